@@ -10,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/touch/PresentationLayer.h"
 
 #include <coroutine>
 #include <memory>
@@ -24,7 +25,9 @@ std::unique_ptr<Engine> MakeEngine(std::unique_ptr<MemoryAssetSource> assets = n
     EngineSettings settings;
     settings.console = Log::Console::None;
     if (assets) settings.assetSource = std::move(assets);
-    return std::make_unique<Engine>(std::move(settings));
+    auto engine = std::make_unique<Engine>(std::move(settings));
+    AddPresentationLayer(*engine);
+    return engine;
 }
 
 class Ticker : public Component {

@@ -4,9 +4,11 @@
 #include "BenchReport.h"
 #include "StandinServer.h"
 #include "net/AWSWrapper.h"
+#include "net/DispatchTargets.h"
 #include "platform/http/Http.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/FixedStepClock.h"
+#include "platform/system/ServiceLayer.h"
 
 #include <curl/curl.h>
 #include <malloc.h>
@@ -116,7 +118,10 @@ std::unique_ptr<platform::Engine> MakeEngine(double step) {
     platform::EngineSettings settings;
     settings.clock = std::make_unique<platform::FixedStepClock>(step);
     settings.console = platform::Log::Console::None;
-    return std::make_unique<platform::Engine>(std::move(settings));
+    auto engine = std::make_unique<platform::Engine>(std::move(settings));
+    platform::AddServiceLayer(*engine);
+    engine->AddService<Orvanne::Net::DispatchTargets>();
+    return engine;
 }
 
 AWSRequestModel AdRequest() {

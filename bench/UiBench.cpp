@@ -32,6 +32,7 @@
 #include "platform/toolkit/TweenScale.h"
 #include "platform/toolkit/TweenTransform.h"
 #include "platform/touch/PointerRouter.h"
+#include "platform/touch/PresentationLayer.h"
 #include "platform/touch/TouchInput.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/UIButton.h"
@@ -58,6 +59,7 @@ std::unique_ptr<Engine> MakeEngine(std::unique_ptr<AssetSource> assets = nullptr
     settings.clock = std::make_unique<FixedStepClock>(1.0 / 60.0);
     if (assets) settings.assetSource = std::move(assets);
     auto engine = std::make_unique<Engine>(std::move(settings));
+    AddPresentationLayer(*engine);
     RegisterAppTypes(engine->types());
     return engine;
 }
@@ -252,7 +254,7 @@ void Tap_Through1000(benchmark::State& state) {
         }
     }
     PointerRouter router(*engine);
-    TouchInput& touches = engine->Statics<TouchInput>();
+    TouchInput& touches = engine->Service<TouchInput>();
     engine->Step();
     const Vector2 point{640.f + 0.f, 360.f};
     float now = 1.f;

@@ -5,6 +5,7 @@
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
 #include "net/DeploymentSettings.h"
+#include "net/DispatchTargets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
@@ -18,6 +19,7 @@
 #include "platform/system/LinkOpener.h"
 #include "platform/system/SplashScreen.h"
 #include "platform/touch/InputSystem.h"
+#include "platform/touch/PresentationLayer.h"
 #include "platform/touch/SdlEventPump.h"
 
 #include <chrono>
@@ -59,6 +61,8 @@ Application::Application(const AppOptions& options) : options_(options) {
     // Without a seed every run draws differently (request hashes among them); --seed replays a run.
     settings.seed = options_.seed ? *options_.seed : std::random_device{}();
     engine_ = std::make_unique<platform::Engine>(std::move(settings));
+    platform::AddPresentationLayer(*engine_);
+    engine_->AddService<Orvanne::Net::DispatchTargets>();
     if (!options_.logFile.empty()) engine_->log().OpenFile(options_.logFile);
     RegisterAppTypes(engine_->types());
 }
@@ -91,7 +95,7 @@ void Application::OpenDisplay() {
     if (!window_) {
         // Nobody could follow a link from a run without a window; it is noted, not opened.
         platform::Log& log = engine_->log();
-        engine_->Statics<platform::LinkOpener>().SetLauncher([&log](const std::string&) {
+        engine_->Service<platform::LinkOpener>().SetLauncher([&log](const std::string&) {
             log.Message("No browser in a run without a window: the link is not opened");
             return true;
         });
@@ -141,7 +145,7 @@ int Application::Run() {
     if (const int status = LoadScript()) return status;
     engine_->AddSystem(std::make_unique<platform::InputSystem>(*engine_));
     engine_->AddSystem(std::make_unique<platform::PhysicsSystem>(*engine_));
-    if (options_.splash) engine_->Statics<platform::SplashScreen>().Show(kSplashSeconds);
+    if (options_.splash) engine_->Service<platform::SplashScreen>().Show(kSplashSeconds);
 
     platform::SceneManager& scenes = engine_->scenes();
     if (!scenes.CanLoadScene(options_.scene)) {

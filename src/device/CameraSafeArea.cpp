@@ -5,7 +5,7 @@
 #include "platform/system/Screen.h"
 
 void CameraSafeArea::OnStart() {
-    const platform::Rect safeArea = engine().Statics<platform::Screen>().safeArea();
+    const platform::Rect safeArea = engine().Service<platform::Screen>().safeArea();
     thisCamera_ = platform::Ref<platform::Camera>(GetComponent<platform::Camera>());
     if (platform::Camera* camera = thisCamera_.get()) camera->SetPixelRect(safeArea);
 }

@@ -6,6 +6,6 @@
 
 void iOSCameraPermission::VerifyLocationActive(platform::Engine& engine, const std::string& gameObjectName,
                                                const std::string& callbackName) {
-    if (engine.Statics<platform::SystemInfo>().platform() != platform::RuntimePlatform::IPhonePlayer) return;
-    engine.Statics<platform::CameraPermissionBridge>().RequestCameraPermission(gameObjectName, callbackName);
+    if (engine.Service<platform::SystemInfo>().platform() != platform::RuntimePlatform::IPhonePlayer) return;
+    engine.Service<platform::CameraPermissionBridge>().RequestCameraPermission(gameObjectName, callbackName);
 }

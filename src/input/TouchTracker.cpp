@@ -16,7 +16,7 @@ float GameTime(Engine& engine) {
 
 std::map<int, TouchInfo> TouchTracker::TrackEveryTouch(Engine& engine) {
     std::map<int, TouchInfo> tracked;
-    for (const Touch& touch : engine.Statics<TouchInput>().touches())
+    for (const Touch& touch : engine.Service<TouchInput>().touches())
         tracked.insert_or_assign(touch.fingerId, TouchInfo(touch, GameTime(engine)));
     return tracked;
 }
@@ -56,7 +56,7 @@ void TouchTracker::Update() {
     for (const int finger : ended)
         tracked.erase(finger);
     const float now = GameTime(engine());
-    for (const Touch& touch : engine().Statics<TouchInput>().touches()) {
+    for (const Touch& touch : engine().Service<TouchInput>().touches()) {
         auto found = tracked.find(touch.fingerId);
         if (found != tracked.end()) {
             found->second.Update(touch, now);
@@ -75,12 +75,12 @@ void TouchTracker::OnDestroy() {
 }
 
 bool TouchTracker::HasTouches(Engine& engine, int minAmount) {
-    return engine.Statics<TouchInput>().touchCount() >= minAmount;
+    return engine.Service<TouchInput>().touchCount() >= minAmount;
 }
 
 const TouchInfo* TouchTracker::GetTouchByIndex(Engine& engine, int index) {
     CheckInstance(engine);
-    const TouchInput& input = engine.Statics<TouchInput>();
+    const TouchInput& input = engine.Service<TouchInput>();
     if (index < 0 || index >= input.touchCount()) return nullptr;
     return GetTouchByID(engine, input.GetTouch(index).fingerId);
 }
@@ -107,7 +107,7 @@ std::optional<std::pair<Vector2, Vector2>> TouchTracker::Pair(Engine& engine, in
         if (a == tracked->end() || b == tracked->end()) return std::nullopt;
         return std::pair{a->second.position(), b->second.position()};
     }
-    const TouchInput& input = engine.Statics<TouchInput>();
+    const TouchInput& input = engine.Service<TouchInput>();
     if (one < 0 || two < 0 || one >= input.touchCount() || two >= input.touchCount()) return std::nullopt;
     return std::pair{input.GetTouch(one).position, input.GetTouch(two).position};
 }

@@ -5,7 +5,7 @@
 namespace Orvanne::Net {
 
 DispatchTargets& DispatchTargets::Of(platform::Engine& engine) {
-    return engine.Statics<DispatchTargets>();
+    return engine.Service<DispatchTargets>();
 }
 
 }  // namespace Orvanne::Net

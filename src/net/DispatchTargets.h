@@ -13,9 +13,10 @@ class Engine;
 
 namespace Orvanne::Net {
 
-// Where the answers of the web service go beyond this library, kept in the engine: "the instance" of
-// the shell and of the ad manager (looked up at each call, so a manager that was destroyed reads as
-// none), and the player account. While one is not there, the calls meant for it do nothing.
+// Where the answers of the web service go beyond this library: "the instance" of the shell and of the
+// ad manager (looked up at each call, so a manager that was destroyed reads as none), and the player
+// account. While one is not there, the calls meant for it do nothing. An engine service that a
+// program adds at start-up: engine.AddService<DispatchTargets>().
 struct DispatchTargets {
     std::function<ShellCalls*()> shellInstance;
     std::function<AdManagerCalls*()> adManagerInstance;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/AccountLink.h"
+#include "net/DispatchTargets.h"
 #include "platform/http/Http.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/storage/PreferenceStore.h"
@@ -27,6 +28,7 @@ class AccountTest : public ::testing::Test {
     AccountTest() : test(0.1) {
         auto client = std::make_unique<platform::ScriptedHttpClient>();
         http = client.get();
+        engine().AddService<Orvanne::Net::DispatchTargets>();
         platform::Http::Of(engine()).Install(std::move(client));
         Orvanne::Brelvox::AccountLink::Install(engine());
     }

@@ -43,14 +43,14 @@ class DeviceHelpers : public ::testing::Test {
 };
 
 TEST_F(DeviceHelpers, TheCameraIsFittedToTheSafeAreaBeforeItsFirstFrame) {
-    test->Statics<Screen>().SetSafeArea(Rect{44.f, 0.f, 1192.f, 700.f});
+    test->Service<Screen>().SetSafeArea(Rect{44.f, 0.f, 1192.f, 700.f});
     SceneObject& object = test->scenes().CreateObject("GameCamera");
     auto& camera = object.AddComponent<Camera>();
     object.AddComponent<CameraSafeArea>();
     test.Step();
     EXPECT_EQ(camera.pixelRect(), (Rect{44.f, 0.f, 1192.f, 700.f}));
     // A later change is not followed.
-    test->Statics<Screen>().SetSafeArea(std::nullopt);
+    test->Service<Screen>().SetSafeArea(std::nullopt);
     test.Step();
     EXPECT_EQ(camera.pixelRect(), (Rect{44.f, 0.f, 1192.f, 700.f}));
 }
@@ -64,9 +64,9 @@ TEST_F(DeviceHelpers, OnThisDesktopAsOnAndroidNoAnswerComes) {
 }
 
 TEST_F(DeviceHelpers, OnIosTheAnswerComesBackByNameAndOnlyTrueGrantsAccess) {
-    test->Statics<SystemInfo>().OverridePlatform(RuntimePlatform::IPhonePlayer);
+    test->Service<SystemInfo>().OverridePlatform(RuntimePlatform::IPhonePlayer);
     std::string answer = "true";
-    test->Statics<CameraPermissionBridge>().SetNativeSide([&answer] { return answer; });
+    test->Service<CameraPermissionBridge>().SetNativeSide([&answer] { return answer; });
     sample->VerifyLocationActive();
     EXPECT_EQ(text->text, "You can now use the camera");
     EXPECT_FALSE(button->interactable);

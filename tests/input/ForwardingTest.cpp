@@ -48,8 +48,8 @@ class Forwarding : public ::testing::Test {
         return plate;
     }
     void Tap() {
-        test->Statics<TouchInput>().Queue({Kind::Down, 0, {640.f, 360.f}});
-        test->Statics<TouchInput>().Queue({Kind::Up, 0, {640.f, 360.f}});
+        test->Service<TouchInput>().Queue({Kind::Down, 0, {640.f, 360.f}});
+        test->Service<TouchInput>().Queue({Kind::Up, 0, {640.f, 360.f}});
         test.Step(2);
     }
 

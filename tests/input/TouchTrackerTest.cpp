@@ -22,7 +22,7 @@ class Tracking : public ::testing::Test {
         test->AddSystem(std::make_unique<InputSystem>(test.engine()));
     }
 
-    void Queue(Kind kind, int finger, Vector2 at) { test->Statics<TouchInput>().Queue({kind, finger, at}); }
+    void Queue(Kind kind, int finger, Vector2 at) { test->Service<TouchInput>().Queue({kind, finger, at}); }
     std::size_t Trackers() { return test->scenes().FindObjectsOfType<TouchTracker>().size(); }
     // The game time of the frame that ran last (the clock has moved on since).
     float LastFrame() { return test->time().time() - 0.1f; }

@@ -27,7 +27,7 @@ TEST(TweenerDriver, OneDriverRunsEveryLiveTweenerAcrossSceneLoads) {
     test.assets().Add("Scenes/Second.json", kBadge);
     test->scenes().LoadScene("First");
     test.Step(3);
-    EXPECT_EQ(test->Statics<TweenerDriver::Statics>().live.size(), 2u);
+    EXPECT_EQ(test->Service<TweenerDriver::LiveTweeners>().live.size(), 2u);
     SceneObject* badge = test->scenes().Find("Badge");
     ASSERT_NE(badge, nullptr);
     EXPECT_GT(badge->GetComponent<TweenScale>()->tweenFactor(), 0.f);
@@ -38,7 +38,7 @@ TEST(TweenerDriver, OneDriverRunsEveryLiveTweenerAcrossSceneLoads) {
     test->scenes().ForEachObject(
         [&drivers](SceneObject& o) { drivers += o.GetComponent<TweenerDriver>() ? 1 : 0; });
     EXPECT_EQ(drivers, 1u);
-    EXPECT_EQ(test->Statics<TweenerDriver::Statics>().live.size(), 2u);
+    EXPECT_EQ(test->Service<TweenerDriver::LiveTweeners>().live.size(), 2u);
     SceneObject* second = test->scenes().Find("Badge");
     ASSERT_NE(second, nullptr);
     EXPECT_GT(second->GetComponent<TweenScale_BX>()->tweenFactor(), 0.f);
@@ -49,7 +49,7 @@ TEST(TweenerDriver, OneDriverRunsEveryLiveTweenerAcrossSceneLoads) {
     const float kept = scale->tweenFactor();
     test.Step(3);
     EXPECT_EQ(scale->tweenFactor(), kept);
-    EXPECT_EQ(test->Statics<TweenerDriver::Statics>().live.size(), 1u);
+    EXPECT_EQ(test->Service<TweenerDriver::LiveTweeners>().live.size(), 1u);
 }
 
 }  // namespace

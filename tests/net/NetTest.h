@@ -3,6 +3,7 @@
 #include "net/AWSRequestModel.h"
 #include "net/AWSResponseModel.h"
 #include "net/AWSWrapper.h"
+#include "net/DispatchTargets.h"
 #include "platform/http/Http.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/TestEngine.h"
@@ -22,6 +23,7 @@ class NetTest : public ::testing::Test {
     NetTest() : test(0.1) {
         auto client = std::make_unique<platform::ScriptedHttpClient>();
         http = client.get();
+        engine().AddService<Orvanne::Net::DispatchTargets>();
         platform::Http::Of(engine()).Install(std::move(client));
         Orvanne::Net::AWSWrapper::Statics& wrapper = Orvanne::Net::AWSWrapper::statics(engine());
         wrapper.rootUrl = "https://api.test";

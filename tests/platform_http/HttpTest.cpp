@@ -10,19 +10,13 @@ using namespace platform;
 
 namespace {
 
-// Makes the transport from inside the frame's walk over the systems, as code polled at the start of
-// a frame may; the transport's own poller joins that walk.
-class FirstUseAtFrameStart final : public FrameSystem {
+// Starts one transfer at the start of the first frame, from the program's own system, as code polled
+// at the start of a frame may.
+class StartsAtFrameStart final : public FrameSystem {
   public:
-    explicit FirstUseAtFrameStart(Engine& engine) : engine_(engine) {}
+    explicit StartsAtFrameStart(Engine& engine) : engine_(engine) {}
     void OnFrameStart() override {
-        if (transfer) return;
-        auto client = std::make_unique<ScriptedHttpClient>();
-        client->SetResponder([](const ScriptedHttpClient::Sent&) {
-            return ScriptedHttpClient::Reply{200, "ok", {}};
-        });
-        Http::Of(engine_).Install(std::move(client));
-        transfer = Http::Of(engine_).client().Get("https://example.test/");
+        if (!transfer) transfer = Http::Of(engine_).client().Get("https://example.test/");
     }
     HttpTransfer transfer;
 
@@ -30,11 +24,19 @@ class FirstUseAtFrameStart final : public FrameSystem {
     Engine& engine_;
 };
 
-TEST(HttpTest, TheTransportCanBeMadeFirstFromInsideAFrameAndIsPolledThatFrame) {
+TEST(HttpTest, TheTransportIsAServiceFromStartUpPolledBeforeTheProgramsSystems) {
     testing_support::TestEngine test;
-    auto& system = test->AddSystem(std::make_unique<FirstUseAtFrameStart>(test.engine()));
+    auto client = std::make_unique<ScriptedHttpClient>();
+    client->SetResponder([](const ScriptedHttpClient::Sent&) {
+        return ScriptedHttpClient::Reply{200, "ok", {}};
+    });
+    Http::Of(test.engine()).Install(std::move(client));
+    auto& system = test->AddSystem(std::make_unique<StartsAtFrameStart>(test.engine()));
+
     test.Step();
     ASSERT_TRUE(system.transfer);
+    EXPECT_FALSE(system.transfer->isDone()) << "the transport was polled before the system started it";
+    test.Step();
     EXPECT_TRUE(system.transfer->isDone());
     EXPECT_EQ(system.transfer->text(), "ok");
 }

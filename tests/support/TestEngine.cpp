@@ -1,5 +1,7 @@
 #include "support/TestEngine.h"
 
+#include "platform/touch/PresentationLayer.h"
+
 #include <cmath>
 
 namespace testing_support {
@@ -17,6 +19,7 @@ TestEngine::TestEngine(double frameDuration) {
     settings.executor = std::move(executor);
     settings.console = platform::Log::Console::None;
     engine_ = std::make_unique<platform::Engine>(std::move(settings));
+    platform::AddPresentationLayer(*engine_);
     capture_ = std::make_unique<platform::LogCapture>(engine_->log());
 }
 

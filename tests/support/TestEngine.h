@@ -14,7 +14,7 @@
 namespace testing_support {
 
 // An engine for one test: a manual clock, in-memory assets, asynchronous loads that run only when the
-// test says so, and a captured log. Frames are stepped by hand.
+// test says so, a captured log and the services of every platform layer. Frames are stepped by hand.
 class TestEngine {
   public:
     explicit TestEngine(double frameDuration = 0.1);

@@ -75,7 +75,7 @@ TEST_F(Controls, ATappedFieldTakesTypedKeysUntilAnotherTapOrReturn) {
     field.characterLimit = 6;
     Journal ended;
     field.onEndEdit.Add([&ended](const std::string& text) { ended.push_back(text); });
-    auto& keys = test->Statics<KeyboardInput>();
+    auto& keys = test->Service<KeyboardInput>();
     keys.Type("Nuño");
     test.Step();
     EXPECT_EQ(field.text(), "");
@@ -95,7 +95,7 @@ TEST_F(Controls, ATappedFieldTakesTypedKeysUntilAnotherTapOrReturn) {
     keys.Return();
     test.Step();
     EXPECT_FALSE(field.isFocused());
-    EXPECT_EQ(test->Statics<UiRegistry>().focusedField(), nullptr);
+    EXPECT_EQ(test->Service<UiRegistry>().focusedField(), nullptr);
 }
 
 TEST_F(Controls, ASliderShowsItsValueAndFollowsThePointerOnlyWhileEnabled) {

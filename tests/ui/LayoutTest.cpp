@@ -39,7 +39,7 @@ TEST_F(Layout, TheCanvasFitsTheScreenAndGrowsAlongTheLongerSide) {
     };
     for (const Case k : {Case{1280, 720, 1.f, {1280.f, 720.f}}, Case{2560, 1440, 2.f, {1280.f, 720.f}},
                          Case{1280, 800, 1.f, {1280.f, 800.f}}, Case{1024, 768, 0.8f, {1280.f, 960.f}}}) {
-        test->Statics<Screen>().SetSize(k.width, k.height);
+        test->Service<Screen>().SetSize(k.width, k.height);
         EXPECT_FLOAT_EQ(c.scaleFactor(), k.scale) << k.width << "x" << k.height;
         EXPECT_EQ(c.size(), k.size) << k.width << "x" << k.height;
     }
@@ -53,7 +53,7 @@ TEST_F(Layout, AnElementAnchoredToAnEdgeFollowsItWhenTheScreenChangesAndKeepsIts
     layout.SetAnchors({0.f, 1.f}, {0.f, 1.f});
     layout.SetAnchoredPosition({30.f, -30.f});
     EXPECT_EQ(badge.transform().position(), (Vector3{-610.f, 330.f, 0.f}));
-    test->Statics<Screen>().SetSize(1280, 1000);
+    test->Service<Screen>().SetSize(1280, 1000);
     UiLayout::EnsureCurrent(test.engine());
     EXPECT_EQ(badge.transform().position(), (Vector3{-610.f, 470.f, 0.f}));
     EXPECT_EQ(layout.anchoredPosition(), (Vector2{30.f, -30.f}));

@@ -21,7 +21,7 @@ class Links : public ::testing::TestWithParam<LinkCase> {};
 TEST_P(Links, OnlyWebLinksWithAHostReachTheOpener) {
     TestEngine test;
     std::vector<std::string> launched;
-    auto& links = test->Statics<LinkOpener>();
+    auto& links = test->Service<LinkOpener>();
     links.SetLauncher([&launched](const std::string& url) {
         launched.push_back(url);
         return true;
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LinkLog, NamesTheSchemeAndHostButNeverThePathOrCredentials) {
     TestEngine test;
-    auto& links = test->Statics<LinkOpener>();
+    auto& links = test->Service<LinkOpener>();
     links.SetLauncher([](const std::string&) { return false; });
     links.OpenURL("https://ana:secret@profile.example.org/profile/?token=abc123");
     links.OpenURL("ftp://files.example.org/?token=abc123");
@@ -85,7 +85,7 @@ TEST(SystemInfo, TheLanguageComesFromTheLocaleName) {
 
 TEST(SplashScreen, ShowsForItsTimeOfRealTimeAndIsOffUnlessAskedFor) {
     TestEngine test(0.5);
-    auto& splash = test->Statics<SplashScreen>();
+    auto& splash = test->Service<SplashScreen>();
     EXPECT_FALSE(splash.isShowing());
     splash.Show(1.2f);
     test->time().SetTimeScale(0.f);

@@ -55,7 +55,7 @@ class UiFixture : public ::testing::Test {
     }
 
     void Queue(platform::TouchInput::EventKind kind, platform::Vector2 canvasPoint, int finger = 0) {
-        test->Statics<platform::TouchInput>().Queue({kind, finger, ScreenPoint(canvasPoint)});
+        test->Service<platform::TouchInput>().Queue({kind, finger, ScreenPoint(canvasPoint)});
     }
     // A press and a release at a canvas point, each in its own frame.
     void Tap(platform::Vector2 canvasPoint) {

@@ -6,9 +6,11 @@
 #include "PasswordInput.h"
 #include "account/PlatformClient.h"
 #include "net/AWSWrapper.h"
+#include "net/DispatchTargets.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/RealClock.h"
+#include "platform/system/ServiceLayer.h"
 
 #include <cstdio>
 #include <random>
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
     settings.console =
         options->verbose ? platform::Log::Console::StandardError : platform::Log::Console::None;
     platform::Engine engine(std::move(settings));
+    platform::AddServiceLayer(engine);
+    engine.AddService<Orvanne::Net::DispatchTargets>();
     if (!options->logFile.empty() && !engine.log().OpenFile(options->logFile)) return 2;
 
     Orvanne::Brelvox::PlatformClientOptions client;

@@ -34,7 +34,7 @@ std::optional<Vector3> WorldCentreOf(const SceneObject& object) {
 
 std::optional<Vector2> ScreenLocator::CentreOf(Engine& engine, const SceneObject& object) {
     if (!object.activeInHierarchy()) return std::nullopt;
-    const Rect screen = engine.Statics<Screen>().rect();
+    const Rect screen = engine.Service<Screen>().rect();
     if (const UICanvas* canvas = object.GetComponentInParent<UICanvas>()) {
         UiLayout::EnsureCurrent(engine);
         const std::optional<Rect> rect = UiRectOf(object);
@@ -46,7 +46,7 @@ std::optional<Vector2> ScreenLocator::CentreOf(Engine& engine, const SceneObject
     }
     const std::optional<Vector3> centre = WorldCentreOf(object);
     if (!centre) return std::nullopt;
-    const std::vector<Camera*> cameras = engine.Statics<RenderRegistry>().camerasByDepth();
+    const std::vector<Camera*> cameras = engine.Service<RenderRegistry>().camerasByDepth();
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
         const Vector3 p = (*it)->WorldToScreenPoint(*centre);
         if (p.z >= (*it)->nearClipPlane && (*it)->SeesScreenPoint({p.x, p.y}) &&

@@ -127,7 +127,7 @@ Component* ScriptRunner::FirstLive(const std::string& type) const {
 }
 
 void ScriptRunner::Press(Vector2 point, int kind) {
-    engine_.Statics<TouchInput>().Queue({static_cast<TouchInput::EventKind>(kind), kScriptFinger, point});
+    engine_.Service<TouchInput>().Queue({static_cast<TouchInput::EventKind>(kind), kScriptFinger, point});
 }
 
 ScriptRunner::Status ScriptRunner::Tick(const ScriptCommand& command) {

@@ -4,7 +4,7 @@
 #include "platform/system/LinkOpener.h"
 
 void GalleryLink::Open() {
-    engine().Statics<platform::LinkOpener>().OpenURL(url);
+    engine().Service<platform::LinkOpener>().OpenURL(url);
 }
 
 void GalleryLink::Describe(platform::TypeBuilder<GalleryLink>& type) {

@@ -23,8 +23,8 @@ void GalleryReadout::LateUpdate() {
 }
 
 std::string GalleryReadout::DeviceText() const {
-    const auto& info = engine().Statics<platform::SystemInfo>();
-    const auto& screen = engine().Statics<platform::Screen>();
+    const auto& info = engine().Service<platform::SystemInfo>();
+    const auto& screen = engine().Service<platform::Screen>();
     return platform::EnumName(info.language()) + " · " + platform::EnumName(info.platform()) + " · " +
            std::to_string(screen.width()) + "×" + std::to_string(screen.height());
 }

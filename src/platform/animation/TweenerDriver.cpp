@@ -23,49 +23,49 @@ void Prefetch(const void* address, std::size_t bytes) {
 }  // namespace
 
 void TweenerDriver::Join(Engine& engine, TweenerComponent& tweener, int& slot) {
-    Statics& statics = engine.Statics<Statics>();
+    LiveTweeners& tweeners = engine.Service<LiveTweeners>();
     if (slot >= 0) return;
-    slot = static_cast<int>(statics.live.size());
-    statics.live.push_back(&tweener);
-    if (!statics.driver) {
+    slot = static_cast<int>(tweeners.live.size());
+    tweeners.live.push_back(&tweener);
+    if (!tweeners.driver) {
         SceneObject& object = engine.scenes().CreateObject("TweenerDriver");
-        statics.driver = Ref<TweenerDriver>(object.AddComponent<TweenerDriver>());
+        tweeners.driver = Ref<TweenerDriver>(object.AddComponent<TweenerDriver>());
         engine.scenes().SurviveSceneChange(object);
     }
 }
 
 void TweenerDriver::Leave(Engine& engine, int& slot) {
     if (slot < 0) return;
-    Statics& statics = engine.Statics<Statics>();
-    statics.live[static_cast<std::size_t>(slot)] = nullptr;
-    ++statics.holes;
+    LiveTweeners& tweeners = engine.Service<LiveTweeners>();
+    tweeners.live[static_cast<std::size_t>(slot)] = nullptr;
+    ++tweeners.holes;
     slot = -1;
 }
 
 void TweenerDriver::LateUpdate() {
-    Statics& statics = engine().Statics<Statics>();
+    LiveTweeners& tweeners = engine().Service<LiveTweeners>();
     const Time& time = engine().time();
     const TweenerComponent::Clock clock{time.deltaTime(), time.time(), time.realDeltaTime(), time.realTime()};
     // Tweeners that come live meanwhile start in the next frame; those that leave leave a hole.
-    const std::size_t count = statics.live.size();
+    const std::size_t count = tweeners.live.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kTweenersAhead < count && statics.live[i + kTweenersAhead]) {
-            Prefetch(statics.live[i + kTweenersAhead], sizeof(TweenerComponent) + 64);
+        if (i + kTweenersAhead < count && tweeners.live[i + kTweenersAhead]) {
+            Prefetch(tweeners.live[i + kTweenersAhead], sizeof(TweenerComponent) + 64);
         }
-        if (i + kTransformsAhead < count && statics.live[i + kTransformsAhead]) {
-            Prefetch(&statics.live[i + kTransformsAhead]->transform(), sizeof(Transform));
+        if (i + kTransformsAhead < count && tweeners.live[i + kTransformsAhead]) {
+            Prefetch(&tweeners.live[i + kTransformsAhead]->transform(), sizeof(Transform));
         }
-        if (TweenerComponent* tweener = statics.live[i]) tweener->Advance(clock);
+        if (TweenerComponent* tweener = tweeners.live[i]) tweener->Advance(clock);
     }
-    if (statics.holes == 0) return;
+    if (tweeners.holes == 0) return;
     std::size_t kept = 0;
-    for (TweenerComponent* tweener : statics.live) {
+    for (TweenerComponent* tweener : tweeners.live) {
         if (!tweener) continue;
         tweener->driverSlot_ = static_cast<int>(kept);
-        statics.live[kept++] = tweener;
+        tweeners.live[kept++] = tweener;
     }
-    statics.live.resize(kept);
-    statics.holes = 0;
+    tweeners.live.resize(kept);
+    tweeners.holes = 0;
 }
 
 }  // namespace platform

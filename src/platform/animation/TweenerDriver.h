@@ -17,7 +17,8 @@ class TweenerComponent;
 // small part of what a per-frame hook for every tweener would.
 class TweenerDriver final : public Component {
   public:
-    struct Statics {
+    // The live tweeners of one engine, in the order they came live: an engine service.
+    struct LiveTweeners {
         std::vector<TweenerComponent*> live;
         std::size_t holes = 0;
         Ref<TweenerDriver> driver;

@@ -17,7 +17,7 @@ class Http::Poller final : public FrameSystem {
     Http& http_;
 };
 
-// The engine clears its systems before its statics, so the poller never outlives this object.
+// The engine clears its systems before its services, so the poller never outlives this object.
 Http::Http(Engine& engine) {
     engine.AddSystem(std::make_unique<Poller>(*this));
 }
@@ -25,7 +25,7 @@ Http::Http(Engine& engine) {
 Http::~Http() = default;
 
 Http& Http::Of(Engine& engine) {
-    return engine.Statics<Http>();
+    return engine.Service<Http>();
 }
 
 HttpClient& Http::client() {

@@ -9,8 +9,9 @@ namespace platform {
 
 class Engine;
 
-// The engine's HTTP transport, polled at the start of every frame. Made on first use as libcurl with
-// default settings, unless a program chose its settings (UseCurl) or a test installed its own.
+// The engine's HTTP transport, polled at the start of every frame; an engine service (Http::Of(engine)).
+// Its client is made on first use as libcurl with default settings, unless a program chose its
+// settings (UseCurl) or a test installed its own.
 class Http {
   public:
     explicit Http(Engine& engine);

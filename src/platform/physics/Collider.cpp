@@ -12,11 +12,11 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnActivate() {
-    engine().Statics<PhysicsRegistry>().colliders().Add(*this, liveSlot_);
+    engine().Service<PhysicsRegistry>().colliders().Add(*this, liveSlot_);
 }
 
 void Collider::OnDeactivate() {
-    engine().Statics<PhysicsRegistry>().colliders().Remove(liveSlot_);
+    engine().Service<PhysicsRegistry>().colliders().Remove(liveSlot_);
 }
 
 void Collider::Describe(TypeBuilder<Collider>& type) {

@@ -7,7 +7,7 @@ namespace platform {
 class Collider;
 class Rigidbody;
 
-// The live colliders and rigidbodies of one engine: engine.Statics<PhysicsRegistry>().
+// The live colliders and rigidbodies of one engine: engine.Service<PhysicsRegistry>().
 class PhysicsRegistry {
   public:
     LiveList<Collider>& colliders() { return colliders_; }

@@ -89,7 +89,7 @@ void PhysicsSystem::OnFixedStep() {
 }
 
 void PhysicsSystem::Integrate(float step) {
-    const std::vector<Rigidbody*> bodies = engine_.Statics<PhysicsRegistry>().bodies().items();
+    const std::vector<Rigidbody*> bodies = engine_.Service<PhysicsRegistry>().bodies().items();
     for (Rigidbody* body : bodies) {
         if (body->isKinematic) continue;
         if (body->useGravity) body->velocity.y += Rigidbody::kGravity * step;
@@ -101,7 +101,7 @@ void PhysicsSystem::Integrate(float step) {
 }
 
 std::map<PhysicsSystem::Key, PhysicsSystem::Contact> PhysicsSystem::FindContacts() const {
-    const std::vector<Collider*>& colliders = engine_.Statics<PhysicsRegistry>().colliders().items();
+    const std::vector<Collider*>& colliders = engine_.Service<PhysicsRegistry>().colliders().items();
     std::vector<Bounds> bounds;
     bounds.reserve(colliders.size());
     for (const Collider* collider : colliders)

@@ -6,11 +6,11 @@
 namespace platform {
 
 void Rigidbody::OnActivate() {
-    engine().Statics<PhysicsRegistry>().bodies().Add(*this, liveSlot_);
+    engine().Service<PhysicsRegistry>().bodies().Add(*this, liveSlot_);
 }
 
 void Rigidbody::OnDeactivate() {
-    engine().Statics<PhysicsRegistry>().bodies().Remove(liveSlot_);
+    engine().Service<PhysicsRegistry>().bodies().Remove(liveSlot_);
 }
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {

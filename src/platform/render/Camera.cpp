@@ -8,13 +8,13 @@
 namespace platform {
 
 Rect Camera::pixelRect() const {
-    const Rect screen = engine().Statics<Screen>().rect();
+    const Rect screen = engine().Service<Screen>().rect();
     return {rect.x * screen.width, rect.y * screen.height, rect.width * screen.width,
             rect.height * screen.height};
 }
 
 void Camera::SetPixelRect(const Rect& pixels) {
-    const Rect screen = engine().Statics<Screen>().rect();
+    const Rect screen = engine().Service<Screen>().rect();
     rect = {pixels.x / screen.width, pixels.y / screen.height, pixels.width / screen.width,
             pixels.height / screen.height};
 }
@@ -55,7 +55,7 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 
 Camera* Camera::main(Engine& engine) {
     Camera* last = nullptr;
-    for (Camera* camera : engine.Statics<RenderRegistry>().camerasByDepth()) {
+    for (Camera* camera : engine.Service<RenderRegistry>().camerasByDepth()) {
         if (camera->sceneObject().CompareTag("MainCamera")) return camera;
         last = camera;
     }
@@ -63,11 +63,11 @@ Camera* Camera::main(Engine& engine) {
 }
 
 void Camera::OnActivate() {
-    engine().Statics<RenderRegistry>().cameras().Add(*this, liveSlot_);
+    engine().Service<RenderRegistry>().cameras().Add(*this, liveSlot_);
 }
 
 void Camera::OnDeactivate() {
-    engine().Statics<RenderRegistry>().cameras().Remove(liveSlot_);
+    engine().Service<RenderRegistry>().cameras().Remove(liveSlot_);
 }
 
 void Camera::Describe(TypeBuilder<Camera>& type) {

@@ -9,7 +9,7 @@ namespace platform {
 class Camera;
 class Renderer;
 
-// The live cameras and renderers of one engine: engine.Statics<RenderRegistry>().
+// The live cameras and renderers of one engine: engine.Service<RenderRegistry>().
 class RenderRegistry {
   public:
     LiveList<Camera>& cameras() { return cameras_; }

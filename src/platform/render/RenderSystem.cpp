@@ -25,7 +25,7 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<GraphicsDevice> devic
 }
 
 void RenderSystem::UpdateScreenSize() {
-    engine_.Statics<Screen>().SetSize(device_->width(), device_->height());
+    engine_.Service<Screen>().SetSize(device_->width(), device_->height());
 }
 
 void RenderSystem::OnFrameStart() {
@@ -39,7 +39,7 @@ void RenderSystem::OnRender() {
     device_->BeginFrame(background.value_or(Color::black()));
     world_.Draw(background.has_value());
     ui_.Draw();
-    if (engine_.Statics<SplashScreen>().isShowing()) DrawSplash();
+    if (engine_.Service<SplashScreen>().isShowing()) DrawSplash();
     ++framesDrawn_;
     WriteScreenshots();
     device_->EndFrame();

@@ -15,11 +15,11 @@ Material& Renderer::material() {
 }
 
 void Renderer::OnActivate() {
-    engine().Statics<RenderRegistry>().renderers().Add(*this, liveSlot_);
+    engine().Service<RenderRegistry>().renderers().Add(*this, liveSlot_);
 }
 
 void Renderer::OnDeactivate() {
-    engine().Statics<RenderRegistry>().renderers().Remove(liveSlot_);
+    engine().Service<RenderRegistry>().renderers().Remove(liveSlot_);
 }
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {

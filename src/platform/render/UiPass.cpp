@@ -88,8 +88,8 @@ int LineAlignment(TextAnchor anchor) {
 
 void UiPass::Draw() {
     UiLayout::Run(engine_);
-    UiRegistry& registry = engine_.Statics<UiRegistry>();
-    const Screen& screen = engine_.Statics<Screen>();
+    UiRegistry& registry = engine_.Service<UiRegistry>();
+    const Screen& screen = engine_.Service<Screen>();
     screenCentre_ = {static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) * 0.5f};
     screenHeight_ = static_cast<float>(screen.height());
     hitBoxes_ = &registry.hitBoxes();

@@ -52,10 +52,10 @@ Affine2D Then(const Affine2D& second, const Affine2D& first) {
 }  // namespace
 
 std::optional<Color> WorldPass::FullScreenClear() const {
-    const std::vector<Camera*> cameras = engine_.Statics<RenderRegistry>().camerasByDepth();
+    const std::vector<Camera*> cameras = engine_.Service<RenderRegistry>().camerasByDepth();
     if (cameras.empty()) return std::nullopt;
     const Camera& first = *cameras.front();
-    const Rect screen = engine_.Statics<Screen>().rect();
+    const Rect screen = engine_.Service<Screen>().rect();
     const Rect view = first.pixelRect();
     const bool covers = view.x <= 0.f && view.y <= 0.f && view.x + view.width >= screen.width &&
                         view.y + view.height >= screen.height;
@@ -67,7 +67,7 @@ std::optional<Color> WorldPass::FullScreenClear() const {
 
 void WorldPass::Draw(bool firstCleared) {
     bool cleared = firstCleared;
-    for (Camera* camera : engine_.Statics<RenderRegistry>().camerasByDepth()) {
+    for (Camera* camera : engine_.Service<RenderRegistry>().camerasByDepth()) {
         DrawCamera(*camera, cleared);
         cleared = false;
     }
@@ -75,7 +75,7 @@ void WorldPass::Draw(bool firstCleared) {
 }
 
 void WorldPass::DrawCamera(const Camera& camera, bool cleared) {
-    const Screen& screen = engine_.Statics<Screen>();
+    const Screen& screen = engine_.Service<Screen>();
     Projection projection;
     projection.worldToCamera = camera.transform().worldToLocalMatrix();
     projection.viewport =
@@ -99,7 +99,7 @@ void WorldPass::DrawCamera(const Camera& camera, bool cleared) {
         float depth;
     };
     std::vector<Entry> visible;
-    for (Renderer* renderer : engine_.Statics<RenderRegistry>().renderers().items()) {
+    for (Renderer* renderer : engine_.Service<RenderRegistry>().renderers().items()) {
         const float depth = projection.worldToCamera.MultiplyPoint(renderer->transform().position()).z;
         if (depth < projection.nearPlane || depth > projection.farPlane) continue;
         visible.push_back({renderer, depth});

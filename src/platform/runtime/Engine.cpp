@@ -35,11 +35,13 @@ Engine::Engine(EngineSettings settings)
 }
 
 Engine::~Engine() {
-    // Components go first (their destruction hooks may still use everything else), then the systems
-    // and the statics, newest first; the members below follow in reverse declaration order.
+    // Components go first (their destruction hooks may still use everything else), then the systems,
+    // the statics (newest first) and the services (in the reverse order of start-up); the members
+    // below follow in reverse declaration order.
     scenes_->DestroyEverything();
     systems_.clear();
     DestroyStatics();
+    services_.Clear();
     assets_.reset();
 }
 
@@ -58,8 +60,7 @@ void Engine::Step() {
     routines_->BeginFrame();
     scenes_->ApplyPendingLoads();
     assets_->Poll();
-    // By index: a system made during the frame (a transport made on first use) joins without
-    // invalidating the walk.
+    // By index: a system added during the frame joins the walk without invalidating it.
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->OnFrameStart();
     RunFixedSteps();

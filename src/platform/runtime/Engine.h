@@ -5,12 +5,15 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/ServiceRegistry.h"
 #include "platform/runtime/Time.h"
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -35,8 +38,18 @@ struct EngineSettings {
     int maxFixedStepsPerFrame = 8;
 };
 
-// One running application: its clock, log, shared random generator, types, assets, scenes, routines
-// and the static state of the system's classes. Every test makes its own, so nothing leaks between runs.
+// One running application: its clock, log, shared random generator, types, assets, scenes, routines,
+// its services and the static state of the system's classes. Every test makes its own, so nothing leaks
+// between runs.
+//
+// Services (the screen, the UI registry, HTTP, storage, ...) are added at start-up, right after the
+// engine is made, by the layers the program uses, lower layers first: AddServiceLayer(engine) (system,
+// storage, http), AddPresentationLayer(engine) (which adds the service layer too). Code reaches one
+// with engine.Service<Screen>(); a service that was never added stops the program with its name. They
+// are destroyed in the reverse order, after the scenes' objects, the frame systems and the statics.
+//
+// Statics<T> is for the static classes and static fields of the system itself (WebComms, CurrentVexler,
+// GameManager.instance, ...): made on first use, destroyed newest first, before the services.
 //
 // A frame runs, in this order: scene loads asked for last frame; asset completions and systems' frame
 // start (input, network); fixed steps (fixed hooks, physics, fixed-step routines); the before-the-
@@ -66,6 +79,16 @@ class Engine {
     FrameHooks& hooks() { return *hooks_; }
     Clock& clock() { return *clock_; }
     void SetClock(std::unique_ptr<Clock> clock);
+
+    // The service of type T added at start-up.
+    template <class T>
+    T& Service() const {
+        return services_.Get<T>();
+    }
+    // Adds a service, made from the engine when T takes one and from `args`; once per type, at start-up.
+    template <class T, class... Args>
+    T& AddService(Args&&... args);
+    ServiceRegistry& services() { return services_; }
 
     // The engine's one instance of T, made on first use (from the engine when T takes one): where the
     // system's static classes keep their state.
@@ -101,6 +124,7 @@ class Engine {
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<FrameHooks> hooks_;
     std::unique_ptr<Assets> assets_;
+    ServiceRegistry services_;
     std::unordered_map<std::type_index, std::unique_ptr<StaticsSlot>> statics_;
     std::vector<std::type_index> staticsOrder_;
     std::vector<std::unique_ptr<FrameSystem>> systems_;
@@ -109,6 +133,15 @@ class Engine {
     int maxFixedSteps_;
     bool quitRequested_ = false;
 };
+
+template <class T, class... Args>
+T& Engine::AddService(Args&&... args) {
+    if constexpr (std::is_constructible_v<T, Engine&, Args&&...>) {
+        return services_.Add(std::make_unique<T>(*this, std::forward<Args>(args)...));
+    } else {
+        return services_.Add(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+}
 
 template <class T>
 T& Engine::Statics() {

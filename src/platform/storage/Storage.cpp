@@ -15,7 +15,7 @@ Storage::Storage(Engine& engine)
 Storage::~Storage() = default;
 
 Storage& Storage::Of(Engine& engine) {
-    return engine.Statics<Storage>();
+    return engine.Service<Storage>();
 }
 
 bool Storage::Open(const StorageSettings& settings, std::string* error) {

@@ -11,7 +11,7 @@ class Engine;
 // The native side of the camera-permission check. The answer, when one comes, is the text "true" for
 // granted access (anything else is a refusal), handed to the method `callbackName` of the scene object
 // named `objectName`. On this desktop, as on Android, no native side answers and nothing ever comes;
-// a test or a port installs one. Kept in the engine: engine.Statics<CameraPermissionBridge>().
+// a test or a port installs one. An engine service: engine.Service<CameraPermissionBridge>().
 class CameraPermissionBridge {
   public:
     // Returns the answer text, or none for no answer.

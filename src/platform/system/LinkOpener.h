@@ -14,7 +14,7 @@ class Engine;
 // Opens web links in the desktop's browser. Only http and https links with a host are opened, and
 // never through a shell: the link is one argument of the desktop's opener. Anything else is refused
 // and logged. Log lines name the link's scheme and host only, since links may carry tokens.
-// Kept in the engine: engine.Statics<LinkOpener>().
+// An engine service: engine.Service<LinkOpener>().
 class LinkOpener {
   public:
     // Starts the opener for a link that passed the checks; false when it could not be started.

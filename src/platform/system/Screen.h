@@ -8,7 +8,7 @@ namespace platform {
 
 // The screen the game draws on, in pixels, and its safe area (clear of notches and rounded corners),
 // with the origin at the lower left. The renderer keeps the size current; without one it stays at the
-// default landscape size. Kept in the engine: engine.Statics<Screen>().
+// default landscape size. An engine service: engine.Service<Screen>().
 class Screen {
   public:
     static constexpr int kDefaultWidth = 1280;

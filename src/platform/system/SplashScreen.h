@@ -5,7 +5,7 @@ namespace platform {
 class Engine;
 
 // The start-up splash: shown over everything for a set time of real time from the start of the run.
-// Off unless the application turns it on. Kept in the engine: engine.Statics<SplashScreen>().
+// Off unless the application turns it on. An engine service: engine.Service<SplashScreen>().
 class SplashScreen {
   public:
     explicit SplashScreen(Engine& engine) : engine_(engine) {}

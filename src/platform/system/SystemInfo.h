@@ -13,7 +13,7 @@ enum class RuntimePlatform { LinuxPlayer = 0, WindowsPlayer, OSXPlayer, Android,
 
 // What the device says about itself: its language (from the environment's locale, as the desktop
 // sets it) and the kind of platform the game runs on. Tests may stand in for either.
-// Kept in the engine: engine.Statics<SystemInfo>().
+// An engine service: engine.Service<SystemInfo>().
 class SystemInfo {
   public:
     SystemLanguage language() const;

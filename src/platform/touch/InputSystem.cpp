@@ -9,18 +9,18 @@
 namespace platform {
 
 void InputSystem::OnFrameStart() {
-    TouchInput& touches = engine_.Statics<TouchInput>();
+    TouchInput& touches = engine_.Service<TouchInput>();
     touches.BeginFrame(engine_.time().realTime());
     router_.Route(touches.touches(), touches.mousePosition());
     DeliverKeys();
 }
 
 void InputSystem::DeliverKeys() {
-    const std::string keys = engine_.Statics<KeyboardInput>().Take();
+    const std::string keys = engine_.Service<KeyboardInput>().Take();
     if (keys.empty()) return;
     std::string typed;
     auto flush = [this, &typed] {
-        TextInputField* field = engine_.Statics<UiRegistry>().focusedField();
+        TextInputField* field = engine_.Service<UiRegistry>().focusedField();
         if (field && !typed.empty()) field->Insert(typed);
         typed.clear();
     };
@@ -30,7 +30,7 @@ void InputSystem::DeliverKeys() {
             continue;
         }
         flush();
-        TextInputField* field = engine_.Statics<UiRegistry>().focusedField();
+        TextInputField* field = engine_.Service<UiRegistry>().focusedField();
         if (!field) continue;
         if (key == '\b') {
             field->Backspace();

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// Keys typed since the last frame, for the focused text field. Kept in the engine:
-// engine.Statics<KeyboardInput>().
+// Keys typed since the last frame, for the focused text field. An engine service:
+// engine.Service<KeyboardInput>().
 class KeyboardInput {
   public:
     void Type(std::string_view text) { typed_.append(text); }

@@ -69,7 +69,7 @@ PointerHit PointerHitTester::Test(Vector2 screen) {
 }
 
 bool PointerHitTester::TestDrawn(Vector2 screen, PointerHit& hit, bool& answered) {
-    const UiHitBoxes& drawn = engine_.Statics<UiRegistry>().hitBoxes();
+    const UiHitBoxes& drawn = engine_.Service<UiRegistry>().hitBoxes();
     // The last frame's boxes serve the input of the frame after it.
     answered = drawn.frame && *drawn.frame + 1 >= engine_.time().frameCount();
     if (!answered) return false;
@@ -101,7 +101,7 @@ bool PointerHitTester::LetsThrough(const Candidate& candidate, Vector2 canvasPoi
 bool PointerHitTester::TestUi(Vector2 screen, PointerHit& hit) {
     candidates_.clear();
     canvasPoints_.clear();
-    UiRegistry& registry = engine_.Statics<UiRegistry>();
+    UiRegistry& registry = engine_.Service<UiRegistry>();
     const unsigned version = registry.layoutVersion();
     const std::vector<UIGraphic*>& graphics = registry.graphics().items();
     for (std::size_t i = 0; i < graphics.size(); ++i) {
@@ -118,7 +118,7 @@ bool PointerHitTester::TestUi(Vector2 screen, PointerHit& hit) {
             candidates_.push_back({&graphic->sceneObject(), canvas, false, {}});
         }
     }
-    for (Collider* collider : engine_.Statics<PhysicsRegistry>().colliders().items()) {
+    for (Collider* collider : engine_.Service<PhysicsRegistry>().colliders().items()) {
         UICanvas* canvas = collider->sceneObject().GetComponentInParent<UICanvas>();
         if (!canvas || !canvas->isActiveAndEnabled()) continue;
         if (Inside(collider->sceneObject(), collider->localRect(), CanvasPoint(*canvas, screen))) {
@@ -145,9 +145,9 @@ bool PointerHitTester::TestUi(Vector2 screen, PointerHit& hit) {
 }
 
 bool PointerHitTester::TestWorld(Vector2 screen, PointerHit& hit) {
-    std::vector<Camera*> cameras = engine_.Statics<RenderRegistry>().camerasByDepth();
+    std::vector<Camera*> cameras = engine_.Service<RenderRegistry>().camerasByDepth();
     std::vector<Collider*> colliders;
-    for (Collider* collider : engine_.Statics<PhysicsRegistry>().colliders().items()) {
+    for (Collider* collider : engine_.Service<PhysicsRegistry>().colliders().items()) {
         if (!collider->sceneObject().GetComponentInParent<UICanvas>()) colliders.push_back(collider);
     }
     if (colliders.empty()) return false;

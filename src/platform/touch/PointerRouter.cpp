@@ -91,7 +91,7 @@ void PointerRouter::Press(const Touch& touch) {
     pointers_[touch.fingerId] = pointer;
 
     // A press anywhere but on the focused field ends its edit.
-    if (TextInputField* focused = engine_.Statics<UiRegistry>().focusedField()) {
+    if (TextInputField* focused = engine_.Service<UiRegistry>().focusedField()) {
         if (pointer.pressTarget.get() != focused) focused->DeactivateInputField();
     }
     const PointerEventData data = EventFor(touch, pointer);

@@ -40,7 +40,7 @@ int SdlEventPump::FingerFor(std::int64_t sdlFinger) {
     if (found != fingers_.end()) return found->second;
     // The mouse keeps finger 0; a touch takes the lowest number no other finger holds.
     int id = kMouseFinger + 1;
-    const TouchInput& touches = engine_.Statics<TouchInput>();
+    const TouchInput& touches = engine_.Service<TouchInput>();
     auto taken = [this, &touches](int candidate) {
         for (const auto& [sdl, ours] : fingers_) {
             if (ours == candidate) return true;
@@ -57,9 +57,9 @@ int SdlEventPump::FingerFor(std::int64_t sdlFinger) {
 }
 
 void SdlEventPump::OnFrameStart() {
-    TouchInput& touches = engine_.Statics<TouchInput>();
-    KeyboardInput& keyboard = engine_.Statics<KeyboardInput>();
-    const Screen& screen = engine_.Statics<Screen>();
+    TouchInput& touches = engine_.Service<TouchInput>();
+    KeyboardInput& keyboard = engine_.Service<KeyboardInput>();
+    const Screen& screen = engine_.Service<Screen>();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

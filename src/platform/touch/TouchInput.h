@@ -14,7 +14,7 @@ namespace platform {
 // list is built from them once at the start of each frame. Every phase is seen for at least one frame:
 // a press and a release that arrive together end in the next frame. A touch that ended or was
 // canceled is in the list for one frame, then gone.
-// Kept in the engine: engine.Statics<TouchInput>().
+// An engine service: engine.Service<TouchInput>().
 class TouchInput {
   public:
     static constexpr float kMultiTapSeconds = 0.35f;

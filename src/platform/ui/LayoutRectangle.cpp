@@ -60,7 +60,7 @@ void LayoutRectangle::Relayout() {
     if (rect != rect_) {
         rect_ = rect;
         // Whatever keeps a copy of this rectangle must look again.
-        engine().Statics<UiRegistry>().LayoutChanged();
+        engine().Service<UiRegistry>().LayoutChanged();
     }
     if (offset != anchorOffset_) {
         const Vector2 anchored = anchoredPosition();
@@ -80,7 +80,7 @@ void LayoutRectangle::DriveAsCanvas(Vector2 size) {
 
 void LayoutRectangle::Changed() {
     Relayout();
-    engine().Statics<UiRegistry>().LayoutChanged();
+    engine().Service<UiRegistry>().LayoutChanged();
 }
 
 void LayoutRectangle::OnCreate() {
@@ -88,7 +88,7 @@ void LayoutRectangle::OnCreate() {
 }
 
 void LayoutRectangle::OnActivate() {
-    engine().Statics<UiRegistry>().LayoutChanged();
+    engine().Service<UiRegistry>().LayoutChanged();
 }
 
 void LayoutRectangle::Describe(TypeBuilder<LayoutRectangle>& type) {

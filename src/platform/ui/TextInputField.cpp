@@ -45,7 +45,7 @@ bool TextInputField::IsInteractable() const {
 
 void TextInputField::ActivateInputField() {
     if (focused_ || !IsInteractable()) return;
-    auto& registry = engine().Statics<UiRegistry>();
+    auto& registry = engine().Service<UiRegistry>();
     if (TextInputField* other = registry.focusedField()) other->DeactivateInputField();
     focused_ = true;
     registry.SetFocusedField(this);
@@ -54,7 +54,7 @@ void TextInputField::ActivateInputField() {
 void TextInputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
-    auto& registry = engine().Statics<UiRegistry>();
+    auto& registry = engine().Service<UiRegistry>();
     if (registry.focusedField() == this) registry.SetFocusedField(nullptr);
     onEndEdit(text_);
 }

@@ -12,29 +12,29 @@ namespace platform {
 void UICanvas::SetReferenceResolution(Vector2 resolution) {
     if (resolution.x <= 0.f || resolution.y <= 0.f) return;
     referenceResolution_ = resolution;
-    engine().Statics<UiRegistry>().LayoutChanged();
+    engine().Service<UiRegistry>().LayoutChanged();
 }
 
 float UICanvas::scaleFactor() const {
-    const Screen& screen = engine().Statics<Screen>();
+    const Screen& screen = engine().Service<Screen>();
     return std::min(static_cast<float>(screen.width()) / referenceResolution_.x,
                     static_cast<float>(screen.height()) / referenceResolution_.y);
 }
 
 Vector2 UICanvas::size() const {
-    const Screen& screen = engine().Statics<Screen>();
+    const Screen& screen = engine().Service<Screen>();
     const float scale = scaleFactor();
     return {static_cast<float>(screen.width()) / scale, static_cast<float>(screen.height()) / scale};
 }
 
 Vector2 UICanvas::ScreenToCanvas(Vector2 screen) const {
-    const Screen& s = engine().Statics<Screen>();
+    const Screen& s = engine().Service<Screen>();
     const Vector2 centre{static_cast<float>(s.width()) * 0.5f, static_cast<float>(s.height()) * 0.5f};
     return (screen - centre) / scaleFactor();
 }
 
 Vector2 UICanvas::CanvasToScreen(Vector2 canvas) const {
-    const Screen& s = engine().Statics<Screen>();
+    const Screen& s = engine().Service<Screen>();
     const Vector2 centre{static_cast<float>(s.width()) * 0.5f, static_cast<float>(s.height()) * 0.5f};
     return centre + canvas * scaleFactor();
 }
@@ -54,13 +54,13 @@ void UICanvas::OnCreate() {
 }
 
 void UICanvas::OnActivate() {
-    auto& registry = engine().Statics<UiRegistry>();
+    auto& registry = engine().Service<UiRegistry>();
     registry.canvases().Add(*this, liveSlot_);
     registry.LayoutChanged();
 }
 
 void UICanvas::OnDeactivate() {
-    engine().Statics<UiRegistry>().canvases().Remove(liveSlot_);
+    engine().Service<UiRegistry>().canvases().Remove(liveSlot_);
 }
 
 void UICanvas::Describe(TypeBuilder<UICanvas>& type) {

@@ -32,11 +32,11 @@ void UIGraphic::OnActivate() {
     canvas_ = Ref<UICanvas>(sceneObject().GetComponentInParent<UICanvas>());
     if (!layout_) layout_ = Ref<LayoutRectangle>(GetComponent<LayoutRectangle>());
     keptVersion_ = 0;
-    engine().Statics<UiRegistry>().graphics().Add(*this, liveSlot_);
+    engine().Service<UiRegistry>().graphics().Add(*this, liveSlot_);
 }
 
 void UIGraphic::OnDeactivate() {
-    engine().Statics<UiRegistry>().graphics().Remove(liveSlot_);
+    engine().Service<UiRegistry>().graphics().Remove(liveSlot_);
 }
 
 void UIGraphic::Describe(TypeBuilder<UIGraphic>& type) {

@@ -20,7 +20,7 @@ void UiLayout::RunSubtree(SceneObject& root) {
 }
 
 void UiLayout::Run(Engine& engine) {
-    auto& registry = engine.Statics<UiRegistry>();
+    auto& registry = engine.Service<UiRegistry>();
     // Driving a canvas may add its layout rectangle, which touches the list: walk a copy.
     const std::vector<UICanvas*> canvases = registry.canvases().items();
     for (UICanvas* canvas : canvases) {
@@ -30,17 +30,11 @@ void UiLayout::Run(Engine& engine) {
         for (int i = 0; i < t.childCount(); ++i)
             RunSubtree(t.GetChild(i).sceneObject());
     }
-    auto& statics = engine.Statics<Statics>();
-    statics.layoutVersion = registry.layoutVersion();
-    statics.screenVersion = engine.Statics<Screen>().version();
+    registry.MarkLaidOut(engine.Service<Screen>().version());
 }
 
 void UiLayout::EnsureCurrent(Engine& engine) {
-    const auto& statics = engine.Statics<Statics>();
-    if (statics.layoutVersion == engine.Statics<UiRegistry>().layoutVersion() &&
-        statics.screenVersion == engine.Statics<Screen>().version()) {
-        return;
-    }
+    if (engine.Service<UiRegistry>().IsLaidOut(engine.Service<Screen>().version())) return;
     Run(engine);
 }
 

@@ -14,11 +14,6 @@ class UiLayout {
     static void EnsureCurrent(Engine& engine);
     // Lays out one subtree whose parent is already laid out.
     static void RunSubtree(SceneObject& root);
-
-    struct Statics {
-        unsigned layoutVersion = 0;
-        unsigned screenVersion = 0;
-    };
 };
 
 }  // namespace platform

@@ -11,8 +11,8 @@ class UICanvas;
 class UIGraphic;
 
 // The live canvases and graphics of one engine, the focused text field, and a version that grows
-// whenever a layout input changes, so that layouts are recomputed only when needed. Kept in the engine:
-// engine.Statics<UiRegistry>().
+// whenever a layout input changes, so that layouts are recomputed only when needed. An engine service:
+// engine.Service<UiRegistry>().
 class UiRegistry {
   public:
     LiveList<UICanvas>& canvases() { return canvases_; }
@@ -20,6 +20,14 @@ class UiRegistry {
 
     void LayoutChanged() { ++layoutVersion_; }
     unsigned layoutVersion() const { return layoutVersion_; }
+    // Whether the last layout run saw the current layout inputs and this version of the screen.
+    bool IsLaidOut(unsigned screenVersion) const {
+        return laidOutLayout_ == layoutVersion_ && laidOutScreen_ == screenVersion;
+    }
+    void MarkLaidOut(unsigned screenVersion) {
+        laidOutLayout_ = layoutVersion_;
+        laidOutScreen_ = screenVersion;
+    }
 
     // What the last drawn frame showed to the pointer.
     UiHitBoxes& hitBoxes() { return hitBoxes_; }
@@ -32,6 +40,8 @@ class UiRegistry {
     LiveList<UICanvas> canvases_;
     LiveList<UIGraphic> graphics_;
     unsigned layoutVersion_ = 1;
+    unsigned laidOutLayout_ = 0;
+    unsigned laidOutScreen_ = 0;
     Ref<TextInputField> focused_;
     UiHitBoxes hitBoxes_;
 };

@@ -1,0 +1,24 @@
+#include "platform/touch/PresentationLayer.h"
+
+#include "platform/animation/TweenerDriver.h"
+#include "platform/physics/PhysicsRegistry.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/runtime/Engine.h"
+#include "platform/system/ServiceLayer.h"
+#include "platform/touch/KeyboardInput.h"
+#include "platform/touch/TouchInput.h"
+#include "platform/ui/UiRegistry.h"
+
+namespace platform {
+
+void AddPresentationLayer(Engine& engine) {
+    AddServiceLayer(engine);
+    engine.AddService<RenderRegistry>();
+    engine.AddService<PhysicsRegistry>();
+    engine.AddService<UiRegistry>();
+    engine.AddService<TweenerDriver::LiveTweeners>();
+    engine.AddService<TouchInput>();
+    engine.AddService<KeyboardInput>();
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+class Engine;
+
+// Adds the service layer (AddServiceLayer), then the services of the presentation layer, in this
+// order: the live cameras and renderers, colliders and bodies, canvases and graphics, the live
+// tweeners, and the touch and keyboard input. Called once at start-up by a program that draws.
+void AddPresentationLayer(Engine& engine);
+
+}  // namespace platform

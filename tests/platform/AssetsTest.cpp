@@ -111,4 +111,47 @@ TEST(AssetsTest, AsyncLoadOfNothingIsDoneWithoutAnAsset) {
     EXPECT_EQ(refused->asset(), nullptr);
 }
 
+TEST(AssetsTest, ListsTextResourcesBelowAFolderByResourcePath) {
+    TestEngine test;
+    test.assets().Add("Strings/es.xml", "<strings lang=\"es\"/>");
+    test.assets().Add("Strings/en.xml", "<strings lang=\"en\"/>");
+    test.assets().Add("Strings/en.txt", "wins over en.xml when loaded by path");
+    test.assets().Add("Strings/Extra/more.xml", "<strings/>");
+    test.assets().Add("Strings/notes", "no extension");
+    test.assets().Add("Strings/.hidden.xml", "<strings/>");
+    test.assets().Add("Strings/.git/config", "");
+    test.assets().Add("StringsElsewhere/x.xml", "<strings/>");
+    test.assets().Add("Sprites/Strings/icon.svg", "<svg/>");
+
+    EXPECT_EQ(test->assets().List<TextAsset>("Strings"),
+              (std::vector<std::string>{"Strings/Extra/more", "Strings/en", "Strings/es", "Strings/notes"}));
+
+    std::vector<std::string> texts;
+    for (const AssetPtr<TextAsset>& text : test->assets().LoadAll<TextAsset>("Strings"))
+        texts.push_back(text->text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"<strings/>", "wins over en.xml when loaded by path",
+                                               "<strings lang=\"es\"/>", "no extension"}));
+
+    EXPECT_TRUE(test->assets().List<TextAsset>("Missing").empty());
+    EXPECT_TRUE(test->assets().List<TextAsset>("../Strings").empty());
+    EXPECT_TRUE(test.log().ContainsFragment("Resource path refused: '../Strings'"));
+}
+
+TEST(AssetsTest, FileSourceListsFilesAtAnyDepthAndLeavesOutLinksThatLeaveTheRoot) {
+    const auto base = std::filesystem::temp_directory_path() / ("assets-list-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(base / "root" / "Strings" / "Nested");
+    std::filesystem::create_directories(base / "outside");
+    std::ofstream(base / "outside" / "secret.xml") << "secret";
+    std::ofstream(base / "root" / "Strings" / "b.xml") << "b";
+    std::ofstream(base / "root" / "Strings" / "Nested" / "a.xml") << "a";
+    std::filesystem::create_symlink(base / "outside" / "secret.xml",
+                                    base / "root" / "Strings" / "escape.xml");
+    std::filesystem::create_directory_symlink(base / "outside", base / "root" / "Strings" / "linked");
+
+    FileAssetSource source(base / "root");
+    EXPECT_EQ(source.List("Strings"), (std::vector<std::string>{"Strings/Nested/a.xml", "Strings/b.xml"}));
+    EXPECT_TRUE(source.List("Missing").empty());
+    std::filesystem::remove_all(base);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,9 @@ class AssetSource {
     // Refused means the file lies outside the root (through a symbolic link) and was not opened.
     virtual ReadResult Read(const std::string& relativePath) const = 0;
     virtual Status Probe(const std::string& relativePath) const = 0;
+    // The files below a folder (a relative path as above), at any depth, as relative paths in byte
+    // order. Files that lie outside the root (through a symbolic link) are left out.
+    virtual std::vector<std::string> List(const std::string& folder) const = 0;
     // For messages: the folder or the name of the set.
     virtual std::string Describe() const = 0;
 };

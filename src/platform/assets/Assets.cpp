@@ -5,6 +5,7 @@
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
+#include <set>
 
 namespace platform {
 
@@ -47,6 +48,42 @@ std::optional<AssetFile> Assets::Locate(std::type_index type, std::string_view p
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The resource path of a listed file, by the first extension its name ends with; none for a hidden file.
+std::optional<std::string> ResourcePathOfFile(std::string_view file,
+                                              const std::vector<std::string>& extensions) {
+    for (std::size_t start = 0; start < file.size();) {
+        if (file[start] == '.') return std::nullopt;
+        const std::size_t slash = file.find('/', start);
+        start = slash == std::string_view::npos ? file.size() : slash + 1;
+    }
+    for (const std::string& extension : extensions) {
+        if (extension.empty()) return std::string(file);
+        if (file.ends_with(extension)) {
+            return std::string(file.substr(0, file.size() - extension.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> Assets::ListAny(std::type_index type, std::string_view folder) const {
+    const auto loader = loaders_.find(type);
+    if (loader == loaders_.end() || !CheckPath(folder)) return {};
+    std::set<std::string> paths;
+    for (const std::string& loaderFolder : loader->second.folders) {
+        const std::string prefix = loaderFolder.empty() ? "" : loaderFolder + "/";
+        for (const std::string& file : source_->List(prefix + std::string(folder))) {
+            std::optional<std::string> path =
+                ResourcePathOfFile(std::string_view(file).substr(prefix.size()), loader->second.extensions);
+            if (path && ResourcePath::Parse(*path)) paths.insert(std::move(*path));
+        }
+    }
+    return {paths.begin(), paths.end()};
 }
 
 std::shared_ptr<const Asset> Assets::LoadUncached(std::type_index type, const std::string& path) {

@@ -78,6 +78,25 @@ class Assets {
         return Locate(typeid(T), path, false).has_value();
     }
 
+    // The resource paths of every asset of type T below `folder`, at any depth, in the order in which
+    // the loader lists them: by resource path, byte by byte. A file counts under the first of the
+    // loader's extensions that its name ends with; hidden files (a name starting with ".") are left out.
+    template <class T>
+    std::vector<std::string> List(std::string_view folder) const {
+        return ListAny(typeid(T), folder);
+    }
+
+    // Every asset of type T below `folder`, loaded in the order of List; those that fail to load are
+    // logged and left out.
+    template <class T>
+    std::vector<AssetPtr<T>> LoadAll(std::string_view folder) {
+        std::vector<AssetPtr<T>> assets;
+        for (const std::string& path : List<T>(folder)) {
+            if (AssetPtr<T> asset = Load<T>(path)) assets.push_back(std::move(asset));
+        }
+        return assets;
+    }
+
     // Drops the cached assets that nothing else holds any more.
     void UnloadUnused();
     std::size_t cachedCount() const;
@@ -94,6 +113,7 @@ class Assets {
 
     std::shared_ptr<const Asset> LoadAny(std::type_index type, std::string_view path);
     std::shared_ptr<const Asset> LoadUncached(std::type_index type, const std::string& path);
+    std::vector<std::string> ListAny(std::type_index type, std::string_view folder) const;
     std::optional<AssetFile> Locate(std::type_index type, std::string_view path, bool readBytes) const;
     std::shared_ptr<const PendingLoad> StartAsync(std::type_index type, std::string_view path);
     bool CheckPath(std::string_view path) const;

@@ -39,4 +39,18 @@ AssetSource::Status FileAssetSource::Probe(const std::string& relativePath) cons
     return Locate(relativePath, file);
 }
 
+std::vector<std::string> FileAssetSource::List(const std::string& folder) const {
+    std::vector<std::string> files;
+    std::error_code error;
+    // Links to folders are not followed; a linked file is listed only when it stays inside the root.
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             root_ / folder, std::filesystem::directory_options::skip_permission_denied, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        std::string relative = it->path().lexically_relative(root_).generic_string();
+        if (Probe(relative) == Status::Found) files.push_back(std::move(relative));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 }  // namespace platform

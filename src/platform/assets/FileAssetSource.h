@@ -14,6 +14,7 @@ class FileAssetSource final : public AssetSource {
 
     ReadResult Read(const std::string& relativePath) const override;
     Status Probe(const std::string& relativePath) const override;
+    std::vector<std::string> List(const std::string& folder) const override;
     std::string Describe() const override { return root_.string(); }
     const std::filesystem::path& root() const { return root_; }
 

@@ -24,4 +24,13 @@ AssetSource::Status MemoryAssetSource::Probe(const std::string& relativePath) co
     return files_.count(relativePath) ? Status::Found : Status::Missing;
 }
 
+std::vector<std::string> MemoryAssetSource::List(const std::string& folder) const {
+    const std::string prefix = folder + "/";
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> files;
+    for (auto it = files_.lower_bound(prefix); it != files_.end() && it->first.starts_with(prefix); ++it)
+        files.push_back(it->first);
+    return files;
+}
+
 }  // namespace platform

@@ -16,6 +16,7 @@ class MemoryAssetSource final : public AssetSource {
 
     ReadResult Read(const std::string& relativePath) const override;
     Status Probe(const std::string& relativePath) const override;
+    std::vector<std::string> List(const std::string& folder) const override;
     std::string Describe() const override { return "in-memory assets"; }
 
   private:

@@ -2,7 +2,6 @@
 
 #include "account/CurrentVexler.h"
 #include "account/EventManagerBase.h"
-#include "account/GameIdentifiers.h"
 #include "net/DispatchTargets.h"
 #include "net/WebComms.h"
 
@@ -10,7 +9,6 @@ namespace Orvanne::Brelvox {
 
 void AccountLink::Install(platform::Engine& engine) {
     Net::DispatchTargets::Of(engine).account = std::make_unique<AccountLink>(engine);
-    Net::WebComms::statics(engine)._game = std::string("orvannegames.") + GameIdentifiers::gameID;
 }
 
 void AccountLink::ParseUserData(const std::string& jsonData) {

@@ -15,7 +15,7 @@ class AccountLink final : public Net::AccountCalls {
   public:
     explicit AccountLink(platform::Engine& engine) : engine_(engine) {}
 
-    // Links the account to this engine's dispatch, and gives the client this game's identifier.
+    // Links the account to this engine's dispatch.
     static void Install(platform::Engine& engine);
 
     void ParseUserData(const std::string& jsonData) override;

@@ -1,6 +1,6 @@
 #include "account/CurrentVexler.h"
 
-#include "account/GameIdentifiers.h"
+#include "net/GameIdentifiers.h"
 #include "net/GetZipCode.h"
 #include "platform/data/Json.h"
 #include "platform/runtime/Engine.h"
@@ -14,9 +14,9 @@ namespace Orvanne::Brelvox {
 
 namespace {
 
-constexpr std::array<const char*, 3> kBadgeTags = {GameIdentifiers::bronzeBadgeCompletedTag,
-                                                   GameIdentifiers::silverBadgeCompletedTag,
-                                                   GameIdentifiers::goldBadgeCompletedTag};
+constexpr std::array<const char*, 3> kBadgeTags = {Net::GameIdentifiers::bronzeBadgeCompletedTag,
+                                                   Net::GameIdentifiers::silverBadgeCompletedTag,
+                                                   Net::GameIdentifiers::goldBadgeCompletedTag};
 
 std::optional<std::string> DataText(const platform::Json* data, std::string_view name) {
     const platform::Json* member = data ? data->Find(name) : nullptr;

@@ -2,7 +2,7 @@
 
 #include "account/BadgeController.h"
 #include "account/CurrentVexler.h"
-#include "account/GameIdentifiers.h"
+#include "net/GameIdentifiers.h"
 #include "net/SecretRedaction.h"
 #include "net/WebComms.h"
 #include "platform/data/Json.h"
@@ -58,8 +58,8 @@ EventManagerBase::Statics& EventManagerBase::statics(platform::Engine& engine) {
 void EventManagerBase::Init(platform::Engine& engine) {
     Statics& events = statics(engine);
     for (const char* tag :
-         {GameIdentifiers::bronzeBadgeCompletedTag, GameIdentifiers::silverBadgeCompletedTag,
-          GameIdentifiers::goldBadgeCompletedTag}) {
+         {Net::GameIdentifiers::bronzeBadgeCompletedTag, Net::GameIdentifiers::silverBadgeCompletedTag,
+          Net::GameIdentifiers::goldBadgeCompletedTag}) {
         events.eventVars.emplace_back(
             std::string(tag) + "Change", std::string(tag) + "Completed", [&engine, tag] {
                 const int completed =
@@ -150,15 +150,15 @@ bool EventManagerBase::WaitForBadgeData(platform::Engine& engine) {
 }
 
 void EventManagerBase::GiveBronzeBadge(platform::Engine& engine) {
-    GiveBadge(engine, GameIdentifiers::bronzeBadgeCompletedTag);
+    GiveBadge(engine, Net::GameIdentifiers::bronzeBadgeCompletedTag);
 }
 
 void EventManagerBase::GiveSilverBadge(platform::Engine& engine) {
-    GiveBadge(engine, GameIdentifiers::silverBadgeCompletedTag);
+    GiveBadge(engine, Net::GameIdentifiers::silverBadgeCompletedTag);
 }
 
 void EventManagerBase::GiveGoldBadge(platform::Engine& engine) {
-    GiveBadge(engine, GameIdentifiers::goldBadgeCompletedTag);
+    GiveBadge(engine, Net::GameIdentifiers::goldBadgeCompletedTag);
 }
 
 }  // namespace Orvanne::Brelvox

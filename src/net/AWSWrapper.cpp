@@ -160,13 +160,7 @@ Routine AWSWrapper::ApiCallRoutine(std::string hash, AWSRequestModel request) {
     SendOutcome outcome;
     co_await Send(&request, url, hash, &outcome);
 
-    if (outcome.timedOut) Log(engine, "AWSWrapper: API call with hash " + hash + " timed out");
-    bool through = !outcome.timedOut;
-    if (through && !outcome.transfer->error().empty()) {
-        const int status = GetStatusCode(outcome.transfer->headers());
-        if (status <= 0) Log(engine, "AWSWrapper: API call with hash " + hash + " is not through");
-        through = status > 0;
-    }
+    const bool through = GotThrough(outcome, "AWSWrapper: API call with hash " + hash);
     UpdateRetryTime(through);
 
     const AWSResponseModel response =
@@ -181,6 +175,20 @@ Routine AWSWrapper::ApiCallRoutine(std::string hash, AWSRequestModel request) {
     StartNextCall();
     if (!through && request.isCached) CacheRequest(std::move(request));
     StartReplayWhenIdle();
+}
+
+bool AWSWrapper::GotThrough(const SendOutcome& outcome, std::string_view tracePrefix) {
+    platform::Engine& engine = this->engine();
+    const std::string prefix(tracePrefix);
+    if (outcome.timedOut) {
+        Log(engine, prefix + " timed out");
+        return false;
+    }
+    if (outcome.transfer->error().empty()) return true;
+    // A transport error with an HTTP status is an answer all the same (a 500 carries its body).
+    const int status = GetStatusCode(outcome.transfer->headers());
+    if (status <= 0) Log(engine, prefix + " is not through");
+    return status > 0;
 }
 
 void AWSWrapper::StartReplayWhenIdle() {
@@ -202,13 +210,7 @@ Routine AWSWrapper::CacheCallRoutine() {
         co_await Send(&*replayHeld_, url, std::nullopt, &outcome);
 
         const std::string prefix = "AWSWrapper: cached API call with hash " + replayHeld_->shadowHash;
-        if (outcome.timedOut) Log(engine, prefix + " timed out");
-        bool through = !outcome.timedOut;
-        if (through && !outcome.transfer->error().empty()) {
-            const int status = GetStatusCode(outcome.transfer->headers());
-            if (status <= 0) Log(engine, prefix + " is not through");
-            through = status > 0;
-        }
+        const bool through = GotThrough(outcome, prefix);
         UpdateRetryTime(through);
         AWSRequestModel replayed = std::move(*replayHeld_);
         replayHeld_.reset();

@@ -89,6 +89,9 @@ class AWSWrapper final : public platform::Component {
     // replayed calls). `announceHash` is the hash of a live call, none for a replay.
     platform::Routine Send(AWSRequestModel* request, std::string url, std::optional<std::string> announceHash,
                            SendOutcome* outcome);
+    // Whether a sent call got through: it did not time out, and a transport error came with an HTTP
+    // status. Traces the reason when it did not, after `tracePrefix` (the call and its hash).
+    bool GotThrough(const SendOutcome& outcome, std::string_view tracePrefix);
     void StartNextCall();
     void StartReplayWhenIdle();
     RequestCacheFile& CacheFile();

@@ -124,6 +124,7 @@ void DeploymentSettings::Apply(platform::Engine& engine) const {
     wrapper.isCache = requestCache;
     WebComms::Statics& comms = WebComms::statics(engine);
     comms._key = apiKey;
+    comms.isCacheGameData = requestCache;
     if (comms.initialized) comms._headers.Set("x-api-key", apiKey);
     GetZipCode::Statics& location = GetZipCode::statics(engine);
     location.geocodingBase = geocodingBase;

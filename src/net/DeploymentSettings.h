@@ -23,7 +23,7 @@ struct DeploymentSettings {
     std::string caFile;                      // certificate authorities trusted besides the system's
     std::string credentialStorage = "auto";  // "auto", "secret-service" or "file"
     bool traceApiCalls = false;              // AWSWrapper's own trace lines
-    bool requestCache = false;               // the offline request cache
+    bool requestCache = false;               // the offline request cache, for the data events
 
     // The variable whose value alone names a platform to talk to.
     static constexpr const char* kApiBaseVariable = "BRELVOX_API_BASE";

@@ -2,8 +2,10 @@
 
 #include "net/AWSRequestModel.h"
 #include "net/AWSResponseModel.h"
+#include "net/GameIdentifiers.h"
 #include "platform/runtime/Event.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,8 @@ class Engine;
 
 namespace Orvanne::Net {
 
+enum class Endpoint;
+
 // The client of the platform's web service: holds the player's tokens, builds the body of each kind
 // of request, queues it through AWSWrapper, remembers the hash of the latest request of each kind,
 // and dispatches every answer by its hash to the player account, the shell and the ad manager.
@@ -24,8 +28,8 @@ class WebComms {
         bool initialized = false;
         std::string _key;
         HeaderMap _headers;
-        // "orvannegames." followed by the game's identifier; set when the player account is linked.
-        std::string _game;
+        // "orvannegames." followed by the game's identifier, whichever program sets the client up.
+        std::string _game = std::string("orvannegames.") + GameIdentifiers::gameID;
         std::string loginURL = "/vexlers/login";
         std::optional<std::string> accessToken;
         std::optional<std::string> refreshToken;
@@ -45,7 +49,8 @@ class WebComms {
         int eventCode = 0;
         bool loggingIn = false;
         // Data events that do not get through go to the offline request cache (with AWSWrapper's
-        // isCache on): their answers are ignored anyway, so a later replay loses nothing.
+        // isCache on): their answers are ignored anyway, so a later replay loses nothing. Off unless
+        // the deployment's "requestCache" setting turns it on.
         bool isCacheGameData = false;
         platform::Event<const AWSResponseModel&>::HandlerId subscription = 0;
     };
@@ -77,11 +82,12 @@ class WebComms {
     // Text as JSON string content: quotes, backslashes and control characters escaped.
     static std::string Escaped(std::string_view text);
     // The result code of an answer body: its "code" read as text and as an integer; 0 otherwise.
-    static int ResultCode(std::string_view body);
+    static int ResultCodeOf(std::string_view body);
 
   private:
-    static std::string Queue(platform::Engine& engine, const std::string& path, std::string body,
-                             bool cached = false);
+    // Builds the endpoint's body, traces it and queues it; the hash is kept where the endpoint says.
+    static std::string Send(platform::Engine& engine, Endpoint kind,
+                            const std::array<std::string_view, 3>& arguments);
     static void InitIfNeeded(platform::Engine& engine);
 };
 

@@ -85,6 +85,7 @@ TEST_F(DeploymentSettingsTest, WrongValuesAreRefusedWithAReason) {
 TEST_F(DeploymentSettingsTest, ApplyingGivesTheValuesToTheWrapperTheClientAndTheLocationLookup) {
     testing_support::TestEngine test;
     WebComms::Init(test.engine());
+    EXPECT_FALSE(WebComms::statics(test.engine()).isCacheGameData);  // only a setting turns it on
     DeploymentSettings settings;
     settings.apiBase = "https://api.example";
     settings.apiKey = "KEY";
@@ -95,6 +96,7 @@ TEST_F(DeploymentSettingsTest, ApplyingGivesTheValuesToTheWrapperTheClientAndThe
     EXPECT_EQ(AWSWrapper::statics(test.engine()).rootUrl, "https://api.example");
     EXPECT_EQ(AWSWrapper::statics(test.engine()).apiKey, "KEY");
     EXPECT_TRUE(AWSWrapper::statics(test.engine()).isCache);
+    EXPECT_TRUE(WebComms::statics(test.engine()).isCacheGameData);
     EXPECT_EQ(*WebComms::statics(test.engine())._headers.Find("x-api-key"), "KEY");
     EXPECT_EQ(GetZipCode::statics(test.engine()).geocodingKey, "GEO");
     folder.Write("written.json", settings.ToJsonText());

@@ -69,7 +69,7 @@ class WebCommsTest : public NetTest {
   protected:
     WebCommsTest() : recorder(journal, *http) {
         WebComms::statics(engine())._key = "KEY";
-        WebComms::statics(engine())._game = "orvannegames.pzr";
+        // The game's identifier is WebComms' own: no program has to set it.
         DispatchTargets& targets = DispatchTargets::Of(engine());
         targets.shellInstance = [this] {
             return static_cast<ShellCalls*>(&recorder);
@@ -435,7 +435,7 @@ TEST_F(WebCommsTest, ResultCodesAreReadAsTextAndAnythingElseIsZero) {
     for (const Case& c : {Case{R"({"code":10500})", 10500}, Case{R"({"code":"10504"})", 10504},
                           Case{R"({"code":10500.5})", 0}, Case{R"({"message":"x"})", 0}, Case{"not json", 0},
                           Case{"", 0}, Case{R"({"code":"12x"})", 0}})
-        EXPECT_EQ(WebComms::ResultCode(c.body), c.code) << c.body;
+        EXPECT_EQ(WebComms::ResultCodeOf(c.body), c.code) << c.body;
 }
 
 TEST_F(WebCommsTest, UnInitStopsTheDispatch) {

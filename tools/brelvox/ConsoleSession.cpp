@@ -7,6 +7,8 @@
 #include "net/AWSWrapper.h"
 #include "net/DispatchTargets.h"
 #include "net/GetZipCode.h"
+#include "net/ResultCode.h"
+#include "net/ServiceEndpoint.h"
 #include "net/WebComms.h"
 #include "platform/assets/Texture.h"
 #include "platform/runtime/Engine.h"
@@ -16,14 +18,12 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 
-#include <algorithm>
-#include <set>
-
 using Orvanne::Brelvox::BadgeController;
 using Orvanne::Brelvox::CurrentVexler;
 using Orvanne::Brelvox::EventManagerBase;
 using Orvanne::Net::AWSResponseModel;
 using Orvanne::Net::AWSWrapper;
+using Orvanne::Net::ResultCode;
 using Orvanne::Net::WebComms;
 using platform::Json;
 
@@ -34,15 +34,6 @@ constexpr const char* kRefreshToken = "refreshToken";
 // How long queued badges may take to load, and a replay of the request cache to end, after the last
 // answer; neither has a time-out of its own.
 constexpr double kTrailingWorkSeconds = 30.0;
-
-bool IsSuccess(const std::string& kind, int code) {
-    static const std::map<std::string, std::set<int>> kSuccess = {
-        {"login", {10500}},      {"profile", {10600}}, {"register", {10700, 10705}}, {"badge-event", {10800}},
-        {"data-event", {10800}}, {"refresh", {10900}}, {"certificate", {12200}},     {"ad", {12300}},
-    };
-    const auto found = kSuccess.find(kind);
-    return found != kSuccess.end() && found->second.count(code) > 0;
-}
 
 }  // namespace
 
@@ -81,35 +72,18 @@ void ConsoleSession::PrintLine(const Json& line) {
 }
 
 void ConsoleSession::Classify(const AWSResponseModel& response) {
-    const WebComms::Statics& comms = WebComms::statics(engine_);
-    const std::string& hash = response.apiHash;
-    std::string kind = "unknown";
-    if (hash == comms.authHash)
-        kind = "login";
-    else if (hash == comms.profileHash)
-        kind = "profile";
-    else if (hash == comms.registerHash)
-        kind = "register";
-    else if (hash == comms.eventHash)
-        kind = "badge-event";
-    else if (hash == comms.gameDataHash)
-        kind = "data-event";
-    else if (hash == comms.refreshHash)
-        kind = "refresh";
-    else if (hash == comms.certificateHash)
-        kind = "certificate";
-    else if (std::find(comms.adHashStringMap.begin(), comms.adHashStringMap.end(), hash) !=
-             comms.adHashStringMap.end())
-        kind = "ad";
-    kindByHash_[hash] = kind;
+    const Orvanne::Net::ServiceEndpoint* endpoint =
+        Orvanne::Net::ServiceEndpoint::Holding(WebComms::statics(engine_), response.apiHash);
+    endpointByHash_[response.apiHash] = endpoint;
     lastAdData_.reset();
 }
 
 void ConsoleSession::Print(const AWSResponseModel& response) {
-    const std::string kind = kindByHash_[response.apiHash];
-    kindByHash_.erase(response.apiHash);
+    const Orvanne::Net::ServiceEndpoint* endpoint = endpointByHash_[response.apiHash];
+    endpointByHash_.erase(response.apiHash);
+    const std::string kind = endpoint ? std::string(endpoint->name) : "unknown";
     const int status = response.GetStatusCode();
-    const int code = WebComms::ResultCode(response.apiResponse);
+    const int code = WebComms::ResultCodeOf(response.apiResponse);
     std::string message = Orvanne::Net::APIErrorMessages::GetErrorMessage(engine_, code);
     // Codes the client's table lacks (12200, 12300, ...) read better in the service's own words.
     if (message == Orvanne::Net::APIErrorMessages::kUnknown) {
@@ -126,8 +100,8 @@ void ConsoleSession::Print(const AWSResponseModel& response) {
     line.AddMember("through", through);
     if (kind == "ad" && lastAdData_) line.AddMember("data", *lastAdData_);
     PrintLine(line);
-    lastSucceeded_ = through && status == 200 && IsSuccess(kind, code);
-    if (kind == "badge-event" && lastSucceeded_) {
+    lastSucceeded_ = through && status == 200 && endpoint && endpoint->IsSuccess(code);
+    if (endpoint && endpoint->kind == Orvanne::Net::Endpoint::BadgeEvent && lastSucceeded_) {
         const auto body = platform::ParseJson(response.apiResponse);
         const Json* data = body ? body.value->Find("data") : nullptr;
         expectedBadges_ += data ? static_cast<int>(data->size()) : 0;
@@ -216,7 +190,7 @@ bool ConsoleSession::Begin(const std::string& password) {
 void ConsoleSession::HandleLoginRequestResponse(bool responseTimeout, int statusCode, int responseCode) {
     if (responseTimeout) return UnsuccessfulLogin("Timeout");
     if (statusCode == 200) {
-        if (responseCode == 10500) {
+        if (responseCode == ResultCode::LoginSuccessful) {
             WebComms::GetProfile(engine_);
             return;
         }
@@ -234,7 +208,7 @@ void ConsoleSession::HandleGetProfileResponse(bool responseTimeout, int statusCo
         failure = "Timeout on GetProfile()";
     } else if (statusCode != 200) {
         failure = "Couldn't get Profile. (Error code: " + std::to_string(statusCode) + ")";
-    } else if (responseCode != 10600) {
+    } else if (responseCode != ResultCode::ProfileSuccessful) {
         failure =
             "Get Profile Error: " + Orvanne::Net::APIErrorMessages::GetErrorMessage(engine_, responseCode);
     }
@@ -262,7 +236,8 @@ void ConsoleSession::HandleRequestRefreshTokenResponse(bool responseTimeout, int
                                                        int responseCode) {
     if (responseTimeout) engine_.log().Message("Timeout on RequestRefreshToken()");
     if (!responseTimeout && statusCode == 200) {
-        if (responseCode != 10900) UnsuccessfulLogin("Error signing in! Try signing in manually.");
+        if (responseCode != ResultCode::TokenRefreshed)
+            UnsuccessfulLogin("Error signing in! Try signing in manually.");
         return;
     }
     UnsuccessfulLogin("Couldn't log in. (Error code: " + std::to_string(statusCode) + ")");

@@ -15,6 +15,10 @@ namespace platform {
 class Engine;
 }
 
+namespace Orvanne::Net {
+struct ServiceEndpoint;
+}
+
 // One command of the console client, run through the real client code: it stands where the shell
 // and the ad manager will stand, answers the dispatch as they do (a successful sign-in asks for the
 // profile and keeps the tokens in the protected credential storage), and prints one JSON line per
@@ -59,7 +63,7 @@ class ConsoleSession final : public Orvanne::Net::ShellCalls, public Orvanne::Ne
     bool geocodeDone_ = false;
     bool lastSucceeded_ = false;
     int expectedBadges_ = 0;
-    std::map<std::string, std::string> kindByHash_;
+    std::map<std::string, const Orvanne::Net::ServiceEndpoint*> endpointByHash_;
     std::optional<platform::Json> lastAdData_;
     std::uint64_t classifyHandler_ = 0;
     std::uint64_t printHandler_ = 0;

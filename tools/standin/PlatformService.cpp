@@ -1,5 +1,7 @@
 #include "PlatformService.h"
 
+#include "net/ResultCode.h"
+
 #include <sodium.h>
 
 #include <cctype>
@@ -34,10 +36,13 @@ const BadgeText kBadges[] = {
      "Terminaste todas las fases de la inspecci\xc3\xb3n."},
 };
 
-Json Answer(int code, std::string_view message, std::optional<Json> data = std::nullopt) {
+using C = Orvanne::Net::ResultCode;
+
+// The code in the service's own words ("message"), and the answer's data.
+Json Answer(C code, std::optional<Json> data = std::nullopt) {
     Json body = Json::MakeObject();
-    body.AddMember("code", code);
-    body.AddMember("message", std::string(message));
+    body.AddMember("code", Orvanne::Net::ToInt(code));
+    body.AddMember("message", std::string(Orvanne::Net::ResultCodes::Message(code)));
     if (data) body.AddMember("data", std::move(*data));
     return body;
 }
@@ -143,10 +148,10 @@ std::optional<std::int64_t> PlatformService::AccessOwner(const Json& request) {
 ServiceAnswer PlatformService::Login(const Json* request) {
     const auto email = Required(request, "email");
     const auto password = Required(request, "password");
-    if (!email || !password) return {200, Answer(10501, "Missing required arguments")};
+    if (!email || !password) return {200, Answer(C::LoginMissingArguments)};
     const auto account = store_.FindAccountByEmail(Lower(*email));
-    if (!account) return {200, Answer(10503, "Invalid email address")};
-    if (!store_.CheckPassword(account->email, *password)) return {200, Answer(10504, "Invalid password")};
+    if (!account) return {200, Answer(C::InvalidEmailAddress)};
+    if (!store_.CheckPassword(account->email, *password)) return {200, Answer(C::InvalidPassword)};
     const std::int64_t now = clock_();
     const std::string access = NewToken();
     const std::string refresh = NewToken();
@@ -157,49 +162,48 @@ ServiceAnswer PlatformService::Login(const Json* request) {
     data.AddMember("expireDate", IsoTime(now + kAccessLifetime));
     data.AddMember("refreshToken", refresh);
     data.AddMember("refreshTokenExpireDate", IsoTime(now + kRefreshLifetime));
-    return {200, Answer(10500, "Log in Successful", std::move(data))};
+    return {200, Answer(C::LoginSuccessful, std::move(data))};
 }
 
 ServiceAnswer PlatformService::GetProfile(const Json* request) {
-    if (!Required(request, "accessToken")) return {200, Answer(10601, "Missing required arguments")};
+    if (!Required(request, "accessToken")) return {200, Answer(C::ProfileMissingArguments)};
     const auto owner = AccessOwner(*request);
-    if (!owner) return {200, Answer(10603, "Invalid access token")};
+    if (!owner) return {200, Answer(C::ProfileInvalidAccessToken)};
     const auto account = store_.FindAccountById(*owner);
-    if (!account) return {200, Answer(10604, "Profile not found")};
+    if (!account) return {200, Answer(C::ProfileNotFound)};
     Json data = Json::MakeObject();
     data.AddMember("email", account->email);
     data.AddMember("firstName", account->firstName);
     data.AddMember("lastName", account->lastName);
     data.AddMember("zipCode", account->zipCode);
     data.AddMember("vxid", account->vxid);
-    return {200, Answer(10600, "Get profile successful", std::move(data))};
+    return {200, Answer(C::ProfileSuccessful, std::move(data))};
 }
 
 ServiceAnswer PlatformService::RegisterGame(const Json* request) {
     const auto game = Required(request, "game");
-    if (!Required(request, "accessToken") || !game) return {200, Answer(10701, "Missing required arguments")};
+    if (!Required(request, "accessToken") || !game) return {200, Answer(C::RegisterMissingArguments)};
     const auto owner = AccessOwner(*request);
-    if (!owner) return {200, Answer(10703, "Invalid access token")};
-    if (!store_.IsKnownGame(*game)) return {200, Answer(10704, "Game not found")};
-    if (store_.RegisterGame(*owner, *game)) return {200, Answer(10700, "Register game successful")};
-    return {200, Answer(10705, "Game already registered")};
+    if (!owner) return {200, Answer(C::RegisterInvalidAccessToken)};
+    if (!store_.IsKnownGame(*game)) return {200, Answer(C::GameNotFound)};
+    if (store_.RegisterGame(*owner, *game)) return {200, Answer(C::GameRegistered)};
+    return {200, Answer(C::GameAlreadyRegistered)};
 }
 
 ServiceAnswer PlatformService::Event(const Json* request, const std::string& imageBase) {
     const auto game = Required(request, "game");
     const Json* events = request ? request->Find("events") : nullptr;
-    if (!Required(request, "accessToken") || !game || !events)
-        return {200, Answer(10801, "Missing required arguments")};
-    if (!events->isArray()) return {200, Answer(10802, "Invalid arguments")};
+    if (!Required(request, "accessToken") || !game || !events) return {200, Answer(C::EventMissingArguments)};
+    if (!events->isArray()) return {200, Answer(C::EventInvalidArguments)};
     const auto owner = AccessOwner(*request);
-    if (!owner) return {200, Answer(10804, "Invalid access token")};
+    if (!owner) return {200, Answer(C::EventInvalidAccessToken)};
     if (!store_.IsKnownGame(*game) || !store_.IsRegistered(*owner, *game))
-        return {200, Answer(10805, "Game not registered")};
+        return {200, Answer(C::GameNotRegistered)};
     for (const Json& event : events->AsArray()) {
         const Json* name = event.Find("event");
         const Json* data = event.Find("data");
         if (!name || !name->isString() || !data || !data->isObject())
-            return {200, Answer(10807, "Invalid game events")};
+            return {200, Answer(C::InvalidGameEvents)};
     }
     const auto account = store_.FindAccountById(*owner);
     Json earned = Json::MakeArray();
@@ -226,19 +230,19 @@ ServiceAnswer PlatformService::Event(const Json* request, const std::string& ima
         wrapped.AddMember("badge", std::move(entry));
         earned.PushBack(std::move(wrapped));
     }
-    return {200, Answer(10800, "Event send successful", std::move(earned))};
+    return {200, Answer(C::EventSent, std::move(earned))};
 }
 
 ServiceAnswer PlatformService::RefreshToken(const Json* request) {
     const auto access = Required(request, "accessToken");
     const auto refresh = Required(request, "refreshToken");
-    if (!access || !refresh) return {200, Answer(10901, "Missing required arguments")};
+    if (!access || !refresh) return {200, Answer(C::RefreshMissingArguments)};
     const std::int64_t now = clock_();
     // The access token may have expired: that is what a refresh is for.
     const auto owner = store_.TokenOwner("access", *access, now, false);
-    if (!owner) return {200, Answer(10903, "Ivalid access token")};
+    if (!owner) return {200, Answer(C::RefreshInvalidAccessToken)};
     const auto refreshOwner = store_.TokenOwner("refresh", *refresh, now, true);
-    if (!refreshOwner || *refreshOwner != *owner) return {200, Answer(10904, "Invalid refresh token")};
+    if (!refreshOwner || *refreshOwner != *owner) return {200, Answer(C::InvalidRefreshToken)};
     // The client goes on to ask for the profile with the access token it holds, so that one stays.
     store_.ExtendToken("access", *access, now + kAccessLifetime);
     Json data = Json::MakeObject();
@@ -246,7 +250,7 @@ ServiceAnswer PlatformService::RefreshToken(const Json* request) {
     data.AddMember("expireDate", IsoTime(now + kAccessLifetime));
     data.AddMember("refreshToken", *refresh);
     data.AddMember("refreshTokenExpireDate", IsoTime(now + kRefreshLifetime));
-    return {200, Answer(10900, "Token refresh successful", std::move(data))};
+    return {200, Answer(C::TokenRefreshed, std::move(data))};
 }
 
 ServiceAnswer PlatformService::SendCertificateEmail(const Json* request) {
@@ -254,33 +258,33 @@ ServiceAnswer PlatformService::SendCertificateEmail(const Json* request) {
     const auto firstName = Required(request, "firstName");
     const auto vxid = Required(request, "vxid");
     const auto gameID = Required(request, "gameID");
-    if (!email || !firstName || !vxid || !gameID) return {200, Answer(12201, "Missing required arguments")};
+    if (!email || !firstName || !vxid || !gameID) return {200, Answer(C::CertificateMissingArguments)};
     const auto account = store_.FindAccountByVxid(*vxid);
-    if (!account) return {200, Answer(12204, "Vexler not found")};
+    if (!account) return {200, Answer(C::CertificateVexlerNotFound)};
     // The request carries no token, so the certificate goes only to the address of the player it names.
-    if (Lower(*email) != account->email) return {200, Answer(12203, "Invalid email address")};
-    if (*gameID != "all" && !store_.IsKnownGame(*gameID)) return {200, Answer(12205, "Game not found")};
+    if (Lower(*email) != account->email) return {200, Answer(C::CertificateInvalidEmailAddress)};
+    if (*gameID != "all" && !store_.IsKnownGame(*gameID)) return {200, Answer(C::CertificateGameNotFound)};
     const std::string scope = *gameID == "all" ? "all your games" : *gameID;
     store_.AddToOutbox({account->email, *firstName, *vxid, *gameID, "Your inspection training certificate",
                         "Hello " + *firstName + ", your certificate for " + scope + " is attached."});
-    return {200, Answer(12200, "Certificate email sent")};
+    return {200, Answer(C::CertificateSent)};
 }
 
 ServiceAnswer PlatformService::GetAd(const Json* request, const std::string& imageBase) {
     const auto game = Required(request, "game");
     const auto adid = Required(request, "adid");
-    if (!game || !adid) return {200, Answer(12301, "Missing required arguments")};
+    if (!game || !adid) return {200, Answer(C::AdMissingArguments)};
     const Json* zipMember = request->Find("zip");
     const std::string zip = zipMember ? zipMember->AsText() : std::string();
     const auto ad = store_.FindAd(*adid, zip);
-    if (!ad) return {200, Answer(12304, "Ad not found")};
+    if (!ad) return {200, Answer(C::AdNotFound)};
     Json data = Json::MakeObject();
     data.AddMember("adid", ad->adid);
     data.AddMember("Text", ad->text);
     data.AddMember("SponsorURL", ad->sponsorUrl);
     data.AddMember("URL", imageBase + "/images/ads/" + ad->image);
     data.AddMember("URL2", imageBase + "/images/ads/" + ad->image2);
-    return {200, Answer(12300, "Ad returned", std::move(data))};
+    return {200, Answer(C::AdReturned, std::move(data))};
 }
 
 Json PlatformService::Geocode(std::string_view latlng, std::string_view key, std::string_view expectedKey) {

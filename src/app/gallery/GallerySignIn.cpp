@@ -4,18 +4,12 @@
 #include "net/APIErrorMessages.h"
 #include "net/AWSWrapper.h"
 #include "net/DispatchTargets.h"
+#include "net/ResultCode.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
 #include "platform/ui/TextInputField.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Utf8.h"
-
-namespace {
-
-constexpr int kSignedIn = 10500;
-constexpr int kProfileRead = 10600;
-
-}  // namespace
 
 void GallerySignIn::OnActivate() {
     Orvanne::Net::DispatchTargets::Of(engine()).shellInstance = [self = platform::Ref<GallerySignIn>(*this)] {
@@ -46,7 +40,7 @@ void GallerySignIn::SignIn() {
 }
 
 void GallerySignIn::HandleLoginRequestResponse(bool responseTimeout, int statusCode, int responseCode) {
-    if (!responseTimeout && statusCode == 200 && responseCode == kSignedIn) {
+    if (!responseTimeout && statusCode == 200 && responseCode == Orvanne::Net::ResultCode::LoginSuccessful) {
         Orvanne::Net::WebComms::GetProfile(engine());
         return;
     }
@@ -56,7 +50,8 @@ void GallerySignIn::HandleLoginRequestResponse(bool responseTimeout, int statusC
 
 void GallerySignIn::HandleGetProfileResponse(bool responseTimeout, int statusCode, int responseCode) {
     Orvanne::Net::WebComms::statics(engine()).loggingIn = false;
-    if (!responseTimeout && statusCode == 200 && responseCode == kProfileRead) {
+    if (!responseTimeout && statusCode == 200 &&
+        responseCode == Orvanne::Net::ResultCode::ProfileSuccessful) {
         const auto& player = Orvanne::Brelvox::CurrentVexler::statics(engine());
         const std::string initials = Orvanne::Brelvox::CurrentVexler::GetInitials(engine());
         engine().log().Message("Gallery: signed in as " + player.firstName.value_or("") + " " +

@@ -1,9 +1,10 @@
 #pragma once
 
-namespace Orvanne::Brelvox {
+namespace Orvanne::Net {
 
 // This game's identifier on the platform and the tags of its three badges, which name them in the
-// preference store and in the game events.
+// preference store and in the game events. The service client sends the identifier with its requests,
+// so it lives at the bottom of the platform client, beside it.
 struct GameIdentifiers {
     static constexpr const char* gameID = "pzr";
     static constexpr const char* bronzeBadgeCompletedTag = "issueSpotter";
@@ -11,4 +12,4 @@ struct GameIdentifiers {
     static constexpr const char* goldBadgeCompletedTag = "valdrenite";
 };
 
-}  // namespace Orvanne::Brelvox
+}  // namespace Orvanne::Net

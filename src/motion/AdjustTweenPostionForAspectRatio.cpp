@@ -7,7 +7,7 @@
 using namespace platform;
 
 void AdjustTweenPostionForAspectRatio::OnCreate() {
-    const float aspect = engine().Statics<Screen>().aspect();
+    const float aspect = engine().Service<Screen>().aspect();
     TweenPosition* tween = GetComponent<TweenPosition>();
     if (!tween) return;
     const float y = aspect >= 1.7f ? ToPos_16x9 : (aspect >= 1.6f ? ToPos_16x10 : ToPos_4x3);

@@ -336,7 +336,7 @@ struct AspectCase {
 class AspectCases : public UiBehaviours, public ::testing::WithParamInterface<AspectCase> {};
 
 TEST_P(AspectCases, PicksTheTweenTargetForTheScreensShape) {
-    test->Statics<Screen>().SetSize(GetParam().width, GetParam().height);
+    test->Service<Screen>().SetSize(GetParam().width, GetParam().height);
     SceneObject& object = Make("Panel");
     object.SetActive(false);
     auto& tween = object.AddComponent<TweenPosition>();

@@ -18,7 +18,7 @@ constexpr std::string_view kSpecPrefix = "spec-";
 constexpr std::string_view kMobileSuffix = "/mobile";
 
 bool RunsOnPhone(Engine& engine) {
-    const RuntimePlatform platform = engine.Statics<SystemInfo>().platform();
+    const RuntimePlatform platform = engine.Service<SystemInfo>().platform();
     return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
 }
 
@@ -107,7 +107,7 @@ void Localizer::LoadStrings() {
 }
 
 void Localizer::LoadEmbeddedLanguages() {
-    for (const BuiltInResources::Resource& resource : engine_.Statics<BuiltInResources>().all()) {
+    for (const BuiltInResources::Resource& resource : engine_.Service<BuiltInResources>().all()) {
         if (!resource.name.ends_with(".xml")) continue;
         XmlParseResult parsed = ParseXml(resource.text);
         if (parsed && parsed.document->root().name() == "strings") {

@@ -4,5 +4,6 @@ namespace platform {
 class TypeRegistry;
 }
 
-// Registers the shell's tweeners and the target tweens.
+// Registers the shell's tweeners, the target tweens, the tween groups and sequences, and the fades and
+// small UI behaviours.
 void RegisterMotionTypes(platform::TypeRegistry& types);

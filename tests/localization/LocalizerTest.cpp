@@ -120,13 +120,13 @@ TEST_F(LocalizerTest, MobileVariantsApplyInsideReferencesOnPhonesOnly) {
     EXPECT_EQ(Text("Start"), "Click to start");
     EXPECT_EQ(Localizer::Translate(engine(), "${Press}"), "Click");
 
-    test.engine().Statics<SystemInfo>().OverridePlatform(RuntimePlatform::Android);
+    test.engine().Service<SystemInfo>().OverridePlatform(RuntimePlatform::Android);
     EXPECT_EQ(Localizer::Translate(engine(), "${Press}"), "Tap");
     EXPECT_EQ(Text("Start"), "Click to start");  // substituted at the last reload, on the desktop
     Localizer::Specialize(engine(), "any", "reload");
     EXPECT_EQ(Text("Start"), "Tap to start");
 
-    test.engine().Statics<SystemInfo>().OverridePlatform(RuntimePlatform::IPhonePlayer);
+    test.engine().Service<SystemInfo>().OverridePlatform(RuntimePlatform::IPhonePlayer);
     EXPECT_EQ(Localizer::Translate(engine(), "${Press}"), "Tap");
 }
 
@@ -172,7 +172,7 @@ TEST_F(LocalizerTest, BadDocumentsAndItemsAreReportedAndTheRestStillLoads) {
 TEST_F(LocalizerTest, BuiltInStringDocumentsLoadAfterTheAssetTables) {
     AddTable("en.xml",
              R"(<strings lang="en"><item key="A">asset</item><item key="B">asset</item></strings>)");
-    BuiltInResources& builtIn = test.engine().Statics<BuiltInResources>();
+    BuiltInResources& builtIn = test.engine().Service<BuiltInResources>();
     builtIn.Add("Localization/Game.xml", R"(<strings lang="en"><item key="B">built in</item></strings>)");
     builtIn.Add("Localization/Notes.txt",
                 R"(<strings lang="en"><item key="A">not xml by name</item></strings>)");

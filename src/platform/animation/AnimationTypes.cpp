@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimatedProperty.h"
 #include "platform/animation/AnimationCurve.h"
+#include "platform/animation/AnimationEvent.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorCondition.h"
 #include "platform/animation/AnimatorParameter.h"
@@ -18,6 +19,7 @@ void RegisterAnimationTypes(TypeRegistry& types) {
     types.RegisterStruct<AnimatorCondition>("AnimatorCondition");
     types.RegisterStruct<AnimatorTransition>("AnimatorTransition");
     types.RegisterStruct<AnimatedProperty>("AnimatedProperty");
+    types.RegisterStruct<AnimationEvent>("AnimationEvent");
     types.RegisterStruct<AnimatorState>("AnimatorState");
     types.Register<Animator>("Animator");
 }

@@ -4,7 +4,9 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -83,6 +85,11 @@ float Animator::normalizedTime() const {
     return state && state->length > 0.f ? time_ / state->length : 0.f;
 }
 
+void Animator::Play(std::string_view name) {
+    if (!current_.empty() && current_ == name && Find(name)) return;
+    PlayFrom(name, 0.f);
+}
+
 void Animator::PlayFrom(std::string_view name, float normalizedTime) {
     const AnimatorState* state = Find(name);
     if (!state) {
@@ -96,6 +103,8 @@ void Animator::PlayFrom(std::string_view name, float normalizedTime) {
 void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     current_ = state.name;
     time_ = normalizedTime * state.length;
+    ++entries_;
+    justEntered_ = true;
     Apply(state);
 }
 
@@ -176,13 +185,44 @@ void Animator::OnCreate() {
     }
 }
 
+void Animator::CallEvents(const AnimatorState& state, float from, float to) {
+    const bool fromIncluded = std::exchange(justEntered_, false);
+    if (state.events.empty() || to < from) return;
+    // Event times are within one round; a looping state passes each of them once per round.
+    const bool loops = state.loop && state.length > 0.f;
+    const float round = loops ? state.length : 0.f;
+    const float firstRound = loops ? std::floor(from / round) : 0.f;
+    const float lastRound = loops ? std::floor(to / round) : 0.f;
+    struct Due {
+        float at;
+        Callback call;
+    };
+    std::vector<Due> due;
+    for (float r = firstRound; r <= lastRound; ++r) {
+        for (const AnimationEvent& event : state.events) {
+            const float at = r * round + event.time;
+            if ((at > from || (fromIncluded && at == from)) && at <= to) due.push_back({at, event.call});
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+    const unsigned entry = entries_;
+    for (const Due& event : due) {
+        event.call.Invoke();
+        if (entries_ != entry) return;
+    }
+}
+
 void Animator::Update() {
     const AnimatorState* state = Find(current_);
     if (!state) return;
+    const float from = time_;
     time_ += engine().time().deltaTime() * state->speed;
     if (!state->loop && state->length > 0.f && time_ > state->length) time_ = state->length;
     Apply(*state);
-    TakeTransitions();
+    const unsigned entry = entries_;
+    CallEvents(*state, from, time_);
+    // An event may have changed the states or played another one.
+    if (entries_ == entry && Find(current_)) TakeTransitions();
 }
 
 void Animator::Describe(TypeBuilder<Animator>& type) {

@@ -18,8 +18,9 @@ namespace platform {
 
 // A small state machine for its object: named states that may drive properties over time, parameters
 // (triggers, bools, floats, ints) and transitions between states on conditions of those parameters.
-// It starts in `defaultState` and moves on at every frame while it is enabled, in game time. Leaving a
-// state raises `stateExited` and tells the state's behaviours.
+// It starts in `defaultState` and moves on at every frame while it is enabled, in game time: the state's
+// tracks are applied, the events its time passed are called in time order, then the first transition
+// that holds is taken. Leaving a state raises `stateExited` and tells the state's behaviours.
 class Animator final : public Component {
   public:
     std::vector<AnimatorState> states;
@@ -28,9 +29,10 @@ class Animator final : public Component {
     std::string defaultState;
     Event<std::string_view> stateExited;
 
-    // Goes to the state at once, from its start; an unknown name is logged and ignored.
-    void Play(std::string_view state) { PlayFrom(state, 0.f); }
-    // The same, from a fraction of the state's length.
+    // Goes to the state at once, from its start, unless it is playing that state already (so that a
+    // caller may ask for it every frame); an unknown name is logged and ignored.
+    void Play(std::string_view state);
+    // Goes to the state from a fraction of its length, even when it is playing it already.
     void PlayFrom(std::string_view state, float normalizedTime);
     const std::string& currentState() const { return current_; }
     bool IsInState(std::string_view state) const { return current_ == state; }
@@ -44,6 +46,7 @@ class Animator final : public Component {
     void SetInteger(std::string_view name, int value) { Set(name, static_cast<float>(value)); }
     bool GetBool(std::string_view name) const { return Get(name) != 0.f; }
     float GetFloat(std::string_view name) const { return Get(name); }
+    int GetInteger(std::string_view name) const { return static_cast<int>(Get(name)); }
     bool HasParameter(std::string_view name) const;
 
     void OnCreate() override;
@@ -60,10 +63,16 @@ class Animator final : public Component {
     void Enter(const AnimatorState& state, float normalizedTime);
     void Leave();
     void Apply(const AnimatorState& state);
+    // Calls the events of the current state whose time lies in (from, to], and at `from` itself right
+    // after the state was entered; stops when an event leaves the state.
+    void CallEvents(const AnimatorState& state, float from, float to);
 
     std::map<std::string, float, std::less<>> values_;
     std::string current_;
     float time_ = 0.f;
+    // Counts the entries into states, so that an event that changes the state stops the others.
+    unsigned entries_ = 0;
+    bool justEntered_ = false;
 };
 
 }  // namespace platform

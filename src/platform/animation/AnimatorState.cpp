@@ -8,6 +8,7 @@ void AnimatorState::Describe(StructBuilder<AnimatorState>& type) {
         .Field("speed", &AnimatorState::speed)
         .Field("loop", &AnimatorState::loop)
         .Field("properties", &AnimatorState::properties)
+        .Field("events", &AnimatorState::events)
         .Field("behaviours", &AnimatorState::behaviours);
 }
 

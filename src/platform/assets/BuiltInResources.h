@@ -8,7 +8,7 @@ namespace platform {
 
 // Documents compiled into the program's modules, by resource name ("Localization/Game.xml"), as
 // opposed to the asset files found by resource path. A module adds its own at start-up; readers such
-// as the string tables look through all of them. Kept in the engine: engine.Statics<BuiltInResources>().
+// as the string tables look through all of them. A service: engine.Service<BuiltInResources>().
 class BuiltInResources {
   public:
     struct Resource {

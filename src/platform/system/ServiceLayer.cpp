@@ -1,5 +1,6 @@
 #include "platform/system/ServiceLayer.h"
 
+#include "platform/assets/BuiltInResources.h"
 #include "platform/http/Http.h"
 #include "platform/runtime/Engine.h"
 #include "platform/storage/Storage.h"
@@ -12,6 +13,7 @@
 namespace platform {
 
 void AddServiceLayer(Engine& engine) {
+    engine.AddService<BuiltInResources>();
     engine.AddService<Screen>();
     engine.AddService<SystemInfo>();
     engine.AddService<SplashScreen>();

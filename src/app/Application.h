@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "platform/runtime/Result.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,10 +31,10 @@ class Application {
 
   private:
     // Connects the platform client when the settings file or the environment names a platform; without
-    // one the game plays offline. False when the settings cannot be used.
-    bool StartPlatformClient();
+    // one the game plays offline. Fails when the settings cannot be used.
+    platform::Result<void> StartPlatformClient();
     void OpenDisplay();
-    int LoadScript();
+    platform::Result<void> LoadScript();
     std::uint64_t RunFrames();
     void Summarise(std::uint64_t frames, double realSeconds);
 

@@ -50,7 +50,7 @@ class Render : public ui_testing::UiFixture {
     std::shared_ptr<Texture> Frame() {
         renderer->RequestScreenshot(shot);
         test.Step();
-        return Texture::Decode("shot", ReadFile(shot));
+        return Texture::Decode("shot", ReadFile(shot)).value_or(nullptr);
     }
     static Color Pixel(const Texture& image, int x, int topY) {
         const auto* p = &image.pixels()[static_cast<std::size_t>((topY * image.width() + x) * 4)];

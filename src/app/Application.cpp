@@ -73,26 +73,35 @@ Application::Application(const AppOptions& options) : options_(options) {
 
 Application::~Application() = default;
 
+platform::Result<std::unique_ptr<platform::GraphicsDevice>> Application::OpenWindow() {
+    TRY_ASSIGN(window_, platform::SdlWindow::Open("Inspection Game", options_.width, options_.height));
+    TRY_ASSIGN(auto device, platform::SdlGraphicsDevice::CreateForWindow(window_->window()));
+    return std::unique_ptr<platform::GraphicsDevice>(std::move(device));
+}
+
 void Application::OpenDisplay() {
-    std::string error;
     std::unique_ptr<platform::GraphicsDevice> device;
     if (!options_.headless) {
-        window_ = platform::SdlWindow::Open("Inspection Game", options_.width, options_.height, error);
-        if (window_) device = platform::SdlGraphicsDevice::CreateForWindow(window_->window(), error);
-        if (!device) {
+        auto windowed = OpenWindow();
+        if (windowed) {
+            device = *std::move(windowed);
+        } else {
             window_.reset();
             // Nothing could close this run; one that was given no end of its own stops after a while.
             const bool endless = options_.frames == 0 && options_.script.empty();
             if (endless) stopAfterSeconds_ = kFallbackSeconds;
-            engine_->log().Warning("No window (" + error + "): drawing offscreen instead" +
+            engine_->log().Warning("No window (" + windowed.error().message() +
+                                   "): drawing offscreen instead" +
                                    (endless ? ", for " + Fixed(kFallbackSeconds) + " s" : std::string()));
         }
     }
-    if (!device)
-        device = platform::SdlGraphicsDevice::CreateOffscreen(options_.width, options_.height, error);
     if (!device) {
-        engine_->log().Error("Cannot draw offscreen: " + error);
-        return;
+        auto offscreen = platform::SdlGraphicsDevice::CreateOffscreen(options_.width, options_.height);
+        if (!offscreen) {
+            engine_->log().Error("Cannot draw offscreen: " + offscreen.error().message());
+            return;
+        }
+        device = *std::move(offscreen);
     }
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
     renderer_ = &engine_->AddSystem(std::make_unique<platform::RenderSystem>(*engine_, std::move(device)));
@@ -173,8 +182,9 @@ std::uint64_t Application::RunFrames() {
     std::uint64_t frames = 0;
     auto screenshot = [this] {
         if (options_.screenshot.empty() || !renderer_) return;
-        renderer_->RequestScreenshot(
-            options_.screenshot, [this](bool written, const std::string&) { screenshotFailed_ = !written; });
+        renderer_->RequestScreenshot(options_.screenshot, [this](const platform::Result<void>& written) {
+            screenshotFailed_ = !written;
+        });
     };
     while (!engine_->quitRequested() && (options_.frames == 0 || frames < options_.frames)) {
         if (stopAfterSeconds_ && engine_->time().preciseRealTime() >= *stopAfterSeconds_) break;

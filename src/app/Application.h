@@ -10,6 +10,7 @@
 
 namespace platform {
 class Engine;
+class GraphicsDevice;
 class RenderSystem;
 class SdlWindow;
 }  // namespace platform
@@ -33,6 +34,8 @@ class Application {
     // Connects the platform client when the settings file or the environment names a platform; without
     // one the game plays offline. Fails when the settings cannot be used.
     platform::Result<void> StartPlatformClient();
+    // A window and a device drawing into it.
+    platform::Result<std::unique_ptr<platform::GraphicsDevice>> OpenWindow();
     void OpenDisplay();
     platform::Result<void> LoadScript();
     std::uint64_t RunFrames();

@@ -252,9 +252,8 @@ std::vector<std::string> ContactSheet::Render(const Minigame& game, const std::f
             y += RowHeight(row);
         }
     }
-    std::string error;
-    if (!canvas.SavePng(file.string(), &error))
-        problems_.push_back(file.string() + ": cannot be written: " + error);
+    if (const auto saved = canvas.SavePng(file.string()); !saved)
+        problems_.push_back(file.string() + ": cannot be written: " + saved.error().message());
     return problems_;
 }
 

@@ -51,6 +51,10 @@ class [[nodiscard]] Result {
     T value_or(U&& fallback) const& {
         return ok() ? value() : static_cast<T>(std::forward<U>(fallback));
     }
+    template <class U>
+    T value_or(U&& fallback) && {
+        return ok() ? std::move(*this).value() : static_cast<T>(std::forward<U>(fallback));
+    }
 
     // The failure; only for a result that is not ok.
     const E& error() const& { return std::get<1>(state_); }

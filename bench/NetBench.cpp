@@ -44,8 +44,8 @@ class Service {
         options.dataDir = folder_;
         options.apiKey = "bench-key";
         server_ = std::make_unique<standin::StandinServer>(options);
-        std::string error;
-        if (!server_->Start(error)) std::fprintf(stderr, "standin: %s\n", error.c_str());
+        if (const auto started = server_->Start(); !started)
+            std::fprintf(stderr, "standin: %s\n", started.error().message().c_str());
     }
     ~Service() {
         server_->Stop();

@@ -285,10 +285,10 @@ void Tap_Baseline(benchmark::State& state) {
 
 std::unique_ptr<Engine> GalleryEngine(RenderSystem*& renderer) {
     auto engine = MakeEngine(std::make_unique<FileAssetSource>(BRELVOX_ASSETS_DIR));
-    std::string error;
-    auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720, error);
-    if (!device) std::fprintf(stderr, "no offscreen device: %s\n", error.c_str());
-    renderer = &engine->AddSystem(std::make_unique<RenderSystem>(*engine, std::move(device)));
+    auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
+    if (!device) std::fprintf(stderr, "no offscreen device: %s\n", device.error().message().c_str());
+    renderer =
+        &engine->AddSystem(std::make_unique<RenderSystem>(*engine, std::move(device).value_or(nullptr)));
     return engine;
 }
 

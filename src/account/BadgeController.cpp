@@ -77,17 +77,18 @@ platform::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_p
         if (!transfer->error().empty()) {
             engine.log().Message("Problem downloading badge image: " + transfer->error());
         } else {
-            std::string error;
-            newBadge->image = transfer->DecodeTexture(&error);
-            if (!newBadge->image) engine.log().Message("Problem downloading badge image: " + error);
+            auto image = transfer->DecodeTexture();
+            if (image) {
+                newBadge->image = *std::move(image);
+            } else {
+                engine.log().Message("Problem downloading badge image: " + image.error().message());
+            }
         }
     } else if (const auto path = platform::ResourcePath::Parse(URL)) {
         if (engine.assets().Exists<platform::Texture>(path->str()))
             newBadge->image = engine.assets().Load<platform::Texture>(path->str());
     } else if (!URL.empty()) {
-        std::string why;
-        platform::ResourcePath::Parse(URL, &why);
-        engine.log().Warning("Refused the badge image \"" + URL + "\": " + why);
+        engine.log().Warning("Refused the badge image \"" + URL + "\": " + path.error().message());
     }
     currentBadgesQueue.push_back(newBadge);
     engine.log().Message("Loaded new badge: " + newBadge->title);

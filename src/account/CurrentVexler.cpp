@@ -47,7 +47,7 @@ CurrentVexler::Statics& CurrentVexler::statics(platform::Engine& engine) {
 void CurrentVexler::ParseUserData(platform::Engine& engine, std::string_view jsonData) {
     Statics& player = statics(engine);
     const auto parsed = platform::ParseJson(jsonData);
-    const platform::Json* data = parsed ? parsed.value->Find("data") : nullptr;
+    const platform::Json* data = parsed ? parsed->Find("data") : nullptr;
     player.emailAddr = DataText(data, "email");
     player.firstName = DataText(data, "firstName");
     player.lastName = DataText(data, "lastName");

@@ -112,7 +112,7 @@ void EventManagerBase::ParseEventReturnData(platform::Engine& engine, std::strin
     statics(engine).waitingForBadgeData = false;
     if (jsonData.empty()) return;
     const auto parsed = platform::ParseJson(jsonData);
-    const Json* data = parsed ? parsed.value->Find("data") : nullptr;
+    const Json* data = parsed ? parsed->Find("data") : nullptr;
     if (!data) return;
     std::vector<const Json*> entries;
     if (data->isArray()) {

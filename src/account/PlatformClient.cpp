@@ -9,25 +9,24 @@
 
 namespace Orvanne::Brelvox {
 
-bool PlatformClient::Start(platform::Engine& engine, const PlatformClientOptions& options,
-                           std::string& error) {
-    const auto settings = Net::DeploymentSettings::Load(options.settingsFile, options.apiBase,
-                                                        &Net::DeploymentSettings::ProcessEnvironment, error);
-    if (!settings) return false;
+platform::Result<void> PlatformClient::Start(platform::Engine& engine, const PlatformClientOptions& options) {
+    TRY_ASSIGN(const auto settings,
+               Net::DeploymentSettings::Load(options.settingsFile, options.apiBase,
+                                             &Net::DeploymentSettings::ProcessEnvironment));
     platform::StorageSettings storage;
     storage.dataFolder = platform::DataFolder::Resolve(options.dataDir, options.appName);
     storage.appName = options.appName;
-    storage.credentials = *platform::CredentialStore::ParseKind(settings->credentialStorage);
+    storage.credentials = *platform::CredentialStore::ParseKind(settings.credentialStorage);
     platform::Storage& stores = platform::Storage::Of(engine);
-    if (!stores.Open(storage, &error)) return false;
+    TRY(stores.Open(storage));
     engine.log().Message("Protected credentials are kept in the " + std::string(stores.credentials().kind()));
 
     platform::HttpSettings http;
-    http.extraCaFile = settings->caFile;
+    http.extraCaFile = settings.caFile;
     platform::Http::Of(engine).UseCurl(http);
-    settings->Apply(engine);
+    settings.Apply(engine);
     AccountLink::Install(engine);
-    return true;
+    return {};
 }
 
 }  // namespace Orvanne::Brelvox

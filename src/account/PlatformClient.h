@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <string>
 
 namespace platform {
@@ -20,8 +22,8 @@ struct PlatformClientOptions {
 // the HTTP transport and links the player account to the service client.
 class PlatformClient {
   public:
-    // False, with the reason in `error`, when the settings are wrong or the data folder cannot be made.
-    static bool Start(platform::Engine& engine, const PlatformClientOptions& options, std::string& error);
+    // Fails when the settings are wrong or the data folder cannot be made.
+    static platform::Result<void> Start(platform::Engine& engine, const PlatformClientOptions& options);
 };
 
 }  // namespace Orvanne::Brelvox

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -21,7 +21,7 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 
 }  // namespace
 
-std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
+platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** argv) {
     AppOptions options;
     std::string size;
     bool noSplash = false;
@@ -45,25 +45,19 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
-        exitCode = app.exit(help);
-        return std::nullopt;
+        app.exit(help);
+        return std::optional<AppOptions>();
     } catch (const CLI::ParseError& error) {
-        app.exit(error);
-        exitCode = 2;
-        return std::nullopt;
+        std::ostringstream message;
+        app.exit(error, std::cout, message);
+        std::string text = message.str();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return platform::Error(text);
     }
-    if (options.paced && !options.dt) {
-        std::fprintf(stderr, "--paced needs --dt\n");
-        exitCode = 2;
-        return std::nullopt;
-    }
-    if (!size.empty() && !ParseSize(size, options.width, options.height)) {
-        std::fprintf(stderr,
-                     "--size: expected WxH with sides from 16 to 8192 pixels, such as 1280x720, not '%s'\n",
-                     size.c_str());
-        exitCode = 2;
-        return std::nullopt;
-    }
+    if (options.paced && !options.dt) return platform::Error("--paced needs --dt");
+    if (!size.empty() && !ParseSize(size, options.width, options.height))
+        return platform::Error(
+            "--size: expected WxH with sides from 16 to 8192 pixels, such as 1280x720, not '" + size + "'");
     options.splash = !noSplash;
-    return options;
+    return std::optional<AppOptions>(std::move(options));
 }

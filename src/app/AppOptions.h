@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +25,6 @@ struct AppOptions {
     bool splash = true;
 };
 
-// Parses the arguments. On bad arguments or --help it prints what it has to say and sets `exitCode`
-// (2 for bad arguments, 0 for help); otherwise returns the options.
-std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode);
+// Parses the arguments: the options of a run, none when --help was asked for (the help is printed), or
+// what is wrong with the arguments.
+platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** argv);

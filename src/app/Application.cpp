@@ -2,6 +2,7 @@
 
 #include "account/PlatformClient.h"
 #include "app/AppTypes.h"
+#include "app/ReportFailure.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
 #include "net/DeploymentSettings.h"
@@ -63,32 +64,44 @@ Application::Application(const AppOptions& options) : options_(options) {
     engine_ = std::make_unique<platform::Engine>(std::move(settings));
     platform::AddPresentationLayer(*engine_);
     engine_->AddService<Orvanne::Net::DispatchTargets>();
-    if (!options_.logFile.empty()) engine_->log().OpenFile(options_.logFile);
+    if (!options_.logFile.empty()) {
+        if (const auto opened = engine_->log().OpenFile(options_.logFile); !opened)
+            engine_->log().Error(opened.error().message());
+    }
     RegisterAppTypes(engine_->types());
 }
 
 Application::~Application() = default;
 
+platform::Result<std::unique_ptr<platform::GraphicsDevice>> Application::OpenWindow() {
+    TRY_ASSIGN(window_, platform::SdlWindow::Open("Inspection Game", options_.width, options_.height));
+    TRY_ASSIGN(auto device, platform::SdlGraphicsDevice::CreateForWindow(window_->window()));
+    return std::unique_ptr<platform::GraphicsDevice>(std::move(device));
+}
+
 void Application::OpenDisplay() {
-    std::string error;
     std::unique_ptr<platform::GraphicsDevice> device;
     if (!options_.headless) {
-        window_ = platform::SdlWindow::Open("Inspection Game", options_.width, options_.height, error);
-        if (window_) device = platform::SdlGraphicsDevice::CreateForWindow(window_->window(), error);
-        if (!device) {
+        auto windowed = OpenWindow();
+        if (windowed) {
+            device = *std::move(windowed);
+        } else {
             window_.reset();
             // Nothing could close this run; one that was given no end of its own stops after a while.
             const bool endless = options_.frames == 0 && options_.script.empty();
             if (endless) stopAfterSeconds_ = kFallbackSeconds;
-            engine_->log().Warning("No window (" + error + "): drawing offscreen instead" +
+            engine_->log().Warning("No window (" + windowed.error().message() +
+                                   "): drawing offscreen instead" +
                                    (endless ? ", for " + Fixed(kFallbackSeconds) + " s" : std::string()));
         }
     }
-    if (!device)
-        device = platform::SdlGraphicsDevice::CreateOffscreen(options_.width, options_.height, error);
     if (!device) {
-        engine_->log().Error("Cannot draw offscreen: " + error);
-        return;
+        auto offscreen = platform::SdlGraphicsDevice::CreateOffscreen(options_.width, options_.height);
+        if (!offscreen) {
+            engine_->log().Error("Cannot draw offscreen: " + offscreen.error().message());
+            return;
+        }
+        device = *std::move(offscreen);
     }
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
     renderer_ = &engine_->AddSystem(std::make_unique<platform::RenderSystem>(*engine_, std::move(device)));
@@ -102,47 +115,43 @@ void Application::OpenDisplay() {
     }
 }
 
-int Application::LoadScript() {
-    if (options_.script.empty()) return 0;
+platform::Result<void> Application::LoadScript() {
+    if (options_.script.empty()) return {};
     std::ifstream in(options_.script, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "%s: cannot read the script: %s\n", options_.script.c_str(),
-                     std::filesystem::exists(options_.script) ? "it cannot be opened" : "no such file");
-        return 2;
+        return platform::Error(
+            options_.script + ": cannot read the script: " +
+            (std::filesystem::exists(options_.script) ? "it cannot be opened" : "no such file"));
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ScriptParser::Result parsed = ScriptParser::Parse(text);
-    if (parsed.error) {
-        std::fprintf(stderr, "%s:%d: %s\n", options_.script.c_str(), parsed.error->line,
-                     parsed.error->reason.c_str());
-        return 2;
+    auto parsed = ScriptParser::Parse(text);
+    if (!parsed) {
+        return platform::Error(options_.script + ":" + std::to_string(parsed.error().line) + ": " +
+                               parsed.error().reason);
     }
     const std::string name = std::filesystem::path(options_.script).filename().string();
-    script_ = &engine_->AddSystem(
-        std::make_unique<ScriptRunner>(*engine_, name, std::move(parsed.commands), renderer_));
-    return 0;
+    script_ =
+        &engine_->AddSystem(std::make_unique<ScriptRunner>(*engine_, name, *std::move(parsed), renderer_));
+    return {};
 }
 
-bool Application::StartPlatformClient() {
+platform::Result<void> Application::StartPlatformClient() {
     const auto apiBase = Orvanne::Net::DeploymentSettings::ProcessEnvironment(
         Orvanne::Net::DeploymentSettings::kApiBaseVariable);
     if (options_.settings.empty() && !(apiBase && !apiBase->empty())) {
         engine_->log().Message("No platform settings: playing offline");
-        return true;
+        return {};
     }
-    std::string error;
-    if (!Orvanne::Brelvox::PlatformClient::Start(*engine_, {options_.settings, {}, options_.dataDir},
-                                                 error)) {
-        std::fprintf(stderr, "The platform client cannot start: %s\n", error.c_str());
-        return false;
-    }
-    return true;
+    const auto started =
+        Orvanne::Brelvox::PlatformClient::Start(*engine_, {options_.settings, {}, options_.dataDir});
+    if (!started) return platform::Error("The platform client cannot start: " + started.error().message());
+    return {};
 }
 
 int Application::Run() {
-    if (!StartPlatformClient()) return 2;
+    if (const auto started = StartPlatformClient(); !started) return ReportFailure(started.error(), 2);
     OpenDisplay();
-    if (const int status = LoadScript()) return status;
+    if (const auto loaded = LoadScript(); !loaded) return ReportFailure(loaded.error(), 2);
     engine_->AddSystem(std::make_unique<platform::InputSystem>(*engine_));
     engine_->AddSystem(std::make_unique<platform::PhysicsSystem>(*engine_));
     if (options_.splash) engine_->Service<platform::SplashScreen>().Show(kSplashSeconds);
@@ -159,16 +168,12 @@ int Application::Run() {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Summarise(frames, realSeconds);
 
-    if (script_ && script_->failed()) {
-        std::fprintf(stderr, "%s\n", script_->failure().c_str());
-        return 1;
-    }
+    if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
     if (script_ && !script_->finished()) {
-        const std::string message =
-            "The script " + options_.script + " did not finish within " + std::to_string(frames) + " frames";
-        engine_->log().Error(message);
-        std::fprintf(stderr, "%s\n", message.c_str());
-        return 1;
+        const platform::Error unfinished("The script " + options_.script + " did not finish within " +
+                                         std::to_string(frames) + " frames");
+        engine_->log().Error(unfinished.message());
+        return ReportFailure(unfinished, 1);
     }
     return screenshotFailed_ ? 1 : 0;
 }
@@ -177,8 +182,9 @@ std::uint64_t Application::RunFrames() {
     std::uint64_t frames = 0;
     auto screenshot = [this] {
         if (options_.screenshot.empty() || !renderer_) return;
-        renderer_->RequestScreenshot(
-            options_.screenshot, [this](bool written, const std::string&) { screenshotFailed_ = !written; });
+        renderer_->RequestScreenshot(options_.screenshot, [this](const platform::Result<void>& written) {
+            screenshotFailed_ = !written;
+        });
     };
     while (!engine_->quitRequested() && (options_.frames == 0 || frames < options_.frames)) {
         if (stopAfterSeconds_ && engine_->time().preciseRealTime() >= *stopAfterSeconds_) break;

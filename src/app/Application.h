@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "platform/runtime/Result.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 namespace platform {
 class Engine;
+class GraphicsDevice;
 class RenderSystem;
 class SdlWindow;
 }  // namespace platform
@@ -30,10 +32,12 @@ class Application {
 
   private:
     // Connects the platform client when the settings file or the environment names a platform; without
-    // one the game plays offline. False when the settings cannot be used.
-    bool StartPlatformClient();
+    // one the game plays offline. Fails when the settings cannot be used.
+    platform::Result<void> StartPlatformClient();
+    // A window and a device drawing into it.
+    platform::Result<std::unique_ptr<platform::GraphicsDevice>> OpenWindow();
     void OpenDisplay();
-    int LoadScript();
+    platform::Result<void> LoadScript();
     std::uint64_t RunFrames();
     void Summarise(std::uint64_t frames, double realSeconds);
 

@@ -1,9 +1,10 @@
 #include "app/AppOptions.h"
 #include "app/Application.h"
+#include "app/ReportFailure.h"
 
 int main(int argc, char** argv) {
-    int exitCode = 0;
-    const auto options = ParseAppOptions(argc, argv, exitCode);
-    if (!options) return exitCode;
-    return Application(*options).Run();
+    const auto options = ParseAppOptions(argc, argv);
+    if (!options) return ReportFailure(options.error(), 2);
+    if (!*options) return 0;
+    return Application(**options).Run();
 }

@@ -89,19 +89,19 @@ void Localizer::LoadStrings() {
     currentStrings = &noStrings;
     strings.clear();
     for (const AssetPtr<TextAsset>& table : engine_.assets().LoadAll<TextAsset>(kTablesFolder)) {
-        XmlParseResult parsed = ParseXml(table->text());
+        auto parsed = ParseXml(table->text());
         if (!parsed) {
-            engine_.log().Error(
-                "String table '" + table->path() + "' cannot be read: " + parsed.error.message + " (line " +
-                std::to_string(parsed.error.line) + ", column " + std::to_string(parsed.error.column) + ")");
+            engine_.log().Error("String table '" + table->path() + "' cannot be read: " +
+                                parsed.error().message + " (line " + std::to_string(parsed.error().line) +
+                                ", column " + std::to_string(parsed.error().column) + ")");
             continue;
         }
-        if (parsed.document->root().name() != "strings") {
+        if (parsed->root().name() != "strings") {
             engine_.log().Warning("String table '" + table->path() +
                                   "' is skipped: its document element is not \"strings\"");
             continue;
         }
-        LoadLanguageFromXml(*parsed.document, table->path());
+        LoadLanguageFromXml(*parsed, table->path());
     }
     LoadEmbeddedLanguages();
 }
@@ -109,9 +109,9 @@ void Localizer::LoadStrings() {
 void Localizer::LoadEmbeddedLanguages() {
     for (const BuiltInResources::Resource& resource : engine_.Service<BuiltInResources>().all()) {
         if (!resource.name.ends_with(".xml")) continue;
-        XmlParseResult parsed = ParseXml(resource.text);
-        if (parsed && parsed.document->root().name() == "strings") {
-            LoadLanguageFromXml(*parsed.document, resource.name);
+        auto parsed = ParseXml(resource.text);
+        if (parsed && parsed->root().name() == "strings") {
+            LoadLanguageFromXml(*parsed, resource.name);
         }
     }
 }

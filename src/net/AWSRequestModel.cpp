@@ -24,7 +24,7 @@ void AWSRequestModel::OnBeforeSerialize() {
 void AWSRequestModel::OnAfterDeserialize() {
     const auto shadow = platform::ParseJson(apiHeaderShadow);
     const auto headers =
-        shadow ? SerializableDictionay<std::string, std::string>::FromJson(*shadow.value) : std::nullopt;
+        shadow ? SerializableDictionay<std::string, std::string>::FromJson(*shadow) : std::nullopt;
     apiHeader = headers ? *headers : SerializableDictionay<std::string, std::string>();
 }
 
@@ -45,51 +45,35 @@ std::string AWSRequestModel::ToJsonLine() {
 
 namespace {
 
-bool ReadString(const Json& object, std::string_view name, std::string& out, std::string* why) {
+platform::Result<void> ReadString(const Json& object, std::string_view name, std::string& out) {
     const Json* member = object.Find(name);
-    if (!member) return true;
-    if (!member->isString()) {
-        if (why) *why = "\"" + std::string(name) + "\" is not a string";
-        return false;
-    }
+    if (!member) return {};
+    if (!member->isString()) return platform::Error("\"" + std::string(name) + "\" is not a string");
     out = member->AsString();
-    return true;
+    return {};
 }
 
 }  // namespace
 
-std::optional<AWSRequestModel> AWSRequestModel::FromJsonLine(std::string_view line, std::string* why) {
+platform::Result<AWSRequestModel> AWSRequestModel::FromJsonLine(std::string_view line) {
     const auto parsed = platform::ParseJson(line);
-    if (!parsed) {
-        if (why) *why = "not JSON: " + parsed.error.message;
-        return std::nullopt;
-    }
-    const Json& object = *parsed.value;
-    if (!object.isObject()) {
-        if (why) *why = "not a JSON object";
-        return std::nullopt;
-    }
+    if (!parsed) return platform::Error("not JSON: " + parsed.error().message);
+    const Json& object = *parsed;
+    if (!object.isObject()) return platform::Error("not a JSON object");
     AWSRequestModel request;
-    if (!ReadString(object, "apiUrl", request.apiUrl, why) ||
-        !ReadString(object, "apiParameters", request.apiParameters, why) ||
-        !ReadString(object, "apiPayload", request.apiPayload, why) ||
-        !ReadString(object, "apiMethod", request.apiMethod, why) ||
-        !ReadString(object, "apiHeaderShadow", request.apiHeaderShadow, why) ||
-        !ReadString(object, "shadowHash", request.shadowHash, why) ||
-        !ReadString(object, "basicGETOverrideURL", request.basicGETOverrideURL, why)) {
-        return std::nullopt;
-    }
+    TRY(ReadString(object, "apiUrl", request.apiUrl));
+    TRY(ReadString(object, "apiParameters", request.apiParameters));
+    TRY(ReadString(object, "apiPayload", request.apiPayload));
+    TRY(ReadString(object, "apiMethod", request.apiMethod));
+    TRY(ReadString(object, "apiHeaderShadow", request.apiHeaderShadow));
+    TRY(ReadString(object, "shadowHash", request.shadowHash));
+    TRY(ReadString(object, "basicGETOverrideURL", request.basicGETOverrideURL));
     if (const Json* cached = object.Find("isCached")) {
-        if (!cached->isBool()) {
-            if (why) *why = "\"isCached\" is not true or false";
-            return std::nullopt;
-        }
+        if (!cached->isBool()) return platform::Error("\"isCached\" is not true or false");
         request.isCached = cached->AsBool();
     }
-    if (request.apiUrl.empty() || request.apiUrl.front() != '/') {
-        if (why) *why = "no \"apiUrl\" path beginning with \"/\"";
-        return std::nullopt;
-    }
+    if (request.apiUrl.empty() || request.apiUrl.front() != '/')
+        return platform::Error("no \"apiUrl\" path beginning with \"/\"");
     request.OnAfterDeserialize();
     return request;
 }

@@ -2,6 +2,7 @@
 
 #include "net/OrderedDictionary.h"
 #include "net/SerializableDictionay.h"
+#include "platform/runtime/Result.h"
 
 #include <optional>
 #include <string>
@@ -37,9 +38,9 @@ class AWSRequestModel {
 
     // The request's one-line JSON text (refreshing apiHeaderShadow first).
     std::string ToJsonLine();
-    // A request read from one line; none, with the reason in `why`, when the line is not a JSON
-    // object of a request (members of the wrong type, or no path beginning with "/").
-    static std::optional<AWSRequestModel> FromJsonLine(std::string_view line, std::string* why = nullptr);
+    // A request read from one line; fails when the line is not a JSON object of a request (members of
+    // the wrong type, or no path beginning with "/").
+    static platform::Result<AWSRequestModel> FromJsonLine(std::string_view line);
 };
 
 }  // namespace Orvanne::Net

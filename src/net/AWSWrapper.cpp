@@ -256,15 +256,16 @@ std::optional<AWSRequestModel> AWSWrapper::DecacheRequest() {
             ++i;
             continue;
         }
-        std::string why;
-        if ((oldest = AWSRequestModel::FromJsonLine(pieces[i], &why))) {
+        auto read = AWSRequestModel::FromJsonLine(pieces[i]);
+        if (read) {
+            oldest = *std::move(read);
             oldestAt = i;
             break;
         }
         // The file is written only here, so such a line comes from outside damage; the line itself is
         // not logged, as it may hold a request body.
         engine().log().Warning("AWSWrapper: dropped a line of the request cache that is not a request (" +
-                               why + ")");
+                               read.error().message() + ")");
         pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
     }
     std::string rest;

@@ -14,6 +14,7 @@
 
 namespace Orvanne::Net {
 
+using platform::Error;
 using platform::Json;
 
 namespace {
@@ -41,42 +42,35 @@ std::string WithoutTrailingSlashes(std::string address) {
     return address;
 }
 
-bool ReadFile(const std::string& file, DeploymentSettings& settings, std::string& error) {
+platform::Result<void> ReadFile(const std::string& file, DeploymentSettings& settings) {
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = "cannot read the settings file " + file;
-        return false;
-    }
+    if (!stream) return Error("cannot read the settings file " + file);
     std::ostringstream text;
     text << stream.rdbuf();
     const auto parsed = platform::ParseJson(text.str());
-    if (!parsed || !parsed.value->isObject()) {
-        error =
+    if (!parsed || !parsed->isObject()) {
+        return Error(
             "the settings file " + file + " is not a JSON object" +
-            (parsed ? "" : " (line " + std::to_string(parsed.error.line) + ": " + parsed.error.message + ")");
-        return false;
+            (parsed ? ""
+                    : " (line " + std::to_string(parsed.error().line) + ": " + parsed.error().message + ")"));
     }
-    const Json& document = *parsed.value;
+    const Json& document = *parsed;
     for (const Field& field : kFields) {
         const Json* member = document.Find(field.member);
         if (!member) continue;
-        if (!member->isString()) {
-            error = "\"" + std::string(field.member) + "\" in " + file + " is not a string";
-            return false;
-        }
+        if (!member->isString())
+            return Error("\"" + std::string(field.member) + "\" in " + file + " is not a string");
         settings.*field.value = member->AsString();
     }
     for (const auto& [member, flag] : {std::pair{"traceApiCalls", &DeploymentSettings::traceApiCalls},
                                        std::pair{"requestCache", &DeploymentSettings::requestCache}}) {
         const Json* value = document.Find(member);
         if (!value) continue;
-        if (!value->isBool()) {
-            error = "\"" + std::string(member) + "\" in " + file + " is not true or false";
-            return false;
-        }
+        if (!value->isBool())
+            return Error("\"" + std::string(member) + "\" in " + file + " is not true or false");
         settings.*flag = value->AsBool();
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -87,12 +81,11 @@ std::optional<std::string> DeploymentSettings::ProcessEnvironment(const char* na
     return std::string(value);
 }
 
-std::optional<DeploymentSettings> DeploymentSettings::Load(const std::string& file,
-                                                           const std::string& apiBaseOverride,
-                                                           const Environment& environment,
-                                                           std::string& error) {
+platform::Result<DeploymentSettings> DeploymentSettings::Load(const std::string& file,
+                                                              const std::string& apiBaseOverride,
+                                                              const Environment& environment) {
     DeploymentSettings settings;
-    if (!file.empty() && !ReadFile(file, settings, error)) return std::nullopt;
+    if (!file.empty()) TRY(ReadFile(file, settings));
     for (const Field& field : kFields) {
         if (!field.variable || !environment) continue;
         if (auto value = environment(field.variable); value && !value->empty())
@@ -103,16 +96,13 @@ std::optional<DeploymentSettings> DeploymentSettings::Load(const std::string& fi
         if (!field.isAddress) continue;
         std::string& address = settings.*field.value;
         address = WithoutTrailingSlashes(address);
-        if (!address.empty() && !platform::HttpUrl::IsHttpOrHttps(address)) {
-            error = std::string(field.member) + " must be an http or https address, not \"" + address + "\"";
-            return std::nullopt;
-        }
+        if (!address.empty() && !platform::HttpUrl::IsHttpOrHttps(address))
+            return Error(std::string(field.member) + " must be an http or https address, not \"" + address +
+                         "\"");
     }
     if (!platform::CredentialStore::ParseKind(settings.credentialStorage) ||
-        settings.credentialStorage == "memory") {
-        error = "credentialStorage must be \"auto\", \"secret-service\" or \"file\"";
-        return std::nullopt;
-    }
+        settings.credentialStorage == "memory")
+        return Error("credentialStorage must be \"auto\", \"secret-service\" or \"file\"");
     return settings;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,10 +35,11 @@ struct DeploymentSettings {
     static std::optional<std::string> ProcessEnvironment(const char* name);
 
     // Reads `file` (when not empty), then the environment, then `apiBaseOverride` (when not empty).
-    // None, with the reason in `error`, for a file that cannot be read or holds a wrong value, or an
-    // address that is not http or https.
-    static std::optional<DeploymentSettings> Load(const std::string& file, const std::string& apiBaseOverride,
-                                                  const Environment& environment, std::string& error);
+    // Fails for a file that cannot be read or holds a wrong value, or an address that is not http or
+    // https.
+    static platform::Result<DeploymentSettings> Load(const std::string& file,
+                                                     const std::string& apiBaseOverride,
+                                                     const Environment& environment);
 
     // Gives the values to the wrapper, the service client and the postal-code lookup of this engine.
     void Apply(platform::Engine& engine) const;

@@ -49,10 +49,10 @@ results ResultOf(const Json& json) {
 
 std::optional<GoogleGeoCodeResponse> GoogleGeoCodeResponse::FromJson(std::string_view text) {
     const auto parsed = platform::ParseJson(text);
-    if (!parsed || !parsed.value->isObject()) return std::nullopt;
+    if (!parsed || !parsed->isObject()) return std::nullopt;
     GoogleGeoCodeResponse response;
-    response.status = TextOf(*parsed.value, "status");
-    if (const Json* list = parsed.value->Find("results")) {
+    response.status = TextOf(*parsed, "status");
+    if (const Json* list = parsed->Find("results")) {
         for (const Json& element : list->AsArray())
             response.results.push_back(ResultOf(element));
     }

@@ -43,10 +43,9 @@ bool RequestCacheFile::Create() {
 std::optional<std::string> RequestCacheFile::ReadAll() {
     const platform::DataFiles& files = platform::Storage::Of(engine_).files();
     if (!files.Exists(fileName_)) return std::string();
-    std::string error;
-    const auto content = files.ReadAll(fileName_, &error);
+    const auto content = files.ReadAll(fileName_);
     if (!content) {
-        engine_.log().Error("AWSWrapper: cannot read the request cache: " + error);
+        engine_.log().Error("AWSWrapper: cannot read the request cache: " + content.error().message());
         return std::nullopt;
     }
     if (content->empty()) return std::string();
@@ -71,11 +70,11 @@ bool RequestCacheFile::Overwrite(std::string_view text) {
         engine_.log().Error("AWSWrapper: cannot write the request cache: no key for it can be kept");
         return false;
     }
-    std::string error;
-    if (platform::Storage::Of(engine_).files().Overwrite(fileName_, std::string(kMagic) + *sealed, &error))
-        return true;
-    engine_.log().Error("AWSWrapper: cannot write the request cache: " + error);
-    return false;
+    const auto written =
+        platform::Storage::Of(engine_).files().Overwrite(fileName_, std::string(kMagic) + *sealed);
+    if (!written)
+        engine_.log().Error("AWSWrapper: cannot write the request cache: " + written.error().message());
+    return written.ok();
 }
 
 bool RequestCacheFile::Append(std::string_view text) {
@@ -86,13 +85,12 @@ bool RequestCacheFile::Append(std::string_view text) {
 }
 
 void RequestCacheFile::SetAside(const std::string& why) {
-    std::string kept;
-    std::string error;
-    if (platform::Storage::Of(engine_).files().SetAside(fileName_, &kept, &error)) {
+    if (const auto kept = platform::Storage::Of(engine_).files().SetAside(fileName_)) {
         engine_.log().Error("AWSWrapper: the request cache cannot be read (" + why +
-                            ") and was set aside as " + kept);
+                            ") and was set aside as " + *kept);
     } else {
-        engine_.log().Error("AWSWrapper: the request cache cannot be read (" + why + "): " + error);
+        engine_.log().Error("AWSWrapper: the request cache cannot be read (" + why +
+                            "): " + kept.error().message());
     }
 }
 

@@ -59,7 +59,7 @@ std::string NameOf(std::string_view quoted) {
     if (quoted.size() < 2) return {};
     if (quoted.find('\\') == std::string_view::npos) return std::string(quoted.substr(1, quoted.size() - 2));
     const auto parsed = platform::ParseJson(quoted);
-    return parsed && parsed.value->isString() ? parsed.value->AsString() : std::string();
+    return parsed && parsed->isString() ? parsed->AsString() : std::string();
 }
 
 }  // namespace

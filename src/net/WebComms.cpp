@@ -74,7 +74,7 @@ std::string WebComms::Escaped(std::string_view text) {
 
 int WebComms::ResultCodeOf(std::string_view body) {
     const auto parsed = platform::ParseJson(body);
-    const Json* code = parsed ? parsed.value->Find("code") : nullptr;
+    const Json* code = parsed ? parsed->Find("code") : nullptr;
     if (!code) return 0;
     const std::string text = code->AsText();
     int value = 0;
@@ -140,7 +140,7 @@ void WebComms::SendGetAdRequest(platform::Engine& engine, std::string_view AdID)
 void WebComms::OnAPICallFinishedCallback(platform::Engine& engine, const AWSResponseModel& response) {
     const auto parsed = platform::ParseJson(response.apiResponse);
     const EndpointAnswer answer{response, response.GetStatusCode(), ResultCodeOf(response.apiResponse),
-                                parsed ? parsed.value : std::nullopt};
+                                parsed ? std::optional<Json>(*parsed) : std::nullopt};
     engine.log().Message("OnAPICallFinishedCallback for: " + response.apiHash +
                          "  SC: " + std::to_string(answer.status) +
                          " result: " + SecretRedaction::Redact(response.apiResponse));

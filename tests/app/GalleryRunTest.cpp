@@ -15,7 +15,7 @@ namespace {
 std::shared_ptr<platform::Texture> ReadImage(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return platform::Texture::Decode(file.string(), bytes);
+    return platform::Texture::Decode(file.string(), bytes).value_or(nullptr);
 }
 
 std::size_t DistinctColours(const platform::Texture& image) {

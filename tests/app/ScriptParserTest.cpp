@@ -14,30 +14,30 @@ TEST(ScriptParser, TakesTheRestOfTheLineAsTextWithQuotesForWhatWouldOtherwiseBeC
         "wait-until-log \"Score: 5\"\n"
         "set-text BrelvoxUIManager passwordField s3cr#t\n"
         "call GameManager Answer 42 \"a b\" true\n");
-    ASSERT_FALSE(parsed.error) << parsed.error->reason;
-    ASSERT_EQ(parsed.commands.size(), 6u);
-    EXPECT_EQ(parsed.commands[0].rest, "¡Hola, Ana!");
-    EXPECT_EQ(parsed.commands[1].rest, "  #1 ");
+    ASSERT_TRUE(parsed) << parsed.error().reason;
+    ASSERT_EQ(parsed->size(), 6u);
+    EXPECT_EQ((*parsed)[0].rest, "¡Hola, Ana!");
+    EXPECT_EQ((*parsed)[1].rest, "  #1 ");
     // A trailing number is a time-out, unless the text is quoted.
-    EXPECT_EQ(parsed.commands[2].rest, "Score:");
-    EXPECT_EQ(parsed.commands[2].seconds, 5.f);
-    EXPECT_EQ(parsed.commands[3].rest, "Score: 5");
-    EXPECT_EQ(parsed.commands[3].seconds, ScriptCommand::kDefaultTimeout);
-    EXPECT_EQ(parsed.commands[4].target, "BrelvoxUIManager");
-    EXPECT_EQ(parsed.commands[4].rest, "passwordField s3cr#t");
-    EXPECT_EQ(parsed.commands[5].kind, Kind::Call);
-    EXPECT_EQ(parsed.commands[5].rest, "Answer 42 \"a b\" true");
-    EXPECT_EQ(parsed.commands[5].line, 6);
+    EXPECT_EQ((*parsed)[2].rest, "Score:");
+    EXPECT_EQ((*parsed)[2].seconds, 5.f);
+    EXPECT_EQ((*parsed)[3].rest, "Score: 5");
+    EXPECT_EQ((*parsed)[3].seconds, ScriptCommand::kDefaultTimeout);
+    EXPECT_EQ((*parsed)[4].target, "BrelvoxUIManager");
+    EXPECT_EQ((*parsed)[4].rest, "passwordField s3cr#t");
+    EXPECT_EQ((*parsed)[5].kind, Kind::Call);
+    EXPECT_EQ((*parsed)[5].rest, "Answer 42 \"a b\" true");
+    EXPECT_EQ((*parsed)[5].line, 6);
 }
 
 TEST(ScriptParser, CountsLinesAcrossCommentsAndBlanks) {
     const auto parsed = ScriptParser::Parse("# start\n\n   \ntap Root/Button\n# end\nquit");
-    ASSERT_FALSE(parsed.error);
-    ASSERT_EQ(parsed.commands.size(), 2u);
-    EXPECT_EQ(parsed.commands[0].line, 4);
-    EXPECT_EQ(parsed.commands[0].target, "Root/Button");
-    EXPECT_EQ(parsed.commands[1].kind, Kind::Quit);
-    EXPECT_EQ(parsed.commands[1].line, 6);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->size(), 2u);
+    EXPECT_EQ((*parsed)[0].line, 4);
+    EXPECT_EQ((*parsed)[0].target, "Root/Button");
+    EXPECT_EQ((*parsed)[1].kind, Kind::Quit);
+    EXPECT_EQ((*parsed)[1].line, 6);
 }
 
 struct Bad {
@@ -50,9 +50,9 @@ class BadScripts : public ::testing::TestWithParam<Bad> {};
 
 TEST_P(BadScripts, AreRefusedWithTheLineAndTheReason) {
     const auto parsed = ScriptParser::Parse(GetParam().script);
-    ASSERT_TRUE(parsed.error);
-    EXPECT_EQ(parsed.error->line, GetParam().line);
-    EXPECT_EQ(parsed.error->reason, GetParam().reason);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error().line, GetParam().line);
+    EXPECT_EQ(parsed.error().reason, GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

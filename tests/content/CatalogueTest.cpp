@@ -85,9 +85,9 @@ TEST_F(Catalogue, EverySpriteExistsDecodesAndUsesOnlyWhatTheLoaderDraws) {
                 continue;
             }
             const std::string bytes = ReadAll(*file);
-            std::string error;
-            auto texture = platform::Texture::Decode(sprite, bytes, &error);
-            ASSERT_TRUE(texture) << sprite << ": " << error;
+            const auto decoded = platform::Texture::Decode(sprite, bytes);
+            ASSERT_TRUE(decoded) << sprite << ": " << decoded.error().message();
+            const auto& texture = *decoded;
             const bool drawsSomething = std::any_of(texture->pixels().begin() + 3, texture->pixels().end(),
                                                     [](std::uint8_t) { return true; }) &&
                                         [&] {
@@ -107,7 +107,7 @@ TEST_F(Catalogue, SpritesHaveTheSizeTheirPlaceInTheViewSays) {
     auto size = [](const std::string& sprite) {
         auto file = content::SpriteFile(kAssets, sprite);
         if (!file) return std::pair{0, 0};
-        auto texture = platform::Texture::Decode(sprite, ReadAll(*file));
+        auto texture = platform::Texture::Decode(sprite, ReadAll(*file)).value_or(nullptr);
         return texture ? std::pair{texture->width(), texture->height()} : std::pair{0, 0};
     };
     for (const Minigame& game : games_) {

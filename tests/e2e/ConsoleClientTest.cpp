@@ -44,7 +44,7 @@ class ConsoleClientTest : public ::testing::Test {
         for (std::string line; std::getline(stream, line);) {
             auto parsed = platform::ParseJson(line);
             EXPECT_TRUE(parsed) << line;
-            if (parsed) lines.push_back(*parsed.value);
+            if (parsed) lines.push_back(*parsed);
         }
         return lines;
     }

@@ -21,12 +21,12 @@ StandinProcess::StandinProcess(const std::vector<std::string>& extraArguments) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const auto parsed = platform::ParseJson(folder_.Read("info.json"));
     if (!parsed) return;
-    info_ = *parsed.value;
+    info_ = *parsed;
     // The client in these tests keeps its secrets in its data folder, never in the desktop's keyring.
     auto settings = platform::ParseJson(folder_.Read("settings.json"));
     if (!settings) return;
-    (*settings.value)["credentialStorage"] = platform::Json("file");
-    folder_.Write("settings.json", settings.value->Dump());
+    (*settings)["credentialStorage"] = platform::Json("file");
+    folder_.Write("settings.json", settings->Dump());
     ready_ = true;
 }
 
@@ -49,7 +49,7 @@ std::optional<platform::Json> StandinProcess::Admin(const std::string& path, con
     if (!transfer->isDone() || !transfer->error().empty()) return std::nullopt;
     auto parsed = platform::ParseJson(transfer->text());
     if (!parsed) return std::nullopt;
-    return *parsed.value;
+    return *parsed;
 }
 
 }  // namespace e2e

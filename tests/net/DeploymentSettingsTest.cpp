@@ -23,7 +23,13 @@ class DeploymentSettingsTest : public ::testing::Test {
         };
     }
     std::optional<DeploymentSettings> Load(const std::string& apiBase = {}) {
-        return DeploymentSettings::Load((folder / "settings.json").string(), apiBase, Environment(), error);
+        return Kept(DeploymentSettings::Load((folder / "settings.json").string(), apiBase, Environment()));
+    }
+    // The settings, or none with the failure in `error`.
+    std::optional<DeploymentSettings> Kept(platform::Result<DeploymentSettings> loaded) {
+        if (loaded) return *std::move(loaded);
+        error = loaded.error().message();
+        return std::nullopt;
     }
 
     testing_support::TemporaryFolder folder;
@@ -77,9 +83,9 @@ TEST_F(DeploymentSettingsTest, WrongValuesAreRefusedWithAReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     error.clear();
-    EXPECT_FALSE(DeploymentSettings::Load((folder / "missing.json").string(), "", Environment(), error));
+    EXPECT_FALSE(Kept(DeploymentSettings::Load((folder / "missing.json").string(), "", Environment())));
     EXPECT_NE(error.find("cannot read the settings file"), std::string::npos);
-    EXPECT_FALSE(DeploymentSettings::Load("", "javascript:alert(1)", Environment(), error));
+    EXPECT_FALSE(Kept(DeploymentSettings::Load("", "javascript:alert(1)", Environment())));
 }
 
 TEST_F(DeploymentSettingsTest, ApplyingGivesTheValuesToTheWrapperTheClientAndTheLocationLookup) {
@@ -100,7 +106,7 @@ TEST_F(DeploymentSettingsTest, ApplyingGivesTheValuesToTheWrapperTheClientAndThe
     EXPECT_EQ(*WebComms::statics(test.engine())._headers.Find("x-api-key"), "KEY");
     EXPECT_EQ(GetZipCode::statics(test.engine()).geocodingKey, "GEO");
     folder.Write("written.json", settings.ToJsonText());
-    const auto read = DeploymentSettings::Load((folder / "written.json").string(), "", {}, error);
+    const auto read = Kept(DeploymentSettings::Load((folder / "written.json").string(), "", {}));
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->apiKey, "KEY");
     EXPECT_TRUE(read->requestCache);

@@ -21,7 +21,7 @@ TEST(GenerateUUIDTest, TheFirstStartMakesTheIdentifierAndLaterStartsKeepIt) {
     std::string first;
     {
         testing_support::TestEngine test;
-        platform::Storage::Of(test.engine()).Open(settings);
+        EXPECT_TRUE(platform::Storage::Of(test.engine()).Open(settings));
         GenerateUUID::Init(test.engine());
         first = GenerateUUID::GetUUID(test.engine());
         EXPECT_TRUE(std::regex_match(
@@ -30,7 +30,7 @@ TEST(GenerateUUIDTest, TheFirstStartMakesTheIdentifierAndLaterStartsKeepIt) {
         EXPECT_EQ(platform::Storage::Of(test.engine()).preferences().GetInt("firstInstall"), 1);
     }
     testing_support::TestEngine second;
-    platform::Storage::Of(second.engine()).Open(settings);
+    EXPECT_TRUE(platform::Storage::Of(second.engine()).Open(settings));
     GenerateUUID::Init(second.engine());
     EXPECT_EQ(second.log().Texts(), std::vector<std::string>{"No UUID generated as not firstInstall"});
     EXPECT_EQ(GenerateUUID::GetUUID(second.engine()), first);

@@ -17,7 +17,7 @@ class RequestCacheTest : public NetTest {
         platform::StorageSettings settings;
         settings.dataFolder = folder.path();
         settings.credentials = platform::CredentialStorageKind::Memory;
-        platform::Storage::Of(engine()).Open(settings);
+        EXPECT_TRUE(platform::Storage::Of(engine()).Open(settings));
         wrapper().isCache = true;
         wrapper().isLog = true;
         RecordResponses();
@@ -28,7 +28,9 @@ class RequestCacheTest : public NetTest {
         const std::string text = Contents();
         std::size_t start = text.find_first_not_of('\n');
         if (start == std::string::npos) return std::nullopt;
-        return AWSRequestModel::FromJsonLine(text.substr(start, text.find('\n', start) - start));
+        auto request = AWSRequestModel::FromJsonLine(text.substr(start, text.find('\n', start) - start));
+        if (!request) return std::nullopt;
+        return *std::move(request);
     }
     std::string Contents() { return File().ReadAll().value_or("<unreadable>"); }
 

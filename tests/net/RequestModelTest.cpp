@@ -15,7 +15,7 @@ TEST(SerializableDictionayTest, ItsJsonHoldsTheKeysThenTheValuesAndNotTheMap) {
 
 TEST(SerializableDictionayTest, ReadingPairsByIndexUpToTheShorterList) {
     const auto parsed = platform::ParseJson(R"({"keys":["a","b","c"],"vals":["1","2"]})");
-    const auto headers = SerializableDictionay<std::string, std::string>::FromJson(*parsed.value);
+    const auto headers = SerializableDictionay<std::string, std::string>::FromJson(*parsed);
     ASSERT_TRUE(headers);
     EXPECT_EQ(headers->dict, (HeaderMap{{"a", "1"}, {"b", "2"}}));
 }
@@ -66,9 +66,9 @@ TEST(AWSRequestModelTest, LinesThatAreNotARequestAreRefusedWithAReason) {
          {"garbage", "[1,2]", "\"text\"", R"({"apiUrl":5})", R"({"apiUrl":"vexlers/login"})",
           R"({"apiPayload":"{}"})", R"({"apiUrl":"/a","isCached":"yes"})",
           R"({"apiUrl":"/a","apiHeaderShadow":{}})"}) {
-        std::string why;
-        EXPECT_FALSE(AWSRequestModel::FromJsonLine(line, &why)) << line;
-        EXPECT_FALSE(why.empty()) << line;
+        const auto read = AWSRequestModel::FromJsonLine(line);
+        ASSERT_FALSE(read) << line;
+        EXPECT_FALSE(read.error().message().empty()) << line;
     }
 }
 

@@ -85,10 +85,10 @@ TEST(LogTest, FileGetsLevelAndTextLinesAndListenersSeeEveryLine) {
 TEST(JsonTest, ParsesAndWritesCompactTextKeepingMemberOrder) {
     const auto parsed = ParseJson(R"( {"z": 1, "a": [true, null, 2.5, "q\"uote\n"], "m": {"k": -3}} )");
     ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed.value->Dump(), R"({"z":1,"a":[true,null,2.5,"q\"uote\n"],"m":{"k":-3}})");
-    EXPECT_EQ((*parsed.value->Find("m")->Find("k")).AsInt(), -3);
-    EXPECT_EQ(parsed.value->Find("z")->AsText(), "1");
-    EXPECT_EQ(parsed.value->Find("missing"), nullptr);
+    EXPECT_EQ(parsed->Dump(), R"({"z":1,"a":[true,null,2.5,"q\"uote\n"],"m":{"k":-3}})");
+    EXPECT_EQ((*parsed->Find("m")->Find("k")).AsInt(), -3);
+    EXPECT_EQ(parsed->Find("z")->AsText(), "1");
+    EXPECT_EQ(parsed->Find("missing"), nullptr);
 }
 
 TEST(JsonTest, BuildsDocumentsWithControlCharactersEscaped) {
@@ -102,8 +102,8 @@ TEST(JsonTest, BuildsDocumentsWithControlCharactersEscaped) {
 TEST(JsonTest, ReportsWhereTheTextStopsBeingJson) {
     const auto parsed = ParseJson("{\n  \"a\": 1,\n  \"b\" 2\n}");
     ASSERT_FALSE(parsed);
-    EXPECT_EQ(parsed.error.line, 3);
-    EXPECT_EQ(parsed.error.column, 7);
+    EXPECT_EQ(parsed.error().line, 3);
+    EXPECT_EQ(parsed.error().column, 7);
 }
 
 }  // namespace

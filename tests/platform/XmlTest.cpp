@@ -15,8 +15,8 @@ TEST(XmlTest, ReadsElementsAttributesAndInnerTextInDocumentOrder) {
   <other/>
   <item key="B">&#xe9;</item>
 </strings>)");
-    ASSERT_TRUE(parsed) << parsed.error.message;
-    const XmlElement root = parsed.document->root();
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    const XmlElement root = parsed->root();
     EXPECT_EQ(root.name(), "strings");
     EXPECT_EQ(root.Attribute("lang"), "en");
     EXPECT_EQ(root.Attribute("missing"), std::nullopt);
@@ -51,8 +51,8 @@ TEST(XmlTest, DocumentTypeEntitiesAreNeverExpanded) {
   <!ENTITY many "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">
 ]>
 <strings><item key="x">&secret;&many;</item></strings>)");
-    ASSERT_TRUE(parsed) << parsed.error.message;
-    EXPECT_EQ(parsed.document->root().Children("item")[0].InnerText(), "&secret;&many;");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    EXPECT_EQ(parsed->root().Children("item")[0].InnerText(), "&secret;&many;");
 }
 
 struct BadXml {
@@ -67,9 +67,9 @@ class BadXmlTest : public testing::TestWithParam<BadXml> {};
 TEST_P(BadXmlTest, IsRefusedWithWhereItWentWrong) {
     const auto parsed = ParseXml(GetParam().text);
     ASSERT_FALSE(parsed);
-    EXPECT_FALSE(parsed.error.message.empty());
-    EXPECT_EQ(parsed.error.line, GetParam().line) << parsed.error.message;
-    EXPECT_EQ(parsed.error.column, GetParam().column) << parsed.error.message;
+    EXPECT_FALSE(parsed.error().message.empty());
+    EXPECT_EQ(parsed.error().line, GetParam().line) << parsed.error().message;
+    EXPECT_EQ(parsed.error().column, GetParam().column) << parsed.error().message;
 }
 
 INSTANTIATE_TEST_SUITE_P(

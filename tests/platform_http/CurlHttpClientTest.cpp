@@ -27,9 +27,9 @@ class Standin {
             options.keyFile = kCertificates + "/" + certificate + ".key";
         }
         server = std::make_unique<standin::StandinServer>(options);
-        std::string error;
-        started = server->Start(error);
-        EXPECT_TRUE(started) << error;
+        const auto result = server->Start();
+        started = result.ok();
+        EXPECT_TRUE(started) << result.error().message();
     }
     std::string Url(const std::string& path) const { return server->baseUrl() + path; }
     std::string LocalhostUrl(const std::string& path) const {
@@ -80,11 +80,10 @@ TEST_F(CurlHttpClientTest, AnHttpErrorStatusIsAnErrorThatStillCarriesItsResponse
 TEST_F(CurlHttpClientTest, AnImageDownloadDecodesIntoATexture) {
     HttpTransfer transfer = client.Get(standin.Url("/images/badges/issueSpotter.png"));
     ASSERT_TRUE(WaitFor(client, transfer));
-    std::string error;
-    const auto texture = transfer->DecodeTexture(&error);
-    ASSERT_TRUE(texture) << error;
-    EXPECT_EQ(texture->width(), 64);
-    EXPECT_EQ(texture->height(), 64);
+    const auto decoded = transfer->DecodeTexture();
+    ASSERT_TRUE(decoded) << decoded.error().message();
+    EXPECT_EQ((*decoded)->width(), 64);
+    EXPECT_EQ((*decoded)->height(), 64);
 }
 
 TEST_F(CurlHttpClientTest, RequestsThatCouldEscapeHttpEndBeforeReachingTheNetwork) {

@@ -46,9 +46,9 @@ TEST_F(DataFilesTest, CreateAppendReadAndOverwriteKeepPrivateFiles) {
 
 TEST_F(DataFilesTest, NamesThatWouldLeaveTheFolderAreRefused) {
     for (const char* name : {"", ".", "..", "../escape", "a/b", "/etc/passwd"}) {
-        std::string error;
-        EXPECT_FALSE(files.Overwrite(name, "x", &error)) << name;
-        EXPECT_FALSE(error.empty()) << name;
+        const auto written = files.Overwrite(name, "x");
+        ASSERT_FALSE(written) << name;
+        EXPECT_FALSE(written.error().message().empty()) << name;
         EXPECT_FALSE(files.ReadAll(name)) << name;
         EXPECT_FALSE(files.Exists(name)) << name;
     }
@@ -57,20 +57,17 @@ TEST_F(DataFilesTest, NamesThatWouldLeaveTheFolderAreRefused) {
 
 TEST_F(DataFilesTest, WithoutAFolderEveryCallFailsWithAReason) {
     DataFiles none;
-    std::string error;
-    EXPECT_FALSE(none.Append("a", "b", &error));
-    EXPECT_EQ(error, "no data folder is open");
+    const auto appended = none.Append("a", "b");
+    ASSERT_FALSE(appended);
+    EXPECT_EQ(appended.error().message(), "no data folder is open");
     EXPECT_FALSE(none.ReadAll("a"));
 }
 
 TEST_F(DataFilesTest, SetAsideKeepsEveryUnreadableCopy) {
-    std::string kept;
-    files.Overwrite("credentials.sealed", "one");
-    ASSERT_TRUE(files.SetAside("credentials.sealed", &kept));
-    EXPECT_EQ(kept, "credentials.sealed.unreadable");
-    files.Overwrite("credentials.sealed", "two");
-    ASSERT_TRUE(files.SetAside("credentials.sealed", &kept));
-    EXPECT_EQ(kept, "credentials.sealed.unreadable-2");
+    ASSERT_TRUE(files.Overwrite("credentials.sealed", "one"));
+    EXPECT_EQ(files.SetAside("credentials.sealed"), "credentials.sealed.unreadable");
+    ASSERT_TRUE(files.Overwrite("credentials.sealed", "two"));
+    EXPECT_EQ(files.SetAside("credentials.sealed"), "credentials.sealed.unreadable-2");
     EXPECT_EQ(files.ReadAll("credentials.sealed.unreadable"), "one");
     EXPECT_EQ(files.ReadAll("credentials.sealed.unreadable-2"), "two");
     EXPECT_FALSE(files.Exists("credentials.sealed"));
@@ -86,7 +83,7 @@ TEST_F(DataFilesTest, AnOverwriteKilledMidwayLeavesOneWholeVersion) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = 0;; ++i)
-                files.Overwrite("state", i % 2 == 0 ? second : first);
+                (void)files.Overwrite("state", i % 2 == 0 ? second : first);
         }
         ::usleep(static_cast<useconds_t>(2000 + round * 1500));
         ::kill(child, SIGKILL);

@@ -14,14 +14,13 @@ namespace {
 class PlatformServiceTest : public ::testing::Test {
   protected:
     PlatformServiceTest() {
-        std::string error;
-        store = standin::StandinStore::Open(folder / "standin.sqlite3", error);
+        store = *standin::StandinStore::Open(folder / "standin.sqlite3");
         service = std::make_unique<PlatformService>(*store, [this] { return now; });
         service->SeedContent();
         account = *store->UpsertAccount("Ann@Example.com", "right", "Ann", "Lee", "98104");
     }
 
-    static Json Body(const std::string& text) { return *platform::ParseJson(text).value; }
+    static Json Body(const std::string& text) { return *platform::ParseJson(text); }
     static int Code(const ServiceAnswer& answer) {
         return static_cast<int>(answer.body.Find("code")->AsInt());
     }
@@ -200,9 +199,8 @@ TEST_F(PlatformServiceTest, ReverseGeocodingAnswersTheNearestKnownPlace) {
 }
 
 TEST(FaultPlanTest, FaultsReadFromTheCommandLineAndApplyAsManyTimesAsCounted) {
-    std::string error;
-    const auto parsed = standin::FaultPlan::Parse("/vexlers/login:status=500,count=2", error);
-    ASSERT_TRUE(parsed) << error;
+    const auto parsed = standin::FaultPlan::Parse("/vexlers/login:status=500,count=2");
+    ASSERT_TRUE(parsed) << parsed.error().message();
     standin::FaultPlan plan;
     plan.Set(parsed->first, parsed->second);
     plan.Set("/images/*", standin::Fault::Drop());
@@ -211,10 +209,10 @@ TEST(FaultPlanTest, FaultsReadFromTheCommandLineAndApplyAsManyTimesAsCounted) {
     EXPECT_FALSE(plan.Take("/vexlers/login"));
     EXPECT_TRUE(plan.Take("/images/badges/a.png")->drop);
     EXPECT_FALSE(plan.Take("/vexlers/getprofile"));
-    EXPECT_EQ(standin::FaultPlan::Parse("/a:redirect=http://x/?a=1,b=2", error)->second.redirect,
+    EXPECT_EQ(standin::FaultPlan::Parse("/a:redirect=http://x/?a=1,b=2")->second.redirect,
               "http://x/?a=1,b=2");
     for (const char* text : {"/a", "a:drop", "/a:status=99", "/a:delay=-1", "/a:wobble", "/a:count=2"})
-        EXPECT_FALSE(standin::FaultPlan::Parse(text, error)) << text;
+        EXPECT_FALSE(standin::FaultPlan::Parse(text)) << text;
 }
 
 }  // namespace

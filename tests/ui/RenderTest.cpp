@@ -36,10 +36,10 @@ class Render : public ui_testing::UiFixture {
         test.assets().Add("Fonts/DejaVuSans.ttf",
                           ReadFile(std::filesystem::path(BRELVOX_ASSETS_DIR) / "Fonts/DejaVuSans.ttf"));
         test.assets().Add("Red.svg", kRedSvg);
-        std::string error;
-        auto device = SdlGraphicsDevice::CreateOffscreen(320, 180, error);
-        EXPECT_TRUE(device) << error;
-        renderer = &test->AddSystem(std::make_unique<RenderSystem>(test.engine(), std::move(device)));
+        auto device = SdlGraphicsDevice::CreateOffscreen(320, 180);
+        EXPECT_TRUE(device) << device.error().message();
+        renderer = &test->AddSystem(
+            std::make_unique<RenderSystem>(test.engine(), std::move(device).value_or(nullptr)));
         canvas->GetComponent<UICanvas>()->SetReferenceResolution({320.f, 180.f});
         shot =
             std::filesystem::temp_directory_path() / ("render-test-" + std::to_string(::getpid()) + ".png");
@@ -50,7 +50,7 @@ class Render : public ui_testing::UiFixture {
     std::shared_ptr<Texture> Frame() {
         renderer->RequestScreenshot(shot);
         test.Step();
-        return Texture::Decode("shot", ReadFile(shot));
+        return Texture::Decode("shot", ReadFile(shot)).value_or(nullptr);
     }
     static Color Pixel(const Texture& image, int x, int topY) {
         const auto* p = &image.pixels()[static_cast<std::size_t>((topY * image.width() + x) * 4)];
@@ -151,8 +151,8 @@ TEST(NullDevice, DrawsNothingAndSaysSoWhenAskedForAScreenshot) {
     auto& renderer = test->AddSystem(
         std::make_unique<RenderSystem>(test.engine(), std::make_unique<NullGraphicsDevice>(800, 600)));
     bool reported = false;
-    renderer.RequestScreenshot("never.png", [&reported](bool written, const std::string& error) {
-        reported = !written && !error.empty();
+    renderer.RequestScreenshot("never.png", [&reported](const Result<void>& written) {
+        reported = !written && !written.error().message().empty();
     });
     test.Step();
     EXPECT_TRUE(reported);

@@ -2,26 +2,26 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
+#include <sstream>
 
 namespace {
 
-bool SplitPairs(const std::vector<std::string>& texts,
-                std::vector<std::pair<std::string, std::string>>& pairs) {
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+platform::Result<Pairs> SplitPairs(const std::vector<std::string>& texts) {
+    Pairs pairs;
     for (const std::string& text : texts) {
         const auto equals = text.find('=');
-        if (equals == std::string::npos || equals == 0) {
-            std::fprintf(stderr, "brelvox: data-event takes KEY=VALUE pairs, not \"%s\"\n", text.c_str());
-            return false;
-        }
+        if (equals == std::string::npos || equals == 0)
+            return platform::Error("data-event takes KEY=VALUE pairs, not \"" + text + "\"");
         pairs.emplace_back(text.substr(0, equals), text.substr(equals + 1));
     }
-    return true;
+    return pairs;
 }
 
 }  // namespace
 
-std::optional<ConsoleOptions> ParseConsoleOptions(int argc, char** argv, int& exitCode) {
+platform::Result<std::optional<ConsoleOptions>> ParseConsoleOptions(int argc, char** argv) {
     ConsoleOptions options;
     CLI::App app{
         "The platform client on the console: signs in, reads the profile, sends events and more, "
@@ -60,17 +60,16 @@ std::optional<ConsoleOptions> ParseConsoleOptions(int argc, char** argv, int& ex
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
-        exitCode = app.exit(help);
-        return std::nullopt;
+        app.exit(help);
+        return std::optional<ConsoleOptions>();
     } catch (const CLI::ParseError& error) {
-        app.exit(error);
-        exitCode = 2;
-        return std::nullopt;
+        std::ostringstream message;
+        app.exit(error, std::cout, message);
+        std::string text = message.str();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return platform::Error(text);
     }
     options.command = app.get_subcommands().front()->get_name();
-    if (!SplitPairs(pairs, options.eventData)) {
-        exitCode = 2;
-        return std::nullopt;
-    }
-    return options;
+    TRY_ASSIGN(options.eventData, SplitPairs(pairs));
+    return std::optional<ConsoleOptions>(std::move(options));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,6 @@ struct ConsoleOptions {
     double longitude = 0;
 };
 
-// Parses the arguments; on bad arguments or --help prints what it has to say and sets `exitCode`
-// (2 for bad arguments, 0 for help).
-std::optional<ConsoleOptions> ParseConsoleOptions(int argc, char** argv, int& exitCode);
+// Parses the arguments: the options of a command, none when --help was asked for (the help is printed),
+// or what is wrong with the arguments.
+platform::Result<std::optional<ConsoleOptions>> ParseConsoleOptions(int argc, char** argv);

@@ -1,5 +1,6 @@
 #include "ConsoleSession.h"
 
+#include "ConsoleReport.h"
 #include "account/BadgeController.h"
 #include "account/CurrentVexler.h"
 #include "account/EventManagerBase.h"
@@ -88,7 +89,7 @@ void ConsoleSession::Print(const AWSResponseModel& response) {
     // Codes the client's table lacks (12200, 12300, ...) read better in the service's own words.
     if (message == Orvanne::Net::APIErrorMessages::kUnknown) {
         const auto body = platform::ParseJson(response.apiResponse);
-        const Json* own = body ? body.value->Find("message") : nullptr;
+        const Json* own = body ? body->Find("message") : nullptr;
         if (own && own->isString()) message = own->AsString();
     }
     const bool through = !response.isTimeout;
@@ -103,7 +104,7 @@ void ConsoleSession::Print(const AWSResponseModel& response) {
     lastSucceeded_ = through && status == 200 && endpoint && endpoint->IsSuccess(code);
     if (endpoint && endpoint->kind == Orvanne::Net::Endpoint::BadgeEvent && lastSucceeded_) {
         const auto body = platform::ParseJson(response.apiResponse);
-        const Json* data = body ? body.value->Find("data") : nullptr;
+        const Json* data = body ? body->Find("data") : nullptr;
         expectedBadges_ += data ? static_cast<int>(data->size()) : 0;
     }
 }
@@ -130,23 +131,23 @@ bool ConsoleSession::LoadStoredTokens() {
     return !access.empty();
 }
 
-bool ConsoleSession::Begin(const std::string& password) {
+platform::Result<void> ConsoleSession::Begin(const std::string& password) {
     const std::string& command = options_.command;
     if (command == "login") {
         signIn_ = SignIn::Manual;
         WebComms::BasicLogin(engine_, options_.email, password);
         platform::Storage::Of(engine_).preferences().SetString("BX_Email", options_.email);
-        return true;
+        return {};
     }
     if (command == "geocode") {
         auto& location = engine_.scenes().CreateObject("GetZipCode").AddComponent<Orvanne::Net::GetZipCode>();
         location.GetAddress(static_cast<float>(options_.latitude), static_cast<float>(options_.longitude));
-        return true;
+        return {};
     }
     if (command == "ad") {
         for (const std::string& id : options_.adIds)
             WebComms::SendGetAdRequest(engine_, id);
-        return true;
+        return {};
     }
     const bool haveTokens = LoadStoredTokens();
     if (command == "logout") {
@@ -157,14 +158,11 @@ bool ConsoleSession::Begin(const std::string& password) {
         line.AddMember("signedOut", true);
         PrintLine(line);
         lastSucceeded_ = true;
-        return true;
+        return {};
     }
     const std::string refresh = WebComms::statics(engine_).refreshToken.value_or("");
-    if (!haveTokens || (command == "refresh" && refresh.empty())) {
-        std::fprintf(stderr,
-                     "brelvox: no stored sign-in on this device; run \"brelvox login EMAIL\" first\n");
-        return false;
-    }
+    if (!haveTokens || (command == "refresh" && refresh.empty()))
+        return platform::Error("no stored sign-in on this device; run \"brelvox login EMAIL\" first");
     if (command == "refresh") {
         signIn_ = SignIn::StoredTokens;
         WebComms::RequestRefreshToken(engine_);
@@ -184,7 +182,7 @@ bool ConsoleSession::Begin(const std::string& password) {
         certificatePending_ = true;
         WebComms::GetProfile(engine_);
     }
-    return true;
+    return {};
 }
 
 void ConsoleSession::HandleLoginRequestResponse(bool responseTimeout, int statusCode, int responseCode) {
@@ -215,7 +213,7 @@ void ConsoleSession::HandleGetProfileResponse(bool responseTimeout, int statusCo
     if (!failure.empty()) {
         certificatePending_ = false;
         if (signIn_ != SignIn::None) return UnsuccessfulLogin(failure);
-        std::fprintf(stderr, "brelvox: %s\n", failure.c_str());
+        TellUser(failure);
         return;
     }
     if (signIn_ != SignIn::None) FinishSignIn();
@@ -244,12 +242,11 @@ void ConsoleSession::HandleRequestRefreshTokenResponse(bool responseTimeout, int
 }
 
 void ConsoleSession::EmailSentSuccessfully() {
-    std::fprintf(stderr, "brelvox: the certificate e-mail was sent to %s\n",
-                 CurrentVexler::statics(engine_).emailAddr.value_or("").c_str());
+    TellUser("the certificate e-mail was sent to " + CurrentVexler::statics(engine_).emailAddr.value_or(""));
 }
 
 void ConsoleSession::EmailFailed() {
-    std::fprintf(stderr, "brelvox: the certificate e-mail was not sent\n");
+    TellUser("the certificate e-mail was not sent");
 }
 
 // As the shell does after a successful sign-in: the tokens of a manual sign-in are kept; those of
@@ -269,7 +266,7 @@ void ConsoleSession::FinishSignIn() {
 
 void ConsoleSession::UnsuccessfulLogin(const std::string& message) {
     engine_.log().Message(message);
-    std::fprintf(stderr, "brelvox: %s\n", message.c_str());
+    TellUser(message);
     platform::CredentialStore& credentials = platform::Storage::Of(engine_).credentials();
     credentials.Set(kAccessToken, "");
     credentials.Set(kRefreshToken, "");
@@ -323,7 +320,7 @@ void ConsoleSession::PrintBadges() {
 }
 
 int ConsoleSession::Run(const std::string& password) {
-    if (!Begin(password)) return 1;
+    if (auto begun = Begin(password); !begun) return ReportFailure(std::move(begun).error(), 1);
     RunUntilDone();
     if (options_.command == "geocode") {
         const auto* location = Orvanne::Net::GetZipCode::statics(engine_).instance.get();

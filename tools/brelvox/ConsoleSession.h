@@ -5,6 +5,7 @@
 #include "net/AdManagerCalls.h"
 #include "net/ShellCalls.h"
 #include "platform/data/Json.h"
+#include "platform/runtime/Result.h"
 
 #include <cstdio>
 #include <map>
@@ -43,7 +44,7 @@ class ConsoleSession final : public Orvanne::Net::ShellCalls, public Orvanne::Ne
   private:
     enum class SignIn { None, Manual, StoredTokens };
 
-    bool Begin(const std::string& password);
+    platform::Result<void> Begin(const std::string& password);
     bool LoadStoredTokens();
     void Classify(const Orvanne::Net::AWSResponseModel& response);
     void Print(const Orvanne::Net::AWSResponseModel& response);

@@ -2,6 +2,7 @@
 // the real clock, the call queue, the dispatch, the stores) where the shell will stand.
 
 #include "ConsoleOptions.h"
+#include "ConsoleReport.h"
 #include "ConsoleSession.h"
 #include "PasswordInput.h"
 #include "account/PlatformClient.h"
@@ -12,21 +13,17 @@
 #include "platform/runtime/RealClock.h"
 #include "platform/system/ServiceLayer.h"
 
-#include <cstdio>
 #include <random>
 
-int main(int argc, char** argv) {
-    int exitCode = 0;
-    const auto options = ParseConsoleOptions(argc, argv, exitCode);
-    if (!options) return exitCode;
+namespace {
 
+int RunCommand(const ConsoleOptions& options) {
     std::string password;
-    if (options->command == "login") {
+    if (options.command == "login") {
         const auto typed = PasswordInput::Read();
-        if (!typed) {
-            std::fprintf(stderr, "brelvox: login reads the password from standard input, and none came\n");
-            return 2;
-        }
+        if (!typed)
+            return ReportFailure(
+                platform::Error("login reads the password from standard input, and none came"), 2);
         password = *typed;
     }
 
@@ -34,31 +31,38 @@ int main(int argc, char** argv) {
     settings.clock = std::make_unique<platform::RealClock>();
     // Request hashes come from the shared generator: each run draws its own.
     settings.seed = std::random_device{}();
-    settings.console =
-        options->verbose ? platform::Log::Console::StandardError : platform::Log::Console::None;
+    settings.console = options.verbose ? platform::Log::Console::StandardError : platform::Log::Console::None;
     platform::Engine engine(std::move(settings));
     platform::AddServiceLayer(engine);
     engine.AddService<Orvanne::Net::DispatchTargets>();
-    if (!options->logFile.empty() && !engine.log().OpenFile(options->logFile)) return 2;
+    if (!options.logFile.empty()) {
+        if (auto opened = engine.log().OpenFile(options.logFile); !opened)
+            return ReportFailure(std::move(opened).error(), 2);
+    }
 
     Orvanne::Brelvox::PlatformClientOptions client;
-    client.settingsFile = options->settingsFile;
-    client.apiBase = options->apiBase;
-    client.dataDir = options->dataDir;
-    std::string error;
-    if (!Orvanne::Brelvox::PlatformClient::Start(engine, client, error)) {
-        std::fprintf(stderr, "brelvox: %s\n", error.c_str());
-        return 2;
+    client.settingsFile = options.settingsFile;
+    client.apiBase = options.apiBase;
+    client.dataDir = options.dataDir;
+    if (auto started = Orvanne::Brelvox::PlatformClient::Start(engine, client); !started)
+        return ReportFailure(std::move(started).error(), 2);
+    if (Orvanne::Net::AWSWrapper::statics(engine).rootUrl.empty() && options.command != "geocode") {
+        return ReportFailure(
+            platform::Error("no API base address: give --settings FILE, BRELVOX_API_BASE or --api-base"), 2);
     }
-    if (Orvanne::Net::AWSWrapper::statics(engine).rootUrl.empty() && options->command != "geocode") {
-        std::fprintf(stderr,
-                     "brelvox: no API base address: give --settings FILE, BRELVOX_API_BASE or --api-base\n");
-        return 2;
-    }
-    if (options->cache) {
+    if (options.cache) {
         Orvanne::Net::AWSWrapper::statics(engine).isCache = true;
         Orvanne::Net::WebComms::statics(engine).isCacheGameData = true;
     }
-    ConsoleSession session(engine, *options, stdout);
+    ConsoleSession session(engine, options, stdout);
     return session.Run(password);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = ParseConsoleOptions(argc, argv);
+    if (!options) return ReportFailure(options.error(), 2);
+    if (!*options) return 0;
+    return RunCommand(**options);
 }

@@ -77,10 +77,9 @@ int Canvas::Write(TTF_Font& font, const std::string& text, int x, int y, int wra
     return rendered->h;
 }
 
-bool Canvas::SavePng(const std::string& file, std::string* error) const {
-    if (IMG_SavePNG(surface_.get(), file.c_str()) == 0) return true;
-    if (error) *error = IMG_GetError();
-    return false;
+platform::Result<void> Canvas::SavePng(const std::string& file) const {
+    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) return platform::Error(IMG_GetError());
+    return {};
 }
 
 platform::Texture Canvas::Snapshot() const {

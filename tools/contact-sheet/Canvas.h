@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/Texture.h"
+#include "platform/runtime/Result.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -39,7 +40,7 @@ class Canvas {
     // Writes text wrapped to `wrapWidth`; returns the height it took.
     int Write(TTF_Font& font, const std::string& text, int x, int y, int wrapWidth, Rgba color);
 
-    bool SavePng(const std::string& file, std::string* error) const;
+    platform::Result<void> SavePng(const std::string& file) const;
     // The picture as a texture, to draw it again scaled.
     platform::Texture Snapshot() const;
 

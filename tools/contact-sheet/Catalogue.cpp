@@ -237,17 +237,17 @@ std::optional<Json> ParseFile(const std::filesystem::path& file, std::vector<std
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    platform::JsonParseResult parsed = platform::ParseJson(buffer.str());
+    auto parsed = platform::ParseJson(buffer.str());
     if (!parsed) {
-        problems.push_back(file.string() + ":" + std::to_string(parsed.error.line) + ":" +
-                           std::to_string(parsed.error.column) + ": " + parsed.error.message);
+        problems.push_back(file.string() + ":" + std::to_string(parsed.error().line) + ":" +
+                           std::to_string(parsed.error().column) + ": " + parsed.error().message);
         return std::nullopt;
     }
-    if (!parsed.value->isObject()) {
+    if (!parsed->isObject()) {
         problems.push_back(file.string() + ": the document must be an object");
         return std::nullopt;
     }
-    return std::move(parsed.value);
+    return std::move(parsed).value();
 }
 
 }  // namespace

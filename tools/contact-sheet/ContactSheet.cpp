@@ -69,10 +69,11 @@ const platform::Texture* ContactSheet::Sprite(const std::string& sprite) {
         std::ifstream in(*file, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        std::string error;
-        texture = platform::Texture::Decode(sprite, bytes.str(), &error);
-        if (!texture) {
-            problems_.push_back(sprite + ": cannot be decoded: " + error);
+        auto decoded = platform::Texture::Decode(sprite, bytes.str());
+        if (decoded) {
+            texture = *std::move(decoded);
+        } else {
+            problems_.push_back(sprite + ": cannot be decoded: " + decoded.error().message());
         }
     } else {
         problems_.push_back(sprite + ": no such sprite under " + (assetRoot_ / "Sprites").string());
@@ -251,9 +252,8 @@ std::vector<std::string> ContactSheet::Render(const Minigame& game, const std::f
             y += RowHeight(row);
         }
     }
-    std::string error;
-    if (!canvas.SavePng(file.string(), &error))
-        problems_.push_back(file.string() + ": cannot be written: " + error);
+    if (const auto saved = canvas.SavePng(file.string()); !saved)
+        problems_.push_back(file.string() + ": cannot be written: " + saved.error().message());
     return problems_;
 }
 

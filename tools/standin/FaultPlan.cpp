@@ -48,12 +48,10 @@ bool ParseNumber(const std::string& text, Number& value) {
 
 }  // namespace
 
-std::optional<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string& text, std::string& error) {
+platform::Result<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string& text) {
     const auto colon = text.find(':');
-    if (colon == std::string::npos || colon == 0 || text[0] != '/') {
-        error = "a fault reads ENDPOINT:KIND[=VALUE], for example /vexlers/login:status=500";
-        return std::nullopt;
-    }
+    if (colon == std::string::npos || colon == 0 || text[0] != '/')
+        return platform::Error("a fault reads ENDPOINT:KIND[=VALUE], for example /vexlers/login:status=500");
     Fault fault;
     std::string rest = text.substr(colon + 1);
     while (!rest.empty()) {
@@ -82,15 +80,9 @@ std::optional<std::pair<std::string, Fault>> FaultPlan::Parse(const std::string&
         } else {
             good = false;
         }
-        if (!good) {
-            error = "cannot read the fault \"" + part + "\" of " + text;
-            return std::nullopt;
-        }
+        if (!good) return platform::Error("cannot read the fault \"" + part + "\" of " + text);
     }
-    if (fault.Empty()) {
-        error = "the fault " + text + " does nothing";
-        return std::nullopt;
-    }
+    if (fault.Empty()) return platform::Error("the fault " + text + " does nothing");
     return std::pair{text.substr(0, colon), fault};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <map>
 #include <mutex>
 #include <optional>
@@ -56,8 +58,8 @@ class FaultPlan {
     std::optional<Fault> Take(const std::string& path);
 
     // "ENDPOINT:delay=SECONDS", ":status=CODE", ":malformed", ":drop", ":redirect=URL", ":count=N",
-    // several joined by commas; none, with the reason, when the text says something else.
-    static std::optional<std::pair<std::string, Fault>> Parse(const std::string& text, std::string& error);
+    // several joined by commas; fails when the text says something else.
+    static platform::Result<std::pair<std::string, Fault>> Parse(const std::string& text);
 
   private:
     std::mutex mutex_;

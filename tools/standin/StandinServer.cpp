@@ -158,7 +158,7 @@ struct StandinServer::Impl {
                              return;
                          }
                          const auto parsed = platform::ParseJson(request.body);
-                         const Json* body = parsed && parsed.value->isObject() ? &*parsed.value : nullptr;
+                         const Json* body = parsed && parsed->isObject() ? &*parsed : nullptr;
                          const ServiceAnswer answer = endpoint(body, request);
                          SendJson(response, answer.status, answer.body);
                          if (options.verbose) {
@@ -228,14 +228,14 @@ struct StandinServer::Impl {
         server->Post("/admin/faults", [this](const httplib::Request& request, httplib::Response& response) {
             if (!Admitted(request, response)) return;
             const auto parsed = platform::ParseJson(request.body);
-            const Json* endpoint = parsed ? parsed.value->Find("endpoint") : nullptr;
+            const Json* endpoint = parsed ? parsed->Find("endpoint") : nullptr;
             if (!endpoint || !endpoint->isString()) {
                 Json body = Json::MakeObject();
                 body.AddMember("message", "An \"endpoint\" is required");
                 SendJson(response, 400, body);
                 return;
             }
-            const Json& fields = *parsed.value;
+            const Json& fields = *parsed;
             Fault fault;
             if (const Json* v = fields.Find("delay")) fault.delaySeconds = v->AsDouble();
             if (const Json* v = fields.Find("status")) fault.status = static_cast<int>(v->AsInt());
@@ -250,7 +250,7 @@ struct StandinServer::Impl {
         server->Post("/admin/accounts", [this](const httplib::Request& request, httplib::Response& response) {
             if (!Admitted(request, response)) return;
             const auto parsed = platform::ParseJson(request.body);
-            const Json* fields = parsed && parsed.value->isObject() ? &*parsed.value : nullptr;
+            const Json* fields = parsed && parsed->isObject() ? &*parsed : nullptr;
             const auto text = [fields](std::string_view name) {
                 const Json* member = fields ? fields->Find(name) : nullptr;
                 return member ? member->AsText() : std::string();
@@ -293,7 +293,7 @@ struct StandinServer::Impl {
                 entry.AddMember("game", event.game);
                 entry.AddMember("event", event.name);
                 const auto data = platform::ParseJson(event.data);
-                entry.AddMember("data", data ? *data.value : Json());
+                entry.AddMember("data", data ? *data : Json());
                 events.PushBack(std::move(entry));
             }
             Json body = Json::MakeObject();
@@ -311,21 +311,15 @@ StandinServer::~StandinServer() {
     Stop();
 }
 
-bool StandinServer::Start(std::string& error) {
+platform::Result<void> StandinServer::Start() {
     Impl& impl = *impl_;
     StandinOptions& options = impl.options;
-    if (sodium_init() < 0) {
-        error = "libsodium cannot start";
-        return false;
-    }
+    if (sodium_init() < 0) return platform::Error("libsodium cannot start");
     std::error_code failure;
     std::filesystem::create_directories(options.dataDir, failure);
-    if (failure) {
-        error = "cannot create " + options.dataDir.string() + ": " + failure.message();
-        return false;
-    }
-    impl.store = StandinStore::Open(options.dataDir / "standin.sqlite3", error);
-    if (!impl.store) return false;
+    if (failure)
+        return platform::Error("cannot create " + options.dataDir.string() + ": " + failure.message());
+    TRY_ASSIGN(impl.store, StandinStore::Open(options.dataDir / "standin.sqlite3"));
     impl.service = std::make_unique<PlatformService>(*impl.store, &Now);
     impl.service->SeedContent();
     if (options.apiKey.empty()) options.apiKey = RandomText(40, kAlphanumeric);
@@ -333,10 +327,8 @@ bool StandinServer::Start(std::string& error) {
         options.geocodingKey = "AIza" + RandomText(35, std::string(kAlphanumeric) + "-");
     if (options.adminToken.empty()) options.adminToken = RandomText(32, kAlphanumeric);
     if (options.demoPassword.empty()) options.demoPassword = RandomText(16, kAlphanumeric);
-    if (!impl.store->UpsertAccount(options.demoEmail, options.demoPassword, "Dana", "Reyes", "98104")) {
-        error = "cannot seed the demo account";
-        return false;
-    }
+    if (!impl.store->UpsertAccount(options.demoEmail, options.demoPassword, "Dana", "Reyes", "98104"))
+        return platform::Error("cannot seed the demo account");
     for (const auto& [endpoint, fault] : options.faults)
         impl.faults.Set(endpoint, fault);
 
@@ -346,10 +338,9 @@ bool StandinServer::Start(std::string& error) {
     } else {
         impl.server = std::make_unique<httplib::Server>();
     }
-    if (!impl.server->is_valid()) {
-        error = "cannot use the certificate " + options.certFile + " with the key " + options.keyFile;
-        return false;
-    }
+    if (!impl.server->is_valid())
+        return platform::Error("cannot use the certificate " + options.certFile + " with the key " +
+                               options.keyFile);
     // One connection serves a whole run of calls, as a client that keeps its connections expects.
     impl.server->set_keep_alive_max_count(100000);
     // Headers and body leave at once instead of waiting on the client's delayed acknowledgement.
@@ -360,18 +351,15 @@ bool StandinServer::Start(std::string& error) {
     impl.port = options.port == 0
                     ? impl.server->bind_to_any_port(options.host)
                     : (impl.server->bind_to_port(options.host, options.port) ? options.port : -1);
-    if (impl.port <= 0) {
-        error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
-        return false;
-    }
+    if (impl.port <= 0)
+        return platform::Error("cannot listen on " + options.host + ":" + std::to_string(options.port));
     impl.thread = std::thread([&impl] { impl.server->listen_after_bind(); });
     // A stop that comes before the server runs would be lost, and the server would run on.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!impl.server->is_running() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (impl.server->is_running()) return true;
-    error = "the server did not start listening";
-    return false;
+    if (impl.server->is_running()) return {};
+    return platform::Error("the server did not start listening");
 }
 
 void StandinServer::Stop() {

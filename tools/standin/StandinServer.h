@@ -2,6 +2,7 @@
 
 #include "FaultPlan.h"
 #include "StandinStore.h"
+#include "platform/runtime/Result.h"
 
 #include <filesystem>
 #include <memory>
@@ -39,7 +40,7 @@ class StandinServer {
     StandinServer& operator=(const StandinServer&) = delete;
 
     // Opens the data, seeds the demo account and content, binds and serves on a thread of its own.
-    bool Start(std::string& error);
+    platform::Result<void> Start();
     void Stop();
 
     int port() const;

@@ -122,24 +122,19 @@ constexpr const char* kAccountColumns =
 
 }  // namespace
 
-std::unique_ptr<StandinStore> StandinStore::Open(const std::filesystem::path& file, std::string& error) {
-    if (sodium_init() < 0) {
-        error = "libsodium cannot start";
-        return nullptr;
-    }
+platform::Result<std::unique_ptr<StandinStore>> StandinStore::Open(const std::filesystem::path& file) {
+    if (sodium_init() < 0) return platform::Error("libsodium cannot start");
     auto db = std::make_unique<Database>();
     if (sqlite3_open_v2(file.c_str(), &db->db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        error = db->db ? sqlite3_errmsg(db->db) : "out of memory";
-        return nullptr;
-    }
+                        nullptr) != SQLITE_OK)
+        return platform::Error(db->db ? sqlite3_errmsg(db->db) : "out of memory");
     sqlite3_busy_timeout(db->db, 5000);
     char* message = nullptr;
     if (sqlite3_exec(db->db, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
-        error = message ? message : "cannot create the tables";
+        platform::Error failure(message ? message : "cannot create the tables");
         sqlite3_free(message);
-        return nullptr;
+        return failure;
     }
     return std::unique_ptr<StandinStore>(new StandinStore(std::move(db)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -59,8 +61,8 @@ struct RecordedEvent {
 // Every statement is prepared with its values bound as parameters. Safe to use from several threads.
 class StandinStore {
   public:
-    // Opens (creating when missing) the database file; none, with the reason, when it cannot.
-    static std::unique_ptr<StandinStore> Open(const std::filesystem::path& file, std::string& error);
+    // Opens (creating when missing) the database file.
+    static platform::Result<std::unique_ptr<StandinStore>> Open(const std::filesystem::path& file);
     ~StandinStore();
 
     // Adds the account, or gives an existing one of that e-mail a new password and names.

@@ -4,6 +4,7 @@
 #include "FaultPlan.h"
 #include "StandinServer.h"
 #include "platform/data/Json.h"
+#include "platform/runtime/Result.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/stat.h>
@@ -16,22 +17,22 @@ namespace {
 
 // Written beside its final name and renamed, so that a script that waits for the file never reads
 // half of it; private to the user, as it holds keys.
-bool WritePrivateFile(const std::string& path, const std::string& text, std::string& error) {
+platform::Result<void> WritePrivateFile(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text << "\n";
-        if (!out) {
-            error = "cannot write " + temporary;
-            return false;
-        }
+        if (!out) return platform::Error("cannot write " + temporary);
     }
     ::chmod(temporary.c_str(), 0600);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) return platform::Error("cannot write " + path);
+    return {};
+}
+
+// Tells the user why the service cannot go on, and gives back the exit status to end with.
+int ReportFailure(const platform::Error& error, int exitStatus) {
+    std::fprintf(stderr, "standin: %s\n", error.message().c_str());
+    return exitStatus;
 }
 
 std::string InfoJson(const standin::StandinServer& server) {
@@ -88,19 +89,13 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }
-    if (options.certFile.empty() != options.keyFile.empty()) {
-        std::fprintf(stderr, "standin: --cert and --key go together\n");
-        return 2;
-    }
+    if (options.certFile.empty() != options.keyFile.empty())
+        return ReportFailure(platform::Error("--cert and --key go together"), 2);
     options.dataDir = dataDir;
     for (const std::string& text : faultTexts) {
-        std::string error;
-        auto fault = standin::FaultPlan::Parse(text, error);
-        if (!fault) {
-            std::fprintf(stderr, "standin: %s\n", error.c_str());
-            return 2;
-        }
-        options.faults.push_back(std::move(*fault));
+        auto fault = standin::FaultPlan::Parse(text);
+        if (!fault) return ReportFailure(fault.error(), 2);
+        options.faults.push_back(*std::move(fault));
     }
 
     // The signals are taken by sigwait below, not by whichever server thread they would hit.
@@ -111,19 +106,14 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     standin::StandinServer server(options);
-    std::string error;
-    if (!server.Start(error)) {
-        std::fprintf(stderr, "standin: %s\n", error.c_str());
-        return 1;
+    if (const auto started = server.Start(); !started) return ReportFailure(started.error(), 1);
+    if (!settingsFile.empty()) {
+        const auto written = WritePrivateFile(settingsFile, server.ClientSettingsJson(settingsCaFile));
+        if (!written) return ReportFailure(written.error(), 1);
     }
-    if (!settingsFile.empty() &&
-        !WritePrivateFile(settingsFile, server.ClientSettingsJson(settingsCaFile), error)) {
-        std::fprintf(stderr, "standin: %s\n", error.c_str());
-        return 1;
-    }
-    if (!infoFile.empty() && !WritePrivateFile(infoFile, InfoJson(server), error)) {
-        std::fprintf(stderr, "standin: %s\n", error.c_str());
-        return 1;
+    if (!infoFile.empty()) {
+        if (const auto written = WritePrivateFile(infoFile, InfoJson(server)); !written)
+            return ReportFailure(written.error(), 1);
     }
     std::printf("standin: listening on %s\n", server.baseUrl().c_str());
     std::printf("standin: port %d\n", server.port());

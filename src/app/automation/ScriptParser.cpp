@@ -92,8 +92,9 @@ std::string ScriptParser::Unquote(std::string_view text) {
     return std::string(text);
 }
 
-ScriptParser::Result ScriptParser::Parse(std::string_view script) {
-    Result result;
+platform::Result<std::vector<ScriptCommand>, ScriptParser::Error> ScriptParser::Parse(
+    std::string_view script) {
+    std::vector<ScriptCommand> commands;
     int number = 0;
     for (std::size_t start = 0; start < script.size();) {
         ++number;
@@ -102,9 +103,8 @@ ScriptParser::Result ScriptParser::Parse(std::string_view script) {
         const std::string_view line = Trim(Uncommented(script.substr(start, end - start)));
         start = end + 1;
         if (line.empty()) continue;
-        auto fail = [&result, number](std::string reason) {
-            result.error = Error{number, std::move(reason)};
-            return result;
+        auto fail = [number](std::string reason) {
+            return Error{number, std::move(reason)};
         };
         auto [word, rest] = SplitWord(line);
         const auto found = Commands().find(word);
@@ -194,7 +194,7 @@ ScriptParser::Result ScriptParser::Parse(std::string_view script) {
                 if (!rest.empty()) return fail("quit takes no arguments");
                 break;
         }
-        result.commands.push_back(std::move(command));
+        commands.push_back(std::move(command));
     }
-    return result;
+    return commands;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/automation/ScriptCommand.h"
+#include "platform/runtime/Result.h"
 
 #include <optional>
 #include <string>
@@ -12,16 +13,13 @@
 // ends, a '#' or a trailing number. Every line is checked before anything runs.
 class ScriptParser {
   public:
+    // The first line that cannot be read, and why.
     struct Error {
         int line = 0;
         std::string reason;
     };
-    struct Result {
-        std::vector<ScriptCommand> commands;
-        std::optional<Error> error;
-    };
 
-    static Result Parse(std::string_view script);
+    static platform::Result<std::vector<ScriptCommand>, Error> Parse(std::string_view script);
 
     // Splits off the first blank-separated word (a double-quoted word keeps its blanks).
     static std::pair<std::string, std::string> SplitWord(std::string_view text);

@@ -279,9 +279,9 @@ ScriptRunner::Status ScriptRunner::WaitUntilLog(const ScriptCommand& command) {
 ScriptRunner::Status ScriptRunner::TakeScreenshot(const ScriptCommand& command) {
     if (!renderer_) return Fail("nothing is drawn in this run");
     if (step_ == 0) {
-        renderer_->RequestScreenshot(command.target, [this](bool written, const std::string& error) {
-            screenshotWritten_ = written;
-            screenshotError_ = error;
+        renderer_->RequestScreenshot(command.target, [this](const platform::Result<void>& written) {
+            screenshotWritten_ = written.ok();
+            if (!written) screenshotError_ = written.error().message();
         });
         ++step_;
         return Status::Running;

@@ -19,10 +19,10 @@ Assets::~Assets() {
 }
 
 bool Assets::CheckPath(std::string_view path) const {
-    std::string why;
-    if (ResourcePath::Parse(path, &why)) return true;
-    log_.Error("Resource path refused: '" + std::string(path) + "': " + why);
-    return false;
+    const auto checked = ResourcePath::Parse(path);
+    if (!checked)
+        log_.Error("Resource path refused: '" + std::string(path) + "': " + checked.error().message());
+    return checked.ok();
 }
 
 std::optional<AssetFile> Assets::Locate(std::type_index type, std::string_view path, bool readBytes) const {

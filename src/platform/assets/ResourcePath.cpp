@@ -2,10 +2,9 @@
 
 namespace platform {
 
-std::optional<ResourcePath> ResourcePath::Parse(std::string_view text, std::string* whyRefused) {
-    const auto refuse = [whyRefused](const char* reason) -> std::optional<ResourcePath> {
-        if (whyRefused) *whyRefused = reason;
-        return std::nullopt;
+Result<ResourcePath> ResourcePath::Parse(std::string_view text) {
+    const auto refuse = [](const char* reason) -> Result<ResourcePath> {
+        return Error(reason);
     };
     if (text.empty()) return refuse("the path is empty");
     if (text.front() == '/') return refuse("the path is absolute");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "platform/runtime/Result.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@ namespace platform {
 // control characters.
 class ResourcePath {
   public:
-    static std::optional<ResourcePath> Parse(std::string_view text, std::string* whyRefused = nullptr);
+    static Result<ResourcePath> Parse(std::string_view text);
 
     const std::string& str() const { return text_; }
 

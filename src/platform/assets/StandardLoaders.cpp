@@ -19,10 +19,12 @@ void RegisterStandardLoaders(Assets& assets) {
     Texture::PrepareDecoders();
     assets.RegisterLoader<Texture>(
         {kImageFolders, kImageExtensions, true, [](const AssetFile& file, AssetLoadContext& context) {
-             std::string error;
-             auto texture = Texture::Decode(file.resourcePath, file.bytes, &error);
-             if (!texture) context.log.Error("Cannot decode the image " + file.file + ": " + error);
-             return std::shared_ptr<const Asset>(std::move(texture));
+             auto texture = Texture::Decode(file.resourcePath, file.bytes);
+             if (!texture) {
+                 context.log.Error("Cannot decode the image " + file.file + ": " + texture.error().message());
+                 return std::shared_ptr<const Asset>();
+             }
+             return std::shared_ptr<const Asset>(*std::move(texture));
          }});
     assets.RegisterLoader<Sprite>(
         {kImageFolders, kImageExtensions, false, [](const AssetFile& file, AssetLoadContext& context) {

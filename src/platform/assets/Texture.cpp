@@ -14,19 +14,13 @@ void Texture::PrepareDecoders() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-std::shared_ptr<Texture> Texture::Decode(std::string path, std::string_view bytes, std::string* error) {
+Result<std::shared_ptr<Texture>> Texture::Decode(std::string path, std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!decoded) {
-        if (error) *error = IMG_GetError();
-        return nullptr;
-    }
+    if (!decoded) return Error(IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
-    if (!rgba) {
-        if (error) *error = SDL_GetError();
-        return nullptr;
-    }
+    if (!rgba) return Error(SDL_GetError());
     const int width = rgba->w;
     const int height = rgba->h;
     std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);

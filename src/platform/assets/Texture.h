@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/Asset.h"
+#include "platform/runtime/Result.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,9 +18,8 @@ class Texture final : public Asset {
 
     Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels);
 
-    // Decodes PNG, JPEG or SVG bytes; none, with the reason in `error`, when they are not an image.
-    static std::shared_ptr<Texture> Decode(std::string path, std::string_view bytes,
-                                           std::string* error = nullptr);
+    // Decodes PNG, JPEG or SVG bytes; fails when they are not an image.
+    static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes);
     // Readies the image decoders; call on the main thread before the first decode on any thread.
     static void PrepareDecoders();
 

@@ -292,16 +292,10 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-JsonParseResult ParseJson(std::string_view text) {
+Result<Json, JsonError> ParseJson(std::string_view text) {
     DocumentBuilder builder(text);
-    const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    JsonParseResult result;
-    if (ok) {
-        result.value = builder.TakeRoot();
-    } else {
-        result.error = builder.error();
-    }
-    return result;
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return builder.error();
+    return builder.TakeRoot();
 }
 
 }  // namespace platform

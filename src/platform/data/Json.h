@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,13 +93,7 @@ struct JsonError {
     int column = 0;
 };
 
-struct JsonParseResult {
-    std::optional<Json> value;
-    JsonError error;
-    explicit operator bool() const { return value.has_value(); }
-};
-
-JsonParseResult ParseJson(std::string_view text);
+Result<Json, JsonError> ParseJson(std::string_view text);
 
 // Writes a string as a JSON string literal, quotes included.
 void AppendJsonString(std::string& out, std::string_view text);

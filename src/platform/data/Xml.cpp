@@ -81,14 +81,14 @@ XmlElement XmlDocument::root() const {
     return XmlElement(document_->document_element().internal_object());
 }
 
-XmlParseResult ParseXml(std::string_view text) {
+Result<XmlDocument, XmlError> ParseXml(std::string_view text) {
     auto document = std::make_unique<pugi::xml_document>();
     // The default options without the document type: its declaration is skipped, never interpreted.
     const unsigned options = pugi::parse_default & ~pugi::parse_doctype;
     const pugi::xml_parse_result parsed =
         document->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
-    if (!parsed) return {std::nullopt, ErrorAt(text, parsed.offset, parsed.description())};
-    return {XmlDocument(std::move(document)), {}};
+    if (!parsed) return ErrorAt(text, parsed.offset, parsed.description());
+    return XmlDocument(std::move(document));
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +15,8 @@ struct xml_node_struct;
 
 namespace platform {
 
-struct XmlParseResult;
+class XmlDocument;
+struct XmlError;
 
 struct XmlAttribute {
     std::string_view name;
@@ -59,7 +62,7 @@ class XmlDocument {
     XmlElement root() const;
 
   private:
-    friend XmlParseResult ParseXml(std::string_view text);
+    friend Result<XmlDocument, XmlError> ParseXml(std::string_view text);
     explicit XmlDocument(std::unique_ptr<pugi::xml_document> document);
     std::unique_ptr<pugi::xml_document> document_;
 };
@@ -71,13 +74,7 @@ struct XmlError {
     int column = 0;
 };
 
-struct XmlParseResult {
-    std::optional<XmlDocument> document;
-    XmlError error;
-    explicit operator bool() const { return document.has_value(); }
-};
-
 // Parses a whole document; one without a document element is refused.
-XmlParseResult ParseXml(std::string_view text);
+Result<XmlDocument, XmlError> ParseXml(std::string_view text);
 
 }  // namespace platform

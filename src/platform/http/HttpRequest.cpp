@@ -21,8 +21,8 @@ int HttpRequest::status() const {
     return code;
 }
 
-std::shared_ptr<Texture> HttpRequest::DecodeTexture(std::string* error) const {
-    return Texture::Decode(url_, body_, error);
+Result<std::shared_ptr<Texture>> HttpRequest::DecodeTexture() const {
+    return Texture::Decode(url_, body_);
 }
 
 void HttpRequest::Abort() {

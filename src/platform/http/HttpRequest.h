@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,8 +37,8 @@ class HttpRequest {
     const HttpResponseHeaders& headers() const { return headers_; }
     // The status code of the response; 0 when none arrived.
     int status() const;
-    // The body decoded as an image; none, with the reason in `error`, when it is not one.
-    std::shared_ptr<Texture> DecodeTexture(std::string* error = nullptr) const;
+    // The body decoded as an image; fails when it is not one.
+    Result<std::shared_ptr<Texture>> DecodeTexture() const;
 
     // Gives the transfer up: the transport drops and frees it at once; it never completes.
     void Abort();

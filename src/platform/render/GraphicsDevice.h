@@ -4,6 +4,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/runtime/Result.h"
 #include "platform/ui/TextLabel.h"
 
 #include <cstdint>
@@ -73,8 +74,8 @@ class GraphicsDevice {
     virtual void DrawText(const TextImage& image, const Vector2 (&corners)[4], float alpha) = 0;
     virtual void EndFrame() = 0;
 
-    // Writes what the last frame showed as a PNG file; false, with the reason, when it cannot.
-    virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
+    // Writes what the last frame showed as a PNG file.
+    virtual Result<void> SaveScreenshot(const std::filesystem::path& file) = 0;
 };
 
 }  // namespace platform

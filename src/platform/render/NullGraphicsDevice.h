@@ -22,9 +22,8 @@ class NullGraphicsDevice final : public GraphicsDevice {
     TextImage PrepareText(const TextRequest&) override { return {}; }
     void DrawText(const TextImage&, const Vector2 (&)[4], float) override {}
     void EndFrame() override {}
-    bool SaveScreenshot(const std::filesystem::path&, std::string& error) override {
-        error = "nothing is drawn without a display or --headless";
-        return false;
+    Result<void> SaveScreenshot(const std::filesystem::path&) override {
+        return Error("nothing is drawn without a display or --headless");
     }
 
   private:

@@ -73,16 +73,16 @@ void RenderSystem::WriteScreenshots() {
     std::vector<Screenshot> pending;
     pending.swap(screenshots_);
     for (Screenshot& shot : pending) {
-        std::string error;
-        const bool written = device_->SaveScreenshot(shot.file, error);
+        const Result<void> written = device_->SaveScreenshot(shot.file);
         if (written) {
             engine_.log().Message("Screenshot written to " + shot.file.string() + " (" +
                                   std::to_string(device_->width()) + "x" + std::to_string(device_->height()) +
                                   ")");
         } else {
-            engine_.log().Error("Cannot write the screenshot " + shot.file.string() + ": " + error);
+            engine_.log().Error("Cannot write the screenshot " + shot.file.string() + ": " +
+                                written.error().message());
         }
-        if (shot.done) shot.done(written, error);
+        if (shot.done) shot.done(written);
     }
 }
 

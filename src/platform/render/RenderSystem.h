@@ -5,6 +5,7 @@
 #include "platform/render/UiPass.h"
 #include "platform/render/WorldPass.h"
 #include "platform/runtime/FrameSystem.h"
+#include "platform/runtime/Result.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,7 +23,7 @@ class Engine;
 // for once the frame is drawn.
 class RenderSystem final : public FrameSystem {
   public:
-    using ScreenshotDone = std::function<void(bool written, const std::string& error)>;
+    using ScreenshotDone = std::function<void(const Result<void>& written)>;
 
     RenderSystem(Engine& engine, std::unique_ptr<GraphicsDevice> device);
 

@@ -64,31 +64,23 @@ bool AxisAligned(const Vector2 (&c)[4]) {
 
 }  // namespace
 
-std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateOffscreen(int width, int height,
-                                                                      std::string& error) {
+Result<std::unique_ptr<SdlGraphicsDevice>> SdlGraphicsDevice::CreateOffscreen(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+    if (!surface) return Error(SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
-        error = SDL_GetError();
+        Error failure(SDL_GetError());
         SDL_FreeSurface(surface);
-        return nullptr;
+        return failure;
     }
     return std::unique_ptr<SdlGraphicsDevice>(new SdlGraphicsDevice(renderer, surface, nullptr));
 }
 
-std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window& window,
-                                                                      std::string& error) {
+Result<std::unique_ptr<SdlGraphicsDevice>> SdlGraphicsDevice::CreateForWindow(SDL_Window& window) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+    if (!renderer) return Error(SDL_GetError());
     return std::unique_ptr<SdlGraphicsDevice>(new SdlGraphicsDevice(renderer, nullptr, &window));
 }
 
@@ -401,21 +393,21 @@ void SdlGraphicsDevice::EndFrame() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
-bool SdlGraphicsDevice::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+Result<void> SdlGraphicsDevice::SaveScreenshot(const std::filesystem::path& file) {
     SDL_Surface* image = surface_;
     SDL_Surface* copy = nullptr;
     if (!image) {
         copy = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_ARGB8888);
         if (!copy || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels,
                                           copy->pitch) != 0) {
-            error = SDL_GetError();
+            Error failure(SDL_GetError());
             if (copy) SDL_FreeSurface(copy);
-            return false;
+            return failure;
         }
         image = copy;
     }
-    const bool saved = IMG_SavePNG(image, file.string().c_str()) == 0;
-    if (!saved) error = IMG_GetError();
+    Result<void> saved;
+    if (IMG_SavePNG(image, file.string().c_str()) != 0) saved = Error(IMG_GetError());
     if (copy) SDL_FreeSurface(copy);
     return saved;
 }

@@ -22,10 +22,10 @@ namespace platform {
 // comes from SDL2_ttf; textures and texts are uploaded once and kept while they are in use.
 class SdlGraphicsDevice final : public GraphicsDevice {
   public:
-    // An offscreen image of the given size; none, with the reason, when SDL refuses.
-    static std::unique_ptr<SdlGraphicsDevice> CreateOffscreen(int width, int height, std::string& error);
+    // An offscreen image of the given size; fails when SDL refuses.
+    static Result<std::unique_ptr<SdlGraphicsDevice>> CreateOffscreen(int width, int height);
     // The renderer of a window the caller keeps alive longer than the device.
-    static std::unique_ptr<SdlGraphicsDevice> CreateForWindow(SDL_Window& window, std::string& error);
+    static Result<std::unique_ptr<SdlGraphicsDevice>> CreateForWindow(SDL_Window& window);
     ~SdlGraphicsDevice() override;
     SdlGraphicsDevice(const SdlGraphicsDevice&) = delete;
     SdlGraphicsDevice& operator=(const SdlGraphicsDevice&) = delete;
@@ -45,7 +45,7 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     TextImage PrepareText(const TextRequest& request) override;
     void DrawText(const TextImage& image, const Vector2 (&corners)[4], float alpha) override;
     void EndFrame() override;
-    bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override;
+    Result<void> SaveScreenshot(const std::filesystem::path& file) override;
 
   private:
     struct Upload {

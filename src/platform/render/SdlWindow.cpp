@@ -4,25 +4,20 @@
 
 namespace platform {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height,
-                                           std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Error(SDL_GetError());
     // Without a display SDL falls back to drivers whose windows nobody sees or can close.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
-        error = "no display to show a window on";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
+        return Error("no display to show a window on");
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        error = SDL_GetError();
+        Error failure(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
+        return failure;
     }
     return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <memory>
 #include <string>
 
@@ -10,9 +12,8 @@ namespace platform {
 // A resizable desktop window; it brings up SDL's video while it lives.
 class SdlWindow {
   public:
-    // None, with the reason, when there is no display to open it on.
-    static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height,
-                                           std::string& error);
+    // Fails when there is no display to open it on.
+    static Result<std::unique_ptr<SdlWindow>> Open(const std::string& title, int width, int height);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

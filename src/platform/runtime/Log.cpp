@@ -90,17 +90,16 @@ void Log::Write(LogLevel level, std::string_view text) {
         listener(level, text);
 }
 
-bool Log::OpenFile(const std::filesystem::path& path) {
+Result<void> Log::OpenFile(const std::filesystem::path& path) {
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true);
         sink->set_pattern("%v");
         std::lock_guard lock(impl_->mutex);
         impl_->fileSink = std::move(sink);
         impl_->RebuildSinks();
-        return true;
+        return {};
     } catch (const spdlog::spdlog_ex& error) {
-        Error("Cannot open the log file " + path.string() + ": " + error.what());
-        return false;
+        return platform::Error("Cannot open the log file " + path.string() + ": " + error.what());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,8 +34,8 @@ class Log {
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
     void Write(LogLevel level, std::string_view text);
 
-    // Appends every later line to the file; returns false (and logs why) when it cannot be opened.
-    bool OpenFile(const std::filesystem::path& path);
+    // Writes every later line to the file as well; fails when it cannot be opened.
+    Result<void> OpenFile(const std::filesystem::path& path);
     void SetConsole(Console console);
 
     ListenerId AddListener(Listener listener);

@@ -25,17 +25,17 @@ void Template::RegisterLoader(Assets& assets) {
     AssetLoader loader;
     loader.extensions = {".json"};
     loader.decode = [](const AssetFile& file, AssetLoadContext& context) -> std::shared_ptr<const Asset> {
-        const JsonParseResult parsed = ParseJson(file.bytes);
+        const auto parsed = ParseJson(file.bytes);
         if (!parsed) {
-            context.log.Error(file.file + ": invalid JSON at line " + std::to_string(parsed.error.line) +
-                              ", column " + std::to_string(parsed.error.column) + ": " +
-                              parsed.error.message);
+            context.log.Error(file.file + ": invalid JSON at line " + std::to_string(parsed.error().line) +
+                              ", column " + std::to_string(parsed.error().column) + ": " +
+                              parsed.error().message);
             return nullptr;
         }
         SceneDataCompiler compiler(context.types, context.assets, context.log);
-        const bool isScene = parsed.value->Find("objects") && !parsed.value->Find("name");
-        auto plan = isScene ? compiler.CompileScene(file.file, *parsed.value)
-                            : compiler.CompileTemplate(file.file, *parsed.value);
+        const bool isScene = parsed->Find("objects") && !parsed->Find("name");
+        auto plan = isScene ? compiler.CompileScene(file.file, *parsed)
+                            : compiler.CompileTemplate(file.file, *parsed);
         return std::make_shared<Template>(file.resourcePath, std::move(plan), context.engine);
     };
     assets.RegisterLoader<Template>(std::move(loader));

@@ -20,11 +20,10 @@ std::unique_ptr<CredentialStore> CredentialStore::Open(CredentialStorageKind kin
         case CredentialStorageKind::Automatic:
             break;
     }
-    std::string why;
-    if (SecretServiceCredentialStore::Answers(appName, &why))
-        return std::make_unique<SecretServiceCredentialStore>(std::string(appName), log);
-    log.Message("No secret service answers (" + why + "); credentials are kept in an encrypted file in " +
-                files.folder().string());
+    const auto answered = SecretServiceCredentialStore::Answers(appName);
+    if (answered) return std::make_unique<SecretServiceCredentialStore>(std::string(appName), log);
+    log.Message("No secret service answers (" + answered.error().message() +
+                "); credentials are kept in an encrypted file in " + files.folder().string());
     return std::make_unique<EncryptedFileCredentialStore>(files, log);
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace platform {
 
@@ -20,13 +21,8 @@ bool ValidName(std::string_view name) {
     return true;
 }
 
-bool Fail(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-    return false;
-}
-
-std::string SystemError(const std::string& what) {
-    return what + ": " + std::strerror(errno);
+Error SystemError(const std::string& what) {
+    return Error(what + ": " + std::strerror(errno));
 }
 
 // Writes every byte, going on after short writes and interruptions.
@@ -63,42 +59,41 @@ bool DataFiles::Exists(std::string_view name) const {
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool DataFiles::Create(std::string_view name, std::string* error) const {
-    return Append(name, {}, error);
+Result<std::filesystem::path> DataFiles::Checked(std::string_view name) const {
+    if (!isOpen()) return Error("no data folder is open");
+    auto path = PathOf(name);
+    if (path.empty()) return Error("refused file name '" + std::string(name) + "'");
+    return path;
 }
 
-bool DataFiles::Append(std::string_view name, std::string_view bytes, std::string* error) const {
-    const auto path = PathOf(name);
-    if (!isOpen()) return Fail(error, "no data folder is open");
-    if (path.empty()) return Fail(error, "refused file name '" + std::string(name) + "'");
+Result<void> DataFiles::Create(std::string_view name) const {
+    return Append(name, {});
+}
+
+Result<void> DataFiles::Append(std::string_view name, std::string_view bytes) const {
+    TRY_ASSIGN(const auto path, Checked(name));
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) return Fail(error, SystemError("cannot open " + path.string()));
+    if (fd < 0) return SystemError("cannot open " + path.string());
     const bool written = WriteAll(fd, bytes) && (bytes.empty() || ::fsync(fd) == 0);
-    const std::string why = written ? std::string() : SystemError("cannot write " + path.string());
+    Result<void> result;
+    if (!written) result = SystemError("cannot write " + path.string());
     ::close(fd);
-    return written || Fail(error, why);
+    return result;
 }
 
-std::optional<std::string> DataFiles::ReadAll(std::string_view name, std::string* error) const {
-    const auto path = PathOf(name);
-    if (!isOpen() || path.empty()) {
-        Fail(error, isOpen() ? "refused file name '" + std::string(name) + "'" : "no data folder is open");
-        return std::nullopt;
-    }
+Result<std::string> DataFiles::ReadAll(std::string_view name) const {
+    TRY_ASSIGN(const auto path, Checked(name));
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Fail(error, SystemError("cannot open " + path.string()));
-        return std::nullopt;
-    }
+    if (fd < 0) return SystemError("cannot open " + path.string());
     std::string content;
     char buffer[8192];
     while (true) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            Fail(error, SystemError("cannot read " + path.string()));
+            Error failure = SystemError("cannot read " + path.string());
             ::close(fd);
-            return std::nullopt;
+            return failure;
         }
         if (got == 0) break;
         content.append(buffer, static_cast<size_t>(got));
@@ -107,51 +102,48 @@ std::optional<std::string> DataFiles::ReadAll(std::string_view name, std::string
     return content;
 }
 
-bool DataFiles::Overwrite(std::string_view name, std::string_view bytes, std::string* error) const {
-    const auto path = PathOf(name);
-    if (!isOpen()) return Fail(error, "no data folder is open");
-    if (path.empty()) return Fail(error, "refused file name '" + std::string(name) + "'");
+Result<void> DataFiles::Overwrite(std::string_view name, std::string_view bytes) const {
+    TRY_ASSIGN(const auto path, Checked(name));
     // The new content goes to a fresh file beside the old one, reaches the disk, and only then takes
     // the old one's name, so a crash at any point leaves one whole version under the name.
     std::string temporary = path.string() + ".tmp-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return Fail(error, SystemError("cannot create a file in " + folder_.string()));
+    if (fd < 0) return SystemError("cannot create a file in " + folder_.string());
     ::fchmod(fd, 0600);
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const std::string writeError = written ? std::string() : SystemError("cannot write " + temporary);
+    std::optional<Error> writeError;
+    if (!written) writeError = SystemError("cannot write " + temporary);
     ::close(fd);
-    if (!written) {
+    if (writeError) {
         ::unlink(temporary.c_str());
-        return Fail(error, writeError);
+        return *writeError;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string why = SystemError("cannot replace " + path.string());
+        Error failure = SystemError("cannot replace " + path.string());
         ::unlink(temporary.c_str());
-        return Fail(error, why);
+        return failure;
     }
     SyncFolder(folder_);
-    return true;
+    return {};
 }
 
-bool DataFiles::Rename(std::string_view from, std::string_view to, std::string* error) const {
+Result<void> DataFiles::Rename(std::string_view from, std::string_view to) const {
+    if (!isOpen()) return Error("no data folder is open");
     const auto source = PathOf(from);
     const auto target = PathOf(to);
-    if (!isOpen()) return Fail(error, "no data folder is open");
-    if (source.empty() || target.empty()) return Fail(error, "refused file name");
-    if (::rename(source.c_str(), target.c_str()) != 0)
-        return Fail(error, SystemError("cannot rename " + source.string()));
+    if (source.empty() || target.empty()) return Error("refused file name");
+    if (::rename(source.c_str(), target.c_str()) != 0) return SystemError("cannot rename " + source.string());
     SyncFolder(folder_);
-    return true;
+    return {};
 }
 
-bool DataFiles::SetAside(std::string_view name, std::string* keptAs, std::string* error) const {
+Result<std::string> DataFiles::SetAside(std::string_view name) const {
     const std::string base = std::string(name) + ".unreadable";
     std::string target = base;
     for (int attempt = 2; Exists(target); ++attempt)
         target = base + "-" + std::to_string(attempt);
-    if (!Rename(name, target, error)) return false;
-    if (keptAs) *keptAs = target;
-    return true;
+    TRY(Rename(name, target));
+    return target;
 }
 
 }  // namespace platform

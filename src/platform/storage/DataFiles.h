@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace platform {
 
 // Files in the application's data folder, named by a plain file name (no folders). Every file is
 // private to the user (0600). Overwrite replaces a file atomically: a crash leaves the old content or
-// the new, never a mix. Each call reports a failure through its result and, when given, `error`.
+// the new, never a mix. Each call gives its failure in words.
 class DataFiles {
   public:
     // Without a folder every call fails ("no data folder is open").
@@ -23,17 +24,20 @@ class DataFiles {
 
     bool Exists(std::string_view name) const;
     // Creates the file empty when it is missing; leaves an existing one as it is.
-    bool Create(std::string_view name, std::string* error = nullptr) const;
-    bool Append(std::string_view name, std::string_view bytes, std::string* error = nullptr) const;
-    // The whole content; none when the file is missing or cannot be read.
-    std::optional<std::string> ReadAll(std::string_view name, std::string* error = nullptr) const;
-    bool Overwrite(std::string_view name, std::string_view bytes, std::string* error = nullptr) const;
-    bool Rename(std::string_view from, std::string_view to, std::string* error = nullptr) const;
+    Result<void> Create(std::string_view name) const;
+    Result<void> Append(std::string_view name, std::string_view bytes) const;
+    // The whole content (a missing file cannot be read).
+    Result<std::string> ReadAll(std::string_view name) const;
+    Result<void> Overwrite(std::string_view name, std::string_view bytes) const;
+    Result<void> Rename(std::string_view from, std::string_view to) const;
     // Moves a file that cannot be used out of the way, under "<name>.unreadable" (or "-2", "-3", ...
-    // after it when that is taken), so that nothing is destroyed; `keptAs` gets the new name.
-    bool SetAside(std::string_view name, std::string* keptAs, std::string* error = nullptr) const;
+    // after it when that is taken), so that nothing is destroyed; gives the new name.
+    Result<std::string> SetAside(std::string_view name) const;
 
   private:
+    // The path of a file to open, or why there is none.
+    Result<std::filesystem::path> Checked(std::string_view name) const;
+
     std::filesystem::path folder_;
 };
 

@@ -30,20 +30,15 @@ std::filesystem::path DataFolder::Resolve(std::string_view chosen, std::string_v
     return base / std::string(appName);
 }
 
-bool DataFolder::Prepare(const std::filesystem::path& folder, std::string* error) {
+Result<void> DataFolder::Prepare(const std::filesystem::path& folder) {
     std::error_code failure;
     // A folder that was there before (one a user named, perhaps a shared one) keeps its mode.
-    if (std::filesystem::is_directory(folder, failure)) return true;
+    if (std::filesystem::is_directory(folder, failure)) return {};
     std::filesystem::create_directories(folder, failure);
-    if (failure) {
-        if (error) *error = "cannot create the data folder " + folder.string() + ": " + failure.message();
-        return false;
-    }
-    if (::chmod(folder.c_str(), 0700) != 0) {
-        if (error) *error = "cannot make the data folder private: " + std::string(std::strerror(errno));
-        return false;
-    }
-    return true;
+    if (failure) return Error("cannot create the data folder " + folder.string() + ": " + failure.message());
+    if (::chmod(folder.c_str(), 0700) != 0)
+        return Error("cannot make the data folder private: " + std::string(std::strerror(errno)));
+    return {};
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,7 +18,7 @@ class DataFolder {
 
     // Creates the folder (and its parents) when missing, private to the user (0700); an existing
     // folder is used as it is.
-    static bool Prepare(const std::filesystem::path& folder, std::string* error = nullptr);
+    static Result<void> Prepare(const std::filesystem::path& folder);
 };
 
 }  // namespace platform

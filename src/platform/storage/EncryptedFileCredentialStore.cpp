@@ -18,12 +18,12 @@ void EncryptedFileCredentialStore::Load() {
     if (!haveSecrets) return;
     const auto sealed = files_.ReadAll(kSecretsFile);
     const auto plain = key_.empty() || !sealed ? std::nullopt : SecretBox::Open(key_, *sealed);
-    const auto document = plain ? ParseJson(*plain) : JsonParseResult{};
-    if (!document || !document.value->isObject()) {
+    const auto document = ParseJson(plain.value_or(""));
+    if (!document || !document->isObject()) {
         SetAside("it cannot be decrypted with the key beside it");
         return;
     }
-    for (const Json::Member& member : document.value->AsObject()) {
+    for (const Json::Member& member : document->AsObject()) {
         if (member.value.isString()) values_.insert_or_assign(member.key, member.value.AsString());
     }
 }
@@ -31,23 +31,20 @@ void EncryptedFileCredentialStore::Load() {
 // Secrets that cannot be read are kept under another name rather than overwritten, so that nothing
 // is destroyed by a key that went missing; the store starts empty.
 void EncryptedFileCredentialStore::SetAside(std::string_view why) {
-    std::string kept;
-    std::string error;
-    if (files_.SetAside(kSecretsFile, &kept, &error)) {
-        log_.Error("The protected credentials in " + files_.folder().string() + " were set aside as " + kept +
-                   ": " + std::string(why));
+    if (const auto kept = files_.SetAside(kSecretsFile)) {
+        log_.Error("The protected credentials in " + files_.folder().string() + " were set aside as " +
+                   *kept + ": " + std::string(why));
     } else {
         log_.Error("The protected credentials cannot be read (" + std::string(why) +
-                   ") nor set aside: " + error);
+                   ") nor set aside: " + kept.error().message());
     }
 }
 
 bool EncryptedFileCredentialStore::EnsureKey() {
     if (!key_.empty()) return true;
     std::string key = SecretBox::NewKey();
-    std::string error;
-    if (!files_.Overwrite(kKeyFile, key, &error)) {
-        log_.Error("Cannot keep the key of the protected credentials: " + error);
+    if (const auto written = files_.Overwrite(kKeyFile, key); !written) {
+        log_.Error("Cannot keep the key of the protected credentials: " + written.error().message());
         return false;
     }
     key_ = std::move(key);
@@ -60,9 +57,12 @@ bool EncryptedFileCredentialStore::Save() {
     for (const auto& [key, value] : values_)
         document.AddMember(key, Json(value));
     const auto sealed = SecretBox::Seal(key_, document.Dump());
-    std::string error;
-    if (!sealed || !files_.Overwrite(kSecretsFile, *sealed, &error)) {
-        log_.Error("Cannot write the protected credentials: " + error);
+    if (!sealed) {
+        log_.Error("Cannot write the protected credentials: they cannot be sealed");
+        return false;
+    }
+    if (const auto written = files_.Overwrite(kSecretsFile, *sealed); !written) {
+        log_.Error("Cannot write the protected credentials: " + written.error().message());
         return false;
     }
     return true;

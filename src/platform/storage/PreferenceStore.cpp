@@ -1,6 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Result.h"
 
 #include <sqlite3.h>
 
@@ -67,15 +68,13 @@ struct PreferenceStore::Database {
         sqlite3_close(db);
     }
 
-    bool Open(const std::string& file, std::string& error) {
+    Result<void> Open(const std::string& file) {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-        if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-            error = db ? sqlite3_errmsg(db) : "out of memory";
-            return false;
-        }
+        if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK)
+            return Error(db ? sqlite3_errmsg(db) : "out of memory");
         // Each write is its own transaction; FULL makes it reach the disk before the call returns.
-        const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
-        if (!Exec(setup, error) || !Exec(kSchema, error)) return false;
+        TRY(Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"));
+        TRY(Exec(kSchema));
         select = std::make_unique<Statement>(db, "SELECT kind, value FROM preferences WHERE key = ?1");
         upsert = std::make_unique<Statement>(
             db,
@@ -83,35 +82,34 @@ struct PreferenceStore::Database {
             " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
         remove = std::make_unique<Statement>(db, "DELETE FROM preferences WHERE key = ?1");
         removeAll = std::make_unique<Statement>(db, "DELETE FROM preferences");
-        if (!select->valid() || !upsert->valid() || !remove->valid() || !removeAll->valid()) {
-            error = sqlite3_errmsg(db);
-            return false;
-        }
-        return true;
+        if (!select->valid() || !upsert->valid() || !remove->valid() || !removeAll->valid())
+            return Error(sqlite3_errmsg(db));
+        return {};
     }
 
-    bool Exec(const char* sql, std::string& error) {
+    Result<void> Exec(const char* sql) {
         char* message = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-        error = message ? message : "unknown error";
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return {};
+        Error failure(message ? message : "unknown error");
         sqlite3_free(message);
-        return false;
+        return failure;
     }
 };
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log) : log_(log) {
-    std::string error;
     if (!file.empty()) {
         db_ = std::make_unique<Database>();
-        if (db_->Open(file.string(), error)) {
+        const auto opened = db_->Open(file.string());
+        if (opened) {
             persistent_ = true;
             return;
         }
-        log_.Error("Cannot open the preference store " + file.string() + ": " + error +
+        log_.Error("Cannot open the preference store " + file.string() + ": " + opened.error().message() +
                    "; preferences are kept for this run only");
     }
     db_ = std::make_unique<Database>();
-    if (!db_->Open(":memory:", error)) log_.Error("Cannot make a preference store in memory: " + error);
+    if (const auto opened = db_->Open(":memory:"); !opened)
+        log_.Error("Cannot make a preference store in memory: " + opened.error().message());
 }
 
 PreferenceStore::~PreferenceStore() = default;

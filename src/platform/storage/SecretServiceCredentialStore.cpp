@@ -37,16 +37,14 @@ std::string TakeMessage(GError*& error) {
 SecretServiceCredentialStore::SecretServiceCredentialStore(std::string appName, Log& log)
     : appName_(std::move(appName)), log_(log) {}
 
-bool SecretServiceCredentialStore::Answers(std::string_view appName, std::string* why) {
+Result<void> SecretServiceCredentialStore::Answers(std::string_view appName) {
     GError* error = nullptr;
     const std::string app(appName);
     gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "application", app.c_str(), "key",
                                                "service-probe", nullptr);
     secret_password_free(found);
-    if (!error) return true;
-    const std::string message = TakeMessage(error);
-    if (why) *why = message;
-    return false;
+    if (!error) return {};
+    return Error(TakeMessage(error));
 }
 
 std::optional<std::string> SecretServiceCredentialStore::Get(std::string_view key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
 #include "platform/storage/CredentialStore.h"
 
 #include <string>
@@ -13,8 +14,8 @@ class SecretServiceCredentialStore final : public CredentialStore {
   public:
     SecretServiceCredentialStore(std::string appName, Log& log);
 
-    // Whether a secret service answers on this session's bus; `why` says what failed when not.
-    static bool Answers(std::string_view appName, std::string* why = nullptr);
+    // Whether a secret service answers on this session's bus, and what failed when not.
+    static Result<void> Answers(std::string_view appName);
 
     std::optional<std::string> Get(std::string_view key) override;
     bool Set(std::string_view key, std::string_view value) override;

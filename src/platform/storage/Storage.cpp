@@ -18,12 +18,12 @@ Storage& Storage::Of(Engine& engine) {
     return engine.Service<Storage>();
 }
 
-bool Storage::Open(const StorageSettings& settings, std::string* error) {
-    if (!DataFolder::Prepare(settings.dataFolder, error)) return false;
+Result<void> Storage::Open(const StorageSettings& settings) {
+    TRY(DataFolder::Prepare(settings.dataFolder));
     files_ = DataFiles(settings.dataFolder);
     preferences_ = std::make_unique<PreferenceStore>(files_.PathOf(kPreferencesFile), engine_.log());
     credentials_ = CredentialStore::Open(settings.credentials, files_, settings.appName, engine_.log());
-    return true;
+    return {};
 }
 
 void Storage::UseCredentials(std::unique_ptr<CredentialStore> credentials) {

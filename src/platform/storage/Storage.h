@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/DataFiles.h"
 
@@ -30,9 +31,9 @@ class Storage {
 
     static Storage& Of(Engine& engine);
 
-    // Prepares the folder and opens the stores in it; false, with the reason, when the folder cannot
-    // be made (the stores then stay as they were).
-    bool Open(const StorageSettings& settings, std::string* error = nullptr);
+    // Prepares the folder and opens the stores in it; fails when the folder cannot be made (the stores
+    // then stay as they were).
+    Result<void> Open(const StorageSettings& settings);
     // Replaces the credential storage (a test's, or one chosen after Open).
     void UseCredentials(std::unique_ptr<CredentialStore> credentials);
 

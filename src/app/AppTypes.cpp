@@ -5,6 +5,7 @@
 #include "app/demo/DemoDirector.h"
 #include "app/gallery/GalleryTypes.h"
 #include "device/DeviceTypes.h"
+#include "game/GameTypes.h"
 #include "input/InputTypes.h"
 #include "motion/MotionTypes.h"
 #include "net/NetTypes.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scene/TypeRegistry.h"
+#include "score/ScoreTypes.h"
 #include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "tasks/TasksTypes.h"
@@ -30,6 +32,8 @@ void RegisterAppTypes(platform::TypeRegistry& types) {
     RegisterMotionTypes(types);
     RegisterInputTypes(types);
     RegisterDeviceTypes(types);
+    RegisterScoreTypes(types);
+    RegisterGameTypes(types);
     RegisterGalleryTypes(types);
     types.Register<Crate>("Crate");
     types.Register<DemoDirector>("DemoDirector");

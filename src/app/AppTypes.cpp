@@ -14,9 +14,9 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scene/TypeRegistry.h"
-#include "score/ScoreTypes.h"
 #include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "score/ScoreTypes.h"
 #include "tasks/TasksTypes.h"
 
 void RegisterAppTypes(platform::TypeRegistry& types) {

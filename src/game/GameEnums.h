@@ -21,17 +21,17 @@ enum class ButtonOrderType { AllAvialable_NoOrder = 0, AllAvailable_Order = 1, O
 
 template <>
 struct platform::EnumTraits<IssueType> {
-    static constexpr std::array entries{EnumEntry{IssueType::Plans, "Plans"}, EnumEntry{IssueType::PPE, "PPE"},
-                                        EnumEntry{IssueType::Safety, "Safety"}, EnumEntry{IssueType::TCD, "TCD"},
-                                        EnumEntry{IssueType::COUNT, "COUNT"}};
+    static constexpr std::array entries{
+        EnumEntry{IssueType::Plans, "Plans"}, EnumEntry{IssueType::PPE, "PPE"},
+        EnumEntry{IssueType::Safety, "Safety"}, EnumEntry{IssueType::TCD, "TCD"},
+        EnumEntry{IssueType::COUNT, "COUNT"}};
 };
 
 template <>
 struct platform::EnumTraits<SceneType> {
-    static constexpr std::array entries{EnumEntry{SceneType::TRAFFIC_CONTROL, "TRAFFIC_CONTROL"},
-                                        EnumEntry{SceneType::TRENCH, "TRENCH"},
-                                        EnumEntry{SceneType::CONCRETE_FORM, "CONCRETE_FORM"},
-                                        EnumEntry{SceneType::COUNT, "COUNT"}};
+    static constexpr std::array entries{
+        EnumEntry{SceneType::TRAFFIC_CONTROL, "TRAFFIC_CONTROL"}, EnumEntry{SceneType::TRENCH, "TRENCH"},
+        EnumEntry{SceneType::CONCRETE_FORM, "CONCRETE_FORM"}, EnumEntry{SceneType::COUNT, "COUNT"}};
 };
 
 template <>
@@ -51,7 +51,8 @@ struct platform::EnumTraits<SuccessTypes> {
 
 template <>
 struct platform::EnumTraits<ButtonOrderType> {
-    static constexpr std::array entries{EnumEntry{ButtonOrderType::AllAvialable_NoOrder, "AllAvialable_NoOrder"},
-                                        EnumEntry{ButtonOrderType::AllAvailable_Order, "AllAvailable_Order"},
-                                        EnumEntry{ButtonOrderType::OneByOne, "OneByOne"}};
+    static constexpr std::array entries{
+        EnumEntry{ButtonOrderType::AllAvialable_NoOrder, "AllAvialable_NoOrder"},
+        EnumEntry{ButtonOrderType::AllAvailable_Order, "AllAvailable_Order"},
+        EnumEntry{ButtonOrderType::OneByOne, "OneByOne"}};
 };

@@ -163,7 +163,8 @@ GameManager::TemplateRequest GameManager::LoadNextMiniGame() {
         return NoTemplate();
     }
     const std::string path = "ScenePrefabs/" + EnumName(entry.scene) + "/Phase" +
-                             std::to_string(entry.sceneNum[static_cast<std::size_t>(currentPhase)]) + "/scene";
+                             std::to_string(entry.sceneNum[static_cast<std::size_t>(currentPhase)]) +
+                             "/scene";
     return engine().assets().LoadAsync<Template>(path);
 }
 
@@ -189,7 +190,8 @@ Routine GameManager::StartNextMinigame(TemplateRequest gameTemplateRequest) {
     co_await Wait::While([this] { return inEndMiniGameRoutine; });
     MakeSureAllScenesAreDestoryed();
 
-    const Ref<SceneObject> created = engine().scenes().Instantiate(*loaded, Vector3(), Quaternion::identity());
+    const Ref<SceneObject> created =
+        engine().scenes().Instantiate(*loaded, Vector3(), Quaternion::identity());
     auto* nextGame = created ? created->GetComponent<OrderedTapsMinigame>() : nullptr;
     if (!nextGame) {
         engine().log().Error("Null orderedTapsMinigame instance");
@@ -211,8 +213,9 @@ Routine GameManager::StartNextMinigame(TemplateRequest gameTemplateRequest) {
     const PhaseSceneList& entry = CurrentEntry();
     if (entry.scene == SceneType::TRAFFIC_CONTROL && trafficControlBackground)
         trafficControlBackground->SetActive(true);
-    const int index =
-        issueGenerator ? issueGenerator->GenerateIssuePartIndex(entry.scene, currentPhase, numIssueParts) : -1;
+    const int index = issueGenerator
+                          ? issueGenerator->GenerateIssuePartIndex(entry.scene, currentPhase, numIssueParts)
+                          : -1;
     if (index < 0) co_return;
     game->InitAllIssueParts(index);
     SetGameTimer(game->baseTimeLimit, game->minTimeLimit);
@@ -239,7 +242,8 @@ void GameManager::TimerRanOut() {
 }
 
 void GameManager::EndCurrentMinigame(MiniGameBase& endedGame) {
-    endMiniGame = Component::StartRoutine("EndMinigameRoutine", EndMinigameRoutine(Ref<MiniGameBase>(endedGame)));
+    endMiniGame =
+        Component::StartRoutine("EndMinigameRoutine", EndMinigameRoutine(Ref<MiniGameBase>(endedGame)));
     if (TweenSlider* timer = gameTimerSliderTween.get()) timer->SetEnabled(false);
 }
 

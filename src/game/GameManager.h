@@ -51,7 +51,8 @@ class TweenSlider;
 // The timer tweener's finished notification is bound to TimerRanOut; the next buttons to TapNextBtn.
 class GameManager final : public platform::Component, public GameFlowFlags {
   public:
-    static constexpr const char* kTrafficControlBackground = "ScenePrefabs/TRAFFIC_CONTROL/TrafficControlBackground";
+    static constexpr const char* kTrafficControlBackground =
+        "ScenePrefabs/TRAFFIC_CONTROL/TrafficControlBackground";
     static constexpr const char* kFailEnding = "WinLose/Inspection_Ending_FailState";
     static constexpr const char* kWinEnding = "WinLose/Inspection_Ending_WinState";
     static constexpr const char* kSceneTag = "Scene";

@@ -1,9 +1,9 @@
 // The end of each minigame: counters, strikes, phases and the two endings of a run.
+#include "account/EventManagerBase.h"
 #include "game/EndPanelJazz.h"
 #include "game/GameManager.h"
 #include "game/OrderedTapsMinigame.h"
 #include "motion/GamePanel.h"
-#include "account/EventManagerBase.h"
 #include "net/WebComms.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Sprite.h"
@@ -48,9 +48,8 @@ Routine GameManager::EndMinigameRoutine(Ref<MiniGameBase> endedGame) {
     const bool success = endedGame && endedGame->success;
     if (!success && game) issueTypeCounter[game->currentIssueType] += 1;
     scoreUpdate = score->StartRoutine(
-        "ScoreUpdateRoutine",
-        score->ScoreUpdateRoutine(success, game ? game->GetIssueSprite() : nullptr,
-                                  game ? game->currentIssueFB : std::string()));
+        "ScoreUpdateRoutine", score->ScoreUpdateRoutine(success, game ? game->GetIssueSprite() : nullptr,
+                                                        game ? game->currentIssueFB : std::string()));
     co_await scoreUpdate;
 
     if (OrderedTapsMinigame* shown = currentGameScene.get(); shown && shown->gameActive) {
@@ -135,7 +134,8 @@ void GameManager::ShowEnding(bool win) {
     const std::string text = std::to_string(won) + "/" + std::to_string(total);
     if (winState) winState->SetActive(win);
     if (failState) failState->SetActive(!win);
-    if (UIImage* phone = phoneImage.get()) phone->sprite = engine().assets().Load<Sprite>(win ? kWinEnding : kFailEnding);
+    if (UIImage* phone = phoneImage.get())
+        phone->sprite = engine().assets().Load<Sprite>(win ? kWinEnding : kFailEnding);
     if (TextLabel* label = (win ? endScoreText_Win : endScoreText_Fail).get()) label->text = text;
 }
 
@@ -160,7 +160,8 @@ void GameManager::ReportRun(const ScorePanelController& score) {
 }
 
 void GameManager::SendMaxScore(int score) {
-    Orvanne::Brelvox::EventManagerBase::SendDataEvent(engine(), kScoreEvent, {{"score", std::to_string(score)}});
+    Orvanne::Brelvox::EventManagerBase::SendDataEvent(engine(), kScoreEvent,
+                                                      {{"score", std::to_string(score)}});
 }
 
 void GameManager::EarnBronzeBadge() {

@@ -34,7 +34,8 @@ class Issue final : public platform::Component {
 
     // Shows the matching plan piece, or draws a not-matching variant and shows it (unless `special`);
     // returns `matchPlanPartSprite`, or none for a situation out of the plan.
-    platform::AssetPtr<platform::Sprite> SetupIssue(bool matchPlan, platform::UIImage* planPart, bool special);
+    platform::AssetPtr<platform::Sprite> SetupIssue(bool matchPlan, platform::UIImage* planPart,
+                                                    bool special);
     // The feedback text of the variant drawn; empty when there is none for it.
     std::string GetDescription();
     int nmIndexValue() const { return nmIndex; }

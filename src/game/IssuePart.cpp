@@ -92,13 +92,15 @@ void IssuePart::TurnOnIssue(EstablishedPlanIndices& established) {
     SceneObject* situation = potentialIssueSituations[static_cast<std::size_t>(index)].get();
     Issue* issue = situation ? situation->GetComponent<Issue>() : nullptr;
     if (!issue) {
-        engine().log().Error("The situation " + std::to_string(index) + " of " + name() + " carries no Issue");
+        engine().log().Error("The situation " + std::to_string(index) + " of " + name() +
+                             " carries no Issue");
         return;
     }
     situation->SetActive(true);
     issue->SetupIssue(false, partOfPlan.get(), specialIssuePart);
     if (button) button->failOnPress = false;
-    if (auto* game = sceneObject().parent() ? sceneObject().parent()->GetComponent<OrderedTapsMinigame>() : nullptr)
+    if (auto* game =
+            sceneObject().parent() ? sceneObject().parent()->GetComponent<OrderedTapsMinigame>() : nullptr)
         game->currentIssueType = issue->issueType;
     WireIssueButton(*issue);
     LinkParts(*issue);
@@ -117,9 +119,10 @@ void IssuePart::WireIssueButton(Issue& issue) {
     control->onClick.AddListener([game = Ref<OrderedTapsMinigame>(*game), shown = Ref<Issue>(issue)] {
         if (game && shown) game->SetIssueTypeAndFeedback(shown->issueType, shown->GetDescription());
     });
-    control->onClick.AddListener([game = Ref<OrderedTapsMinigame>(*game), hit = Ref<OrderedButtonBase>(*tap)] {
-        if (game && hit) game->ButtonHit(*hit);
-    });
+    control->onClick.AddListener(
+        [game = Ref<OrderedTapsMinigame>(*game), hit = Ref<OrderedButtonBase>(*tap)] {
+            if (game && hit) game->ButtonHit(*hit);
+        });
 }
 
 void IssuePart::LinkParts(Issue& shown) {

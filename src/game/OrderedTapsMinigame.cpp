@@ -60,7 +60,8 @@ void OrderedTapsMinigame::ShowGameTimer(bool visible) {
 Routine OrderedTapsMinigame::ShowButtonsAfterDelay() {
     co_await Wait::Seconds(delayToStartTimer);
     engine().log().Message("Showing buttons");
-    if (orderType == ButtonOrderType::AllAvialable_NoOrder || orderType == ButtonOrderType::AllAvailable_Order) {
+    if (orderType == ButtonOrderType::AllAvialable_NoOrder ||
+        orderType == ButtonOrderType::AllAvailable_Order) {
         for (const Ref<OrderedButtonBase>& button : buttons)
             if (button) button->Show();
         co_return;

@@ -13,8 +13,7 @@ void SetButtonLocation::OnActivate() {
     if (!layout || !obj || !theCam || !canvas) return;
     const Vector3 viewport = theCam->WorldToViewportPoint(obj->position());
     const Vector2 size = canvas->size();
-    layout->SetAnchoredPosition(
-        {viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f});
+    layout->SetAnchoredPosition({viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f});
 }
 
 void SetButtonLocation::Describe(TypeBuilder<SetButtonLocation>& type) {

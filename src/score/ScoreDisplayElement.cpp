@@ -41,7 +41,8 @@ void ScoreDisplayElement::Reset() {
     ResetTweens();
     for (std::size_t i = 0; i < starAlreadyOn.size(); ++i) {
         for (const auto* stars : {&starTweens, &starburstTweens})
-            if (i < stars->size() && (*stars)[i]) (*stars)[i]->transform().SetLocalScale(Vector3(0.f, 0.f, 0.f));
+            if (i < stars->size() && (*stars)[i])
+                (*stars)[i]->transform().SetLocalScale(Vector3(0.f, 0.f, 0.f));
         starAlreadyOn[i] = false;
     }
     if (TweenSlider* bar = mainSliderTween.get()) {
@@ -69,7 +70,8 @@ Routine ScoreDisplayElement::UpdateScoreRoutine(float newSliderLevel, int scoreN
     co_await Wait::Seconds(DurationOf(iconScaleTween) - 0.2f);
     if (bar && bar->from != bar->to) {
         TweenAlpha* flash = nullptr;
-        if (starLevel >= 1 && starLevel <= static_cast<int>(starAlreadyOn.size()) && !IsStarOn(starLevel - 1)) {
+        if (starLevel >= 1 && starLevel <= static_cast<int>(starAlreadyOn.size()) &&
+            !IsStarOn(starLevel - 1)) {
             flash = starColorTween.get();
         } else {
             flash = scoreNumber > 0 ? upColorTween.get() : downColorTween.get();
@@ -86,7 +88,8 @@ Routine ScoreDisplayElement::UpdateStars(bool scoreUp, int newStarLevel) {
     if (scoreUp && newStarLevel >= 1 && i < static_cast<int>(starAlreadyOn.size()) && !IsStarOn(i)) {
         const auto index = static_cast<std::size_t>(i);
         if (index < starTweens.size()) TweenExtensions::PlayForward_FromBeginning(starTweens[index]);
-        if (index < starburstTweens.size()) TweenExtensions::PlayForward_FromBeginning(starburstTweens[index]);
+        if (index < starburstTweens.size())
+            TweenExtensions::PlayForward_FromBeginning(starburstTweens[index]);
         starAlreadyOn[index] = true;
         co_await Wait::Seconds(0.7f);
     }

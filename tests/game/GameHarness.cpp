@@ -1,9 +1,9 @@
 #include "game/GameHarness.h"
 
 #include "game/IntroText.h"
+#include "game/IssuePart.h"
 #include "game/OrderedButtonBase.h"
 #include "game/OrderedTapsMinigame.h"
-#include "game/IssuePart.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UIButton.h"
@@ -30,7 +30,8 @@ std::string RefTo(const std::string& path, const std::string& component) {
 }
 
 // A screen that slides: hidden below until shown.
-std::string Panel(const std::string& name, const std::string& components = "", const std::string& children = "") {
+std::string Panel(const std::string& name, const std::string& components = "",
+                  const std::string& children = "") {
     return R"({"name": ")" + name + R"(", "transform": {"position": [0, -900, 0]}, "components": [
         {"type": "LayoutRectangle", "sizeDelta": [400, 300]},
         {"type": "TweenPosition", "duration": 0.3, "enabled": false},
@@ -64,8 +65,8 @@ std::string MainScene(const GameHarness::Options& options) {
         {"type": "GameManager", "shuffleGames": )"
         << (options.shuffleGames ? "true" : "false") << R"(, "sceneTemplates": [)" << list.str()
         << R"(], "loops": )" << options.loops << R"(, "phases": )" << options.phases
-        << R"(, "difficultyIncreaseStepValue": )" << options.difficultyStep << R"(, "minimumDifficultyLevel": )"
-        << options.minimumDifficulty << R"(, "currentDifficultyLevel": 1,
+        << R"(, "difficultyIncreaseStepValue": )" << options.difficultyStep
+        << R"(, "minimumDifficultyLevel": )" << options.minimumDifficulty << R"(, "currentDifficultyLevel": 1,
           "IssueTypes": [
             {"issueType": "Plans", "hintString": "hint Plans"}, {"issueType": "PPE", "hintString": "hint PPE"},
             {"issueType": "Safety", "hintString": "hint Safety"}, {"issueType": "TCD", "hintString": "hint TCD"},
@@ -87,70 +88,94 @@ std::string MainScene(const GameHarness::Options& options) {
           "phoneImage": "/UI/EndScore/Phone", "minigameResultImage": "/UI/Result",
           "hintImage": "/UI/Hint/Icon", "hintText": "/UI/Hint/Text",
           "strike1": )"
-        << RefTo("/UI/Score/Strike1", "TweenScale") << R"(, "strike2": )" << RefTo("/UI/Score/Strike2", "TweenScale")
-        << R"(, "strike3": )" << RefTo("/UI/Score/Strike3", "TweenScale") << R"(}]},
+        << RefTo("/UI/Score/Strike1", "TweenScale") << R"(, "strike2": )"
+        << RefTo("/UI/Score/Strike2", "TweenScale") << R"(, "strike3": )"
+        << RefTo("/UI/Score/Strike3", "TweenScale") << R"(}]},
       {"name": "Camera", "components": [{"type": "Camera", "depth": -1}]},
       {"name": "UI", "components": [{"type": "UICanvas"}], "children": [)";
-    doc << Panel("Start", "",
-                 Leaf("Play", R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton", "onClick": [)" +
-                                  Call(game, gm, "StartButton_OnClick") + "]}, " + Scale()) +
-                     ", " + Leaf("Credits", R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton"})"))
+    doc << Panel(
+               "Start", "",
+               Leaf("Play",
+                    R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton", "onClick": [)" +
+                        Call(game, gm, "StartButton_OnClick") + "]}, " + Scale()) +
+                   ", " +
+                   Leaf("Credits",
+                        R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton"})"))
         << ",\n"
-        << Panel("Intro",
-                 R"({"type": "IntroText", "introText": "/UI/Intro/Text", "characterImage": "/UI/Intro/Face",
+        << Panel(
+               "Intro",
+               R"({"type": "IntroText", "introText": "/UI/Intro/Text", "characterImage": "/UI/Intro/Face",
                      "introTexts": ["page 0", "page 1", "page 2"], "nextButton": )" +
-                     RefTo("/UI/Intro/Next", "TweenScale") + "}",
-                 Leaf("Text", R"({"type": "LayoutRectangle"}, {"type": "TextLabel"})") + ", " +
-                     Leaf("Face", R"({"type": "LayoutRectangle"}, {"type": "UIImage"})") + ", " +
-                     Leaf("Next", R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton", "onClick": [)" +
-                                      Call("/UI/Intro", "IntroText", "ClickNext") + "]}, " + Scale()))
+                   RefTo("/UI/Intro/Next", "TweenScale") + "}",
+               Leaf("Text", R"({"type": "LayoutRectangle"}, {"type": "TextLabel"})") + ", " +
+                   Leaf("Face", R"({"type": "LayoutRectangle"}, {"type": "UIImage"})") + ", " +
+                   Leaf(
+                       "Next",
+                       R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton", "onClick": [)" +
+                           Call("/UI/Intro", "IntroText", "ClickNext") + "]}, " + Scale()))
         << ",\n"
         << Panel("Links") << ",\n"
-        << Panel("PhaseUp", "", Leaf("Number", R"({"type": "LayoutRectangle"}, {"type": "UIImage"})")) << ",\n"
-        << Panel("EndScore",
-                 R"({"type": "EndPanelJazz", "phonePopup": )" + RefTo("/UI/EndScore/Phone", "TweenPosition") +
-                     R"(, "btn": )" + RefTo("/UI/EndScore/Next", "TweenScale") + "}",
-                 Leaf("Win", R"({"type": "LayoutRectangle"}, {"type": "TextLabel"})") + ", " +
-                     Leaf("Fail", R"({"type": "LayoutRectangle"}, {"type": "TextLabel"})") + ", " +
-                     Leaf("Phone", R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "TweenPosition", "duration": 0.3, "enabled": false})") +
-                     ", " +
-                     Leaf("Next", R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton", "onClick": [)" +
-                                      Call(game, gm, "TapNextBtn") + "]}, " + Scale()))
+        << Panel("PhaseUp", "", Leaf("Number", R"({"type": "LayoutRectangle"}, {"type": "UIImage"})"))
+        << ",\n"
+        << Panel(
+               "EndScore",
+               R"({"type": "EndPanelJazz", "phonePopup": )" + RefTo("/UI/EndScore/Phone", "TweenPosition") +
+                   R"(, "btn": )" + RefTo("/UI/EndScore/Next", "TweenScale") + "}",
+               Leaf("Win", R"({"type": "LayoutRectangle"}, {"type": "TextLabel"})") + ", " +
+                   Leaf("Fail", R"({"type": "LayoutRectangle"}, {"type": "TextLabel"})") + ", " +
+                   Leaf(
+                       "Phone",
+                       R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "TweenPosition", "duration": 0.3, "enabled": false})") +
+                   ", " +
+                   Leaf(
+                       "Next",
+                       R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton", "onClick": [)" +
+                           Call(game, gm, "TapNextBtn") + "]}, " + Scale()))
         << ",\n"
         << Panel("EndInfo") << ",\n"
         << Panel("Paused") << ",\n"
-        << Panel("Hint", "",
-                 Leaf("Icon", R"({"type": "LayoutRectangle"}, {"type": "UIImage"})") + ", " +
-                     Leaf("Text", R"({"type": "LayoutRectangle"}, {"type": "TextLabel"})") + ", " +
-                     Leaf("OK", R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton", "interactable": false, "onClick": [)" +
-                                    Call(game, gm, "EndHintPanel") + "]}"))
+        << Panel(
+               "Hint", "",
+               Leaf("Icon", R"({"type": "LayoutRectangle"}, {"type": "UIImage"})") + ", " +
+                   Leaf("Text", R"({"type": "LayoutRectangle"}, {"type": "TextLabel"})") + ", " +
+                   Leaf(
+                       "OK",
+                       R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton", "interactable": false, "onClick": [)" +
+                           Call(game, gm, "EndHintPanel") + "]}"))
         << ",\n"
         << Panel("Result", R"({"type": "UIImage"})") << ",\n";
     std::ostringstream strikes;
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
-        strikes << ", " << R"({"name": "Strike)" << n << R"(", "active": false, "components": [
+        strikes << ", "
+                << R"({"name": "Strike)" << n << R"(", "active": false, "components": [
             {"type": "LayoutRectangle"}, {"type": "UIImage"}, )"
-                << Scale() << R"(, {"type": "TweenTransform", "from": "/UI/Score/From", "to": "/UI/Score/Slot)" << n
+                << Scale()
+                << R"(, {"type": "TweenTransform", "from": "/UI/Score/From", "to": "/UI/Score/Slot)" << n
                 << R"(", "duration": 0.2, "enabled": false}]})"
                 << R"(, {"name": "Slot)" << n << R"(", "transform": {"position": [)" << i * 50
                 << R"(, 100, 0]}, "components": []})";
     }
-    doc << Panel("Score",
-                 R"({"type": "ScorePanelController", "resultPanelRight": "/UI/Score/Right",
+    doc << Panel(
+               "Score",
+               R"({"type": "ScorePanelController", "resultPanelRight": "/UI/Score/Right",
                      "resultPanelWrong": "/UI/Score/Wrong", "IssueTypeImage": "/UI/Score/Right",
                      "IssueFeedback": "/UI/Score/Feedback", "maxStrikes": 3,
                      "strikeScaleTweens": [)" +
-                     RefTo("/UI/Score/Strike1", "TweenScale") + ", " + RefTo("/UI/Score/Strike2", "TweenScale") + ", " +
-                     RefTo("/UI/Score/Strike3", "TweenScale") + R"(], "strikeTransformTweens": [)" +
-                     RefTo("/UI/Score/Strike1", "TweenTransform") + ", " + RefTo("/UI/Score/Strike2", "TweenTransform") +
-                     ", " + RefTo("/UI/Score/Strike3", "TweenTransform") + "]}",
-                 Leaf("Right", R"({"type": "LayoutRectangle"}, {"type": "UIImage"})") + ", " +
-                     Leaf("Wrong", R"({"type": "LayoutRectangle"})") + ", " +
-                     Leaf("Feedback", R"({"type": "LayoutRectangle"}, {"type": "TextLabel"})") + ", " +
-                     Leaf("Next", R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton", "onClick": [)" +
-                                      Call(game, gm, "TapNextBtn") + "]}") +
-                     R"(, {"name": "From", "components": []})" + strikes.str())
+                   RefTo("/UI/Score/Strike1", "TweenScale") + ", " +
+                   RefTo("/UI/Score/Strike2", "TweenScale") + ", " +
+                   RefTo("/UI/Score/Strike3", "TweenScale") + R"(], "strikeTransformTweens": [)" +
+                   RefTo("/UI/Score/Strike1", "TweenTransform") + ", " +
+                   RefTo("/UI/Score/Strike2", "TweenTransform") + ", " +
+                   RefTo("/UI/Score/Strike3", "TweenTransform") + "]}",
+               Leaf("Right", R"({"type": "LayoutRectangle"}, {"type": "UIImage"})") + ", " +
+                   Leaf("Wrong", R"({"type": "LayoutRectangle"})") + ", " +
+                   Leaf("Feedback", R"({"type": "LayoutRectangle"}, {"type": "TextLabel"})") + ", " +
+                   Leaf(
+                       "Next",
+                       R"({"type": "LayoutRectangle"}, {"type": "UIImage"}, {"type": "UIButton", "onClick": [)" +
+                           Call(game, gm, "TapNextBtn") + "]}") +
+                   R"(, {"name": "From", "components": []})" + strikes.str())
         << ",\n"
         << R"({"name": "Bar", "components": [{"type": "LayoutRectangle"},
               {"type": "TweenPosition", "from": [0, 500, 0], "to": [0, 0, 0], "duration": 0.3, "enabled": false}],
@@ -177,10 +202,10 @@ std::string Minigame(const std::string& kind, int phase, const GameHarness::Opti
         std::ostringstream situations;
         for (int s = 0; s < 4; ++s) {
             const bool matching = s < 2;
-            situations << (s ? ", " : "") << R"({"name": ")" << part << (matching ? ".match" : ".issue") << s % 2
-                       << R"(", "active": false, "components": [{"type": "Issue", "issueType": ")" << type
-                       << R"(", "outOfPlan": true, "notMatchDescriptions": [")" << kind << " " << part << " issue "
-                       << s % 2 << R"("]}]})";
+            situations << (s ? ", " : "") << R"({"name": ")" << part << (matching ? ".match" : ".issue")
+                       << s % 2 << R"(", "active": false, "components": [{"type": "Issue", "issueType": ")"
+                       << type << R"(", "outOfPlan": true, "notMatchDescriptions": [")" << kind << " " << part
+                       << " issue " << s % 2 << R"("]}]})";
         }
         parts << (p ? ", " : "") << R"({"name": ")" << part << R"(", "components": [{"type": "IssuePart",
             "potentialMatchSituations": [")"
@@ -190,12 +215,13 @@ std::string Minigame(const std::string& kind, int phase, const GameHarness::Opti
             "button": "../Canvas/)"
               << part << R"(Button"}], "children": [)" << situations.str() << "]}";
         buttons << R"(, {"name": ")" << part << R"(Miss", "components": [{"type": "LayoutRectangle"},
-              {"type": "UIImage"}, {"type": "OrderedButtonBase", "failOnPress": true},
+              {"type": "UIImage"}, {"type": "OrderedButtonBase", "failOnPress": true, "alwaysAvailable": true},
               {"type": "UIButton", "onClick": [{"target": "/)"
                 << kind << "-" << phase << R"(", "component": "OrderedTapsMinigame", "method": "ButtonHit",
                  "args": [{"ref": "/)"
                 << kind << "-" << phase << "/Canvas/" << part << R"(Miss"}]}]}]},
-            {"name": ")" << part << R"(Button", "components": [{"type": "LayoutRectangle"}, {"type": "UIImage"},
+            {"name": ")"
+                << part << R"(Button", "components": [{"type": "LayoutRectangle"}, {"type": "UIImage"},
               {"type": "OrderedButtonBase"}, {"type": "UIButton"}]})";
     }
     std::ostringstream doc;
@@ -288,7 +314,9 @@ void GameHarness::TapIssue() {
 void GameHarness::TapWrongPart() {
     for (const auto& part : minigame()->issueParts) {
         if (part->button->failOnPress) {
-            Find("/" + minigame()->name() + "/Canvas/" + part->name() + "Miss").GetComponent<UIButton>()->Press();
+            Find("/" + minigame()->name() + "/Canvas/" + part->name() + "Miss")
+                .GetComponent<UIButton>()
+                ->Press();
             return;
         }
     }

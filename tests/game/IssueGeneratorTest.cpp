@@ -63,8 +63,8 @@ TEST_F(IssueGenerators, APhaseBeyondTheCountsDrawsFromNothingAndSaysSo) {
 }
 
 TEST_F(IssueGenerators, EachKindOfSceneAndPhaseKeepsItsOwnHistory) {
-    IssueGenerator& generator = Make({{SceneType::TRENCH, {2, 2}}, {SceneType::TRAFFIC_CONTROL, {2, 2}},
-                                      {SceneType::TRENCH, {9, 9}}});
+    IssueGenerator& generator = Make(
+        {{SceneType::TRENCH, {2, 2}}, {SceneType::TRAFFIC_CONTROL, {2, 2}}, {SceneType::TRENCH, {9, 9}}});
     auto& draws = test.ScriptRandom();
     draws.QueueRanges({1, 1, 1});
     EXPECT_EQ(generator.GenerateIssuePartIndex(SceneType::TRENCH, 0, 2), 1);

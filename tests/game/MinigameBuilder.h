@@ -47,9 +47,11 @@ class MinigameBuilder {
         platform::SceneObject& object = engine_.scenes().CreateObject(name, root_->transform());
         IssuePart& part = object.AddComponent<IssuePart>();
         for (int i = 0; i < matching; ++i)
-            part.potentialMatchSituations.push_back(Situation(object, name + ".match" + std::to_string(i), true));
+            part.potentialMatchSituations.push_back(
+                Situation(object, name + ".match" + std::to_string(i), true));
         for (int i = 0; i < issues; ++i)
-            part.potentialIssueSituations.push_back(Situation(object, name + ".issue" + std::to_string(i), false));
+            part.potentialIssueSituations.push_back(
+                Situation(object, name + ".issue" + std::to_string(i), false));
         part.partOfPlan = platform::Ref<platform::UIImage>(plan);
         platform::SceneObject& tap = engine_.scenes().CreateObject(name + "Button", root_->transform());
         tap.AddComponent<platform::UIButton>();

@@ -22,7 +22,8 @@ TEST_F(Situations, MatchingPartsThatShareAPlanImageShowTheSameSituation) {
     IssuePart& b = build.Part("B", 2, 2, &plan);
     build.Part("C", 2, 2);
     build.Activate();
-    test.ScriptRandom().QueueRanges({1, 0, 0, 1});  // A matches 1, B draws 0 (replaced), C issue 0, its variant 1
+    test.ScriptRandom().QueueRanges(
+        {1, 0, 0, 1});  // A matches 1, B draws 0 (replaced), C issue 0, its variant 1
     build.game().InitAllIssueParts(2);
     EXPECT_TRUE(a.potentialMatchSituations[1]->activeSelf());
     EXPECT_TRUE(b.potentialMatchSituations[1]->activeSelf());
@@ -62,8 +63,7 @@ TEST_F(Situations, AnIssuePartAfterAMatchingPartDrawsAgainWhenItHitsThatIndex) {
 
 // With a single situation there is no other index to move to: the later part keeps the index it has and
 // says so, instead of drawing for ever.
-class SingleSituations : public Situations,
-                         public ::testing::WithParamInterface<int> {};
+class SingleSituations : public Situations, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SingleSituations, NoOtherIndexIsReportedInsteadOfDrawingForEver) {
     const int issueIndex = GetParam();
@@ -74,9 +74,10 @@ TEST_P(SingleSituations, NoOtherIndexIsReportedInsteadOfDrawingForEver) {
     test.ScriptRandom().QueueRanges({0, 0, 0});
     build.game().InitAllIssueParts(issueIndex);
     const char* kind = issueIndex == 0 ? "matching" : "not-matching";
-    EXPECT_TRUE(test.log().Contains(LogLevel::Error, "The issue part Second has no other " + std::string(kind) +
-                                                         " situation to show than 0"));
-    EXPECT_TRUE(second.potentialMatchSituations[0]->activeSelf() || second.potentialIssueSituations[0]->activeSelf());
+    EXPECT_TRUE(test.log().Contains(LogLevel::Error, "The issue part Second has no other " +
+                                                         std::string(kind) + " situation to show than 0"));
+    EXPECT_TRUE(second.potentialMatchSituations[0]->activeSelf() ||
+                second.potentialIssueSituations[0]->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(IssueFirstOrSecond, SingleSituations, ::testing::Values(0, 1));
@@ -144,7 +145,8 @@ TEST_F(Situations, MissingPlanPiecesAreReportedAndSkipped) {
     issue.matchPlanPartSprite = MinigameBuilder::Piece("piece");
     test.log().Clear();
     issue.SetupIssue(true, nullptr, false);
-    EXPECT_TRUE(test.log().Contains(LogLevel::Error, "plan part on the issuePart should NOT be null in this case.Situation"));
+    EXPECT_TRUE(test.log().Contains(LogLevel::Error,
+                                    "plan part on the issuePart should NOT be null in this case.Situation"));
 }
 
 TEST_F(Situations, TheIssuesButtonRecordsTheKindAndFeedbackBeforeTheTapCounts) {

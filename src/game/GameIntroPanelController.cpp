@@ -37,7 +37,7 @@ Routine GameIntroPanelController::ShowRoutine() {
     }
     RestoreFirstLine(*text);
     co_await Wait::Seconds(0.4f);
-    text->text = ScreenText::Localize(engine(), kReviewThePlans);
+    text->text = ScreenText::Phrase(engine(), kReviewThePlans);
     bubble->PlayForward();
     co_await Wait::Seconds(bubble->duration - 0.1f);
     co_await Wait::Seconds(4.f);
@@ -45,7 +45,7 @@ Routine GameIntroPanelController::ShowRoutine() {
         layout->SetAnchoredPosition({layout->anchoredPosition().x, 75.f});
     if (UIImage* thing = theThing.get()) thing->SetEnabled(false);
     text->fontSize = static_cast<int>(0.75f * static_cast<float>(text->fontSize));
-    text->text = ScreenText::Localize(engine(), kTapTheIssue);
+    text->text = ScreenText::Phrase(engine(), kTapTheIssue);
     text->color = Color::white();
     if (auto* outline = text->GetComponent<TextOutline>()) outline->SetEnabled(true);
     TweenExtensions::PlayForward_FromBeginning(*bubble);

@@ -87,7 +87,7 @@ bool GameManager::CanStartRun() const {
 }
 
 void GameManager::StartButton_OnClick() {
-    if (clickedStart || engine().Statics<SplashScreen>().isShowing()) return;
+    if (clickedStart || engine().Service<SplashScreen>().isShowing()) return;
     if (!CanStartRun()) {
         engine().log().Error("A run needs a scene list with at least one entry and loops of 1 or more (" +
                              std::to_string(sceneTemplates.size()) + " entries, loops " +

@@ -107,7 +107,7 @@ TEST_F(GameFlow, ThreeMissesEndTheRunInTheFailEndingWithTheHintForTheMostMissedT
 }
 
 TEST_F(GameFlow, TheStartButtonTakesOneTapAfterAShortDelayAndNoneDuringTheSplash) {
-    test->Statics<SplashScreen>().Show(0.5f);
+    test->Service<SplashScreen>().Show(0.5f);
     GameHarness game(test);
     GameManager& manager = game.manager();
     EXPECT_FALSE(manager.startButton->interactable);

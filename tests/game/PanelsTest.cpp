@@ -5,6 +5,7 @@
 #include "game/IntroText.h"
 #include "game/OnStreamingLevelLoaded.h"
 #include "game/WaitForSceneLoadButton.h"
+#include "localization/Localizer.h"
 #include "motion/GamePanel.h"
 #include "platform/animation/Animator.h"
 #include "platform/toolkit/TweenPosition.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "score/ScreenText.h"
 
 using namespace platform;
 using game_testing::GameFixture;
@@ -191,6 +193,28 @@ TEST_F(Panels, StreamingLevelsRunTheirEventsOnceEveryListedSceneIsAvailable) {
         test->scenes().Destroy(object);
         test.Step();
     }
+}
+
+TEST_F(Panels, ScreenTextsComeFromTheCurrentLanguagesTable) {
+    test.assets().Add("Strings/es.xml", R"(<strings lang="es">
+        <item key="Intro/Page0">Bienvenido</item>
+        <item key="Review the plans.">Revisa los planos.</item></strings>)");
+    Localizer::UseLanguage(test.engine(), "es");
+    SceneObject& object = Dormant("Intro");
+    auto& label = test->scenes().CreateObject("Text", object.transform()).AddComponent<TextLabel>();
+    auto& intro = object.AddComponent<IntroText>();
+    intro.introText = Ref<TextLabel>(label);
+    intro.introTexts = {"${Intro/Page0}", "Plain text", "${Intro/Missing}"};
+    object.SetActive(true);
+    EXPECT_EQ(label.text, "Bienvenido");
+    intro.ClickNext();
+    EXPECT_EQ(label.text, "Plain text");
+    intro.ClickNext();
+    EXPECT_EQ(label.text, "${Intro/Missing}");
+    EXPECT_EQ(ScreenText::Phrase(test.engine(), GameIntroPanelController::kReviewThePlans),
+              "Revisa los planos.");
+    EXPECT_EQ(ScreenText::Phrase(test.engine(), GameIntroPanelController::kTapTheIssue),
+              GameIntroPanelController::kTapTheIssue);
 }
 
 }  // namespace

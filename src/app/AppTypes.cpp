@@ -5,6 +5,7 @@
 #include "app/demo/DemoDirector.h"
 #include "app/gallery/GalleryTypes.h"
 #include "device/DeviceTypes.h"
+#include "game/GameTypes.h"
 #include "input/InputTypes.h"
 #include "motion/MotionTypes.h"
 #include "net/NetTypes.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "score/ScoreTypes.h"
 #include "tasks/TasksTypes.h"
 
 void RegisterAppTypes(platform::TypeRegistry& types) {
@@ -30,6 +32,8 @@ void RegisterAppTypes(platform::TypeRegistry& types) {
     RegisterMotionTypes(types);
     RegisterInputTypes(types);
     RegisterDeviceTypes(types);
+    RegisterScoreTypes(types);
+    RegisterGameTypes(types);
     RegisterGalleryTypes(types);
     types.Register<Crate>("Crate");
     types.Register<DemoDirector>("DemoDirector");

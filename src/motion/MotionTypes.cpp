@@ -7,6 +7,8 @@
 #include "motion/DisableWhileInvisible.h"
 #include "motion/DisableWhileTweening.h"
 #include "motion/FadeController.h"
+#include "motion/GamePanel.h"
+#include "motion/ImageRandomizer.h"
 #include "motion/ResetTrigger.h"
 #include "motion/ScrollBack.h"
 #include "motion/SetActive.h"
@@ -63,4 +65,6 @@ void RegisterMotionTypes(platform::TypeRegistry& types) {
     types.Register<AnimatorParameterSet>("AnimatorParameterSet");
     types.Register<ResetTrigger>("ResetTrigger");
     types.Register<WireFrameCD>("WireFrameCD");
+    types.Register<ImageRandomizer>("ImageRandomizer");
+    types.Register<GamePanel>("GamePanel");
 }

@@ -1,0 +1,7 @@
+#include "game/OrderedButton.h"
+
+void OrderedButton::Describe(platform::TypeBuilder<OrderedButton>& type) {
+    type.Base<OrderedButtonBase>()
+        .Field("previousButton", &OrderedButton::previousButton)
+        .Field("nextButton", &OrderedButton::nextButton);
+}

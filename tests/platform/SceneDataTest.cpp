@@ -1,6 +1,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/Sprite.h"
 #include "platform/scene/Callback.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
@@ -82,6 +83,12 @@ class Everything : public Component {
     }
 };
 
+class Masked : public Component {
+  public:
+    LayerMask mask = LayerMask::Of({1});
+    static void Describe(TypeBuilder<Masked>& type) { type.Field("mask", &Masked::mask); }
+};
+
 class Derived : public Everything {
   public:
     int extra = 0;
@@ -101,6 +108,7 @@ class SceneDataTest : public ::testing::Test {
         types.Register<Target>("Target");
         types.Register<Everything>("Everything");
         types.Register<Derived>("Derived");
+        types.Register<Masked>("Masked");
         test.assets().Add("Icons/Cone.svg", kIconSvg);
     }
 
@@ -226,6 +234,40 @@ TEST_F(SceneDataTest, TemplateRootCanBeReadWithoutMakingAnInstance) {
     EXPECT_EQ(test->scenes().FindObjectOfType<Everything>(true), nullptr);
 }
 
+TEST_F(SceneDataTest, LayersAreHandedDownUnlessAnObjectSaysItsOwn) {
+    test.assets().Add("Prefabs/Button.json", R"({"name": "Button", "children": [{"name": "Label"}]})");
+    test.assets().Add("Prefabs/Badge.json", R"({"name": "Badge", "layer": 3})");
+    test.assets().Add("Prefabs/Minigame.json", R"({
+        "name": "Minigame", "layer": 8,
+        "components": [{"type": "Masked", "mask": [0, 8, 31]}],
+        "children": [
+            {"name": "Part", "components": [{"type": "Masked", "mask": "Nothing"}]},
+            {"name": "Overlay", "layer": 0, "children": [{"name": "Inside"}]},
+            {"template": "Prefabs/Button", "name": "Next"},
+            {"template": "Prefabs/Badge"}]
+    })");
+    const Ref<SceneObject> game = Instantiate("Prefabs/Minigame");
+    ASSERT_TRUE(game);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    const auto layerOf = [&](const char* path) {
+        return game->transform().Find(path)->sceneObject().layer();
+    };
+    EXPECT_EQ(game->layer(), 8);
+    EXPECT_EQ(layerOf("Part"), 8);
+    EXPECT_EQ(layerOf("Overlay"), 0);
+    EXPECT_EQ(layerOf("Overlay/Inside"), 0);
+    EXPECT_EQ(layerOf("Next"), 8);
+    EXPECT_EQ(layerOf("Next/Label"), 8);
+    EXPECT_EQ(layerOf("Badge"), 3);
+    EXPECT_EQ(game->GetComponent<Masked>()->mask, LayerMask::Of({0, 8, 31}));
+    EXPECT_EQ(game->transform().Find("Part")->sceneObject().GetComponent<Masked>()->mask,
+              LayerMask::Nothing());
+
+    game->SetLayer(32);
+    EXPECT_EQ(game->layer(), 8);
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
 struct BadDataCase {
     const char* name;
     const char* document;
@@ -293,6 +335,14 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"name": "Bad", "components": [{"type": "Everything", "icon": "Icons/Nope"}]})",
             "Prefabs/Bad.json: object 'Bad': component 'Everything': field 'icon': no sprite at resource "
             "path 'Icons/Nope'"},
+        BadDataCase{
+            "layer_out_of_range", R"({"name": "Bad", "layer": 32})",
+            "Prefabs/Bad.json: object 'Bad': field 'layer': a layer is a whole number from 0 to 31, found "
+            "the number 32"},
+        BadDataCase{
+            "bad_mask", R"({"name": "Bad", "components": [{"type": "Masked", "mask": [2, -1]}]})",
+            "Prefabs/Bad.json: object 'Bad': component 'Masked': field 'mask': a layer is a whole number "
+            "from 0 to 31, found the number -1"},
         BadDataCase{"invalid_json", "{\"name\": \"Bad\",\n  \"components\": [}",
                     "Prefabs/Bad.json: invalid JSON at line 2, column 18: syntax error while parsing value - "
                     "unexpected '}'; expected '[', '{', or a literal"}),

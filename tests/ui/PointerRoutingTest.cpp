@@ -195,6 +195,41 @@ TEST_P(PointerRouting, AGraphicOverACollidersObjectBlocksItButTheWorldLiesUnderT
     EXPECT_EQ(journal, (Journal{"Cone.deselect"}));
 }
 
+TEST_P(PointerRouting, AWorldTapGoesOnlyToObjectsOnTheLayersOfTheCameraItPassesThrough) {
+    // Two cameras over the whole screen: the later one sees only layer 8, the earlier one the rest.
+    SceneObject& site = test->scenes().CreateObject("SiteCamera");
+    auto& siteCamera = site.AddComponent<Camera>();
+    siteCamera.orthographicSize = 3.6f;
+    siteCamera.cullingMask = LayerMask::Of({0});
+    site.transform().SetPosition({0.f, 0.f, -10.f});
+    SceneObject& game = test->scenes().CreateObject("GameCamera");
+    auto& gameCamera = game.AddComponent<Camera>();
+    gameCamera.orthographicSize = 3.6f;
+    gameCamera.depth = 1;
+    gameCamera.cullingMask = LayerMask::Of({8});
+    game.transform().SetPosition({0.f, 0.f, -10.f});
+
+    SceneObject& part = test->scenes().CreateObject("Part");
+    part.SetLayer(8);
+    part.transform().SetPosition({5.f, 0.f, 2.f});
+    Listening(part, {1.f, 1.f, 1.f});
+    SceneObject& cone = test->scenes().CreateObject("Cone");
+    cone.transform().SetPosition({5.f, 0.f, 0.f});
+    Listening(cone, {1.f, 1.f, 1.f});
+
+    // The cone is nearer, but the game camera, drawn last, sees only the part.
+    Tap({500.f, 0.f});
+    EXPECT_EQ(journal, (Journal{"Part.press", "Part.select", "Part.release", "Part.click"}));
+    journal.clear();
+    game.SetActive(false);
+    Tap({500.f, 0.f});
+    EXPECT_EQ(journal, (Journal{"Cone.press", "Part.deselect", "Cone.select", "Cone.release", "Cone.click"}));
+    journal.clear();
+    siteCamera.cullingMask = LayerMask::Nothing();
+    Tap({500.f, 0.f});
+    EXPECT_EQ(journal, (Journal{"Cone.deselect"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(LiveAndDrawn, PointerRouting, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Drawn" : "Live";

@@ -87,6 +87,50 @@ TEST_F(Render, TheWorldIsDrawnThroughTheCameraAndTheUiOverIt) {
     EXPECT_EQ(renderer->framesDrawn(), 1u);
 }
 
+TEST_F(Render, TwoCamerasOnAtOnceEachDrawOnlyTheirOwnLayers) {
+    test.assets().Add(
+        "Green.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#00ff00"/></svg>)");
+    // The left half shows layer 0, the right half layer 8; both look at the same spot of the world.
+    const auto addCamera = [this](const std::string& name, Rect rect, LayerMask mask) -> Camera& {
+        SceneObject& object = test->scenes().CreateObject(name);
+        object.transform().SetPosition({0.f, 0.f, -10.f});
+        auto& camera = object.AddComponent<Camera>();
+        camera.orthographicSize = 0.9f;
+        camera.rect = rect;
+        camera.cullingMask = mask;
+        camera.backgroundColor = {0.f, 0.f, 1.f, 1.f};
+        return camera;
+    };
+    addCamera("NonGameCamera", {0.f, 0.f, 0.5f, 1.f}, LayerMask::Of({0}));
+    Camera& gameCamera = addCamera("GameCamera", {0.5f, 0.f, 0.5f, 1.f}, LayerMask::Of({8}));
+    const auto addSprite = [this](const std::string& name, const char* sprite, float z, int layer) {
+        SceneObject& object = test->scenes().CreateObject(name);
+        object.SetLayer(layer);
+        object.transform().SetPosition({0.f, 0.f, z});
+        object.transform().SetLocalScale({10.f, 10.f, 1.f});
+        object.AddComponent<SpriteRenderer>().sprite = test->assets().Load<Sprite>(sprite);
+    };
+    addSprite("Part", "Red", 0.f, 8);  // nearer: it would cover the cone in both halves
+    addSprite("Background", "Green", 1.f, 0);
+
+    auto frame = Frame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Near(Pixel(*frame, 80, 90), {0.f, 1.f, 0.f, 1.f}));
+    EXPECT_TRUE(Near(Pixel(*frame, 240, 90), {1.f, 0.f, 0.f, 1.f}));
+    EXPECT_TRUE(Near(Pixel(*frame, 200, 20), {0.f, 0.f, 1.f, 1.f}));
+
+    gameCamera.cullingMask = LayerMask::Everything();
+    frame = Frame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Near(Pixel(*frame, 80, 90), {0.f, 1.f, 0.f, 1.f}));
+    EXPECT_TRUE(Near(Pixel(*frame, 240, 90), {1.f, 0.f, 0.f, 1.f}));
+    gameCamera.cullingMask = LayerMask::Nothing();
+    frame = Frame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Near(Pixel(*frame, 240, 90), {0.f, 0.f, 1.f, 1.f}));
+}
+
 TEST_F(Render, GroupsAndPanelsFadeWhatTheyHoldAndFilledSpritesShowTheirFill) {
     SceneObject& group = Element("Group", {0.f, 0.f}, {320.f, 180.f});
     group.AddComponent<WidgetGroup>().alpha = 0.5f;

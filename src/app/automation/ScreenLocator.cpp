@@ -48,6 +48,7 @@ std::optional<Vector2> ScreenLocator::CentreOf(Engine& engine, const SceneObject
     if (!centre) return std::nullopt;
     const std::vector<Camera*> cameras = engine.Service<RenderRegistry>().camerasByDepth();
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        if (!(*it)->Draws(object)) continue;
         const Vector3 p = (*it)->WorldToScreenPoint(*centre);
         if (p.z >= (*it)->nearClipPlane && (*it)->SeesScreenPoint({p.x, p.y}) &&
             screen.Contains({p.x, p.y})) {

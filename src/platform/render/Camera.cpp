@@ -77,7 +77,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field("depth", &Camera::depth)
         .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
-        .Field("rect", &Camera::rect);
+        .Field("rect", &Camera::rect)
+        .Field("cullingMask", &Camera::cullingMask);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/physics/Ray.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/EnumTraits.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/scene/TypeBuilder.h"
 
 #include <array>
@@ -18,7 +19,8 @@ class Engine;
 // An orthographic view of the world: it looks along its object's forward axis (+z) with +y up, shows
 // `orthographicSize` world units above and below its centre, and draws into its viewport, a part of
 // the screen given in fractions (`rect`) or pixels (`pixelRect`). Enabled cameras draw in increasing
-// `depth`, each clearing its viewport first unless told not to; the UI is drawn over them all.
+// `depth`, each clearing its viewport first unless told not to; the UI is drawn over them all. A camera
+// draws, and takes the touches of, only the objects on the layers of its `cullingMask`.
 class Camera final : public Component {
   public:
     enum class ClearFlags { SolidColor = 0, Nothing = 1 };
@@ -30,6 +32,9 @@ class Camera final : public Component {
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
     Rect rect{0.f, 0.f, 1.f, 1.f};
+    LayerMask cullingMask = LayerMask::Everything();
+
+    bool Draws(const SceneObject& object) const { return cullingMask.Contains(object.layer()); }
 
     // The viewport in screen pixels (origin at the lower left).
     Rect pixelRect() const;

@@ -100,6 +100,7 @@ void WorldPass::DrawCamera(const Camera& camera, bool cleared) {
     };
     std::vector<Entry> visible;
     for (Renderer* renderer : engine_.Service<RenderRegistry>().renderers().items()) {
+        if (!camera.Draws(renderer->sceneObject())) continue;
         const float depth = projection.worldToCamera.MultiplyPoint(renderer->transform().position()).z;
         if (depth < projection.nearPlane || depth > projection.farPlane) continue;
         visible.push_back({renderer, depth});

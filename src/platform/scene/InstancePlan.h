@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ struct PlanObject {
     std::string tag = "Untagged";
     bool active = true;
     bool isStatic = false;
+    // The layer the document gives the object, if it does; `layer` is what it gets: its own, else its
+    // parent's in the document, else 0.
+    std::optional<int> ownLayer;
+    int layer = 0;
     int parent = -1;
     std::vector<int> children;
     Vector3 position;

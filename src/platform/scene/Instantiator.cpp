@@ -19,6 +19,7 @@ std::vector<std::unique_ptr<SceneObject>> Instantiator::Build(const InstancePlan
         object->tag_ = planned.tag;
         object->activeSelf_ = planned.active;
         object->isStatic_ = planned.isStatic;
+        object->layer_ = static_cast<std::uint8_t>(planned.layer);
         Transform& transform = object->transform_;
         transform.localPosition_ = planned.position;
         transform.localRotation_ = planned.rotation;

@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/scene/CompileContext.h"
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -36,6 +37,7 @@ std::shared_ptr<InstancePlan> SceneDataCompiler::CompileTemplate(const std::stri
         CompileFields(compiling, job);
     for (const OverrideJob& job : compiling.overrides)
         ApplyOverrides(compiling, job);
+    ResolveLayers(*plan);
     return plan;
 }
 
@@ -54,7 +56,17 @@ std::shared_ptr<InstancePlan> SceneDataCompiler::CompileScene(const std::string&
         CompileFields(compiling, job);
     for (const OverrideJob& job : compiling.overrides)
         ApplyOverrides(compiling, job);
+    ResolveLayers(*plan);
     return plan;
+}
+
+void SceneDataCompiler::ResolveLayers(InstancePlan& plan) {
+    // Parents come before their children, so one pass hands every layer down. A placed template's
+    // objects keep the layers their own document gave them and take the others from where they sit.
+    for (PlanObject& object : plan.objects) {
+        const int inherited = object.parent >= 0 ? plan.objects[static_cast<size_t>(object.parent)].layer : 0;
+        object.layer = object.ownLayer.value_or(inherited);
+    }
 }
 
 void SceneDataCompiler::Link(InstancePlan& plan, int index, int parent) {
@@ -156,6 +168,12 @@ void SceneDataCompiler::ReadObjectProperties(Document& document, const Json& obj
             if (auto tag = codec::Evaluate<std::string>(value, context)) target.tag = *tag;
         } else if (key == "active") {
             if (auto active = codec::Evaluate<bool>(value, context)) target.active = *active;
+        } else if (key == "layer") {
+            if (!value.isInteger() || value.AsInt() < 0 || value.AsInt() >= LayerMask::kLayerCount) {
+                context.Error("a layer is a whole number from 0 to 31, found " + codec::Describe(value));
+            } else {
+                target.ownLayer = static_cast<int>(value.AsInt());
+            }
         } else if (key == "static") {
             if (auto isStatic = codec::Evaluate<bool>(value, context)) target.isStatic = *isStatic;
         } else if (key == "transform") {

@@ -55,6 +55,7 @@ class SceneDataCompiler {
     void ReadObjectProperties(Document& document, const Json& object, int index, bool placedTemplate);
     void AddComponents(Document& document, const Json& components, int object);
     void Link(InstancePlan& plan, int index, int parent);
+    static void ResolveLayers(InstancePlan& plan);
     void CompileFields(Document& document, const ComponentJob& job);
     void ApplyOverrides(Document& document, const OverrideJob& job);
 

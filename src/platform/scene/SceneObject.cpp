@@ -2,12 +2,22 @@
 
 #include "platform/runtime/Engine.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeRegistry.h"
 
 #include <algorithm>
 
 namespace platform {
+
+void SceneObject::SetLayer(int layer) {
+    if (!LayerMask::IsLayer(layer)) {
+        LogError("A layer is from 0 to " + std::to_string(LayerMask::kLayerCount - 1) + ", not " +
+                 std::to_string(layer));
+        return;
+    }
+    layer_ = static_cast<std::uint8_t>(layer);
+}
 
 SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 

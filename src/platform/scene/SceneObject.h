@@ -36,6 +36,10 @@ class SceneObject final : public Object {
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     bool isStatic() const { return isStatic_; }
     void SetStatic(bool isStatic) { isStatic_ = isStatic; }
+    // Which cameras draw it and take its touches (see LayerMask): 0 to 31, 0 unless told otherwise.
+    int layer() const { return layer_; }
+    // A layer outside 0 to 31 is logged and ignored.
+    void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -99,6 +103,7 @@ class SceneObject final : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isStatic_ = false;
+    std::uint8_t layer_ = 0;
     bool pendingDestroy_ = false;
     bool destroying_ = false;
     std::vector<std::unique_ptr<Component>> components_;

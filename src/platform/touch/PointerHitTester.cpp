@@ -159,6 +159,7 @@ bool PointerHitTester::TestWorld(Vector2 screen, PointerHit& hit) {
         Collider* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
         for (Collider* collider : colliders) {
+            if (!camera.Draws(collider->sceneObject())) continue;
             float t = 0.f;
             if (collider->Raycast(ray, t) && t <= reach && t < best) {
                 best = t;

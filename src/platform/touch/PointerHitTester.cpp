@@ -1,12 +1,12 @@
 #include "platform/touch/PointerHitTester.h"
 
+#include "platform/math/Affine2D.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Affine2D.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UICanvas.h"

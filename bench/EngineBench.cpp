@@ -224,6 +224,53 @@ void Instantiate_Baseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+constexpr int kDestroyed = 16000;
+
+// Destroying 16,000 objects at the end of a frame, each with a component: roots of the active scene
+// when `children` is 0, else children of one root.
+void Destroy(benchmark::State& state) {
+    auto engine = MakeEngine();
+    const bool children = state.range(0) != 0;
+    SceneObject& parent = engine->scenes().CreateObject("Parent");
+    std::vector<Ref<SceneObject>> doomed;
+    doomed.reserve(kDestroyed);
+    for (auto _ : state) {
+        state.PauseTiming();
+        doomed.clear();
+        for (int i = 0; i < kDestroyed; ++i) {
+            SceneObject& object = children ? engine->scenes().CreateObject("O", parent.transform())
+                                           : engine->scenes().CreateObject("O");
+            object.AddComponent<Holder>();
+            doomed.emplace_back(object);
+        }
+        state.ResumeTiming();
+        for (const Ref<SceneObject>& object : doomed)
+            engine->scenes().Destroy(*object);
+        engine->scenes().ProcessDestroys();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Freeing as many heap objects of about a scene object's size, each with a name and a component.
+void Destroy_Baseline(benchmark::State& state) {
+    struct Blob {
+        std::string name;
+        char payload[256];
+        std::unique_ptr<Holder> component;
+    };
+    std::vector<std::unique_ptr<Blob>> blobs;
+    blobs.reserve(kDestroyed);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kDestroyed; ++i)
+            blobs.push_back(std::make_unique<Blob>(Blob{"a scene object", {}, std::make_unique<Holder>()}));
+        state.ResumeTiming();
+        blobs.clear();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(Components_Update);
@@ -236,6 +283,8 @@ BENCHMARK(Routines_StartAndFree);
 BENCHMARK(Routines_StartBaseline);
 BENCHMARK(Instantiate_200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Instantiate_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Destroy)->ArgName("children")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Destroy_Baseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     BenchReport report;
@@ -245,5 +294,7 @@ int main(int argc, char** argv) {
     report.AddGoal("Routines_ResumeDue/10000", "Routines_ResumeBaseline", 30, "resumed routine");
     report.AddGoal("Routines_StartAndFree", "Routines_StartBaseline", 150, "routine started, run and freed");
     report.AddGoal("Instantiate_200", "Instantiate_Baseline", 300000, "200-object instance");
+    report.AddGoal("Destroy/children:0", "Destroy_Baseline", 5e6, "16,000 roots destroyed");
+    report.AddGoal("Destroy/children:1", "Destroy_Baseline", 5e6, "16,000 children of one root destroyed");
     return report.Run(argc, argv) == 0 ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "motion/TweenToPosition.h"
 #include "motion/TweenToTransform.h"
 #include "motion/TweenToTransformPosition.h"
+#include "net/DispatchTargets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/render/NullGraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
@@ -60,6 +61,7 @@ std::unique_ptr<Engine> MakeEngine(std::unique_ptr<AssetSource> assets = nullptr
     if (assets) settings.assetSource = std::move(assets);
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
+    engine->AddService<Orvanne::Net::DispatchTargets>();
     RegisterAppTypes(engine->types());
     return engine;
 }

@@ -10,6 +10,9 @@
 #include "platform/toolkit/ToolkitSprite.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiDrawContext.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/UiRegistry.h"
 #include "platform/ui/WidgetGroup.h"
 #include "ui/UiFixture.h"
 
@@ -153,6 +156,40 @@ TEST_F(Render, GroupsAndPanelsFadeWhatTheyHoldAndFilledSpritesShowTheirFill) {
     EXPECT_TRUE(Near(Pixel(*frame, 80, 90), {0.5f, 0.5f, 0.5f, 1.f}));
     EXPECT_TRUE(Near(Pixel(*frame, 210, 90), {1.f, 0.f, 0.f, 1.f}));  // the filled left half
     EXPECT_TRUE(Near(Pixel(*frame, 270, 90), {0.f, 0.f, 0.f, 1.f}));  // the empty right half
+}
+
+// A kind of widget the engine does not know: a square of its colour that takes the pointer. It reaches
+// the screen through the UI element interface alone.
+class Swatch final : public Component, public UiElement {
+  public:
+    Color color = Color::white();
+    static constexpr Rect kSquare{-20.f, -20.f, 40.f, 40.f};
+
+    void AddHitBoxes(UiDrawContext& context) const override { context.AddHitBox(kSquare); }
+    void Draw(UiDrawContext& context) const override {
+        context.quads().Image(nullptr, {}, kSquare, context.toDevice(),
+                              UiDrawContext::Faded(color, Color::white(), context.alpha()));
+    }
+};
+
+TEST_F(Render, ANewKindOfWidgetDrawsAndTakesThePointerThroughTheElementInterface) {
+    SceneObject& group = Element("Group", {0.f, 0.f}, {320.f, 180.f});
+    group.AddComponent<WidgetGroup>().alpha = 0.5f;
+    SceneObject& swatch = test->scenes().CreateObject("Swatch", group.transform());
+    swatch.transform().SetLocalPosition({-80.f, 0.f, 0.f});
+    swatch.AddComponent<Swatch>().color = {1.f, 0.f, 0.f, 1.f};
+    SceneObject& hidden = test->scenes().CreateObject("Disabled", group.transform());
+    hidden.transform().SetLocalPosition({80.f, 0.f, 0.f});
+    hidden.AddComponent<Swatch>().SetEnabled(false);
+
+    const auto frame = Frame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Near(Pixel(*frame, 80, 90), {0.5f, 0.f, 0.f, 1.f}));  // under the group's opacity
+    EXPECT_TRUE(Near(Pixel(*frame, 240, 90), {0.f, 0.f, 0.f, 1.f}));  // a disabled element draws nothing
+    const auto& boxes = test->Service<UiRegistry>().hitBoxes().boxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].object.get(), &swatch);
+    EXPECT_EQ(boxes[0].rect, Swatch::kSquare);
 }
 
 TEST_F(Render, TextWithAccentsIsDrawnInTheLabelsColour) {

@@ -1,5 +1,6 @@
 #include "app/automation/ScreenLocator.h"
 
+#include "platform/math/Affine2D.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderRegistry.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Screen.h"
 #include "platform/toolkit/ToolkitWidget.h"
-#include "platform/ui/Affine2D.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UiLayout.h"

@@ -2,6 +2,7 @@
 
 #include "platform/animation/TweenerComponent.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/Prefetch.h"
 #include "platform/scene/SceneManager.h"
 
 namespace platform {
@@ -13,12 +14,6 @@ namespace {
 // lets those waits overlap the work before them.
 constexpr std::size_t kTweenersAhead = 8;
 constexpr std::size_t kTransformsAhead = 4;
-
-void Prefetch(const void* address, std::size_t bytes) {
-    const char* p = static_cast<const char*>(address);
-    for (std::size_t offset = 0; offset < bytes; offset += 64)
-        __builtin_prefetch(p + offset);
-}
 
 }  // namespace
 

@@ -4,11 +4,16 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/UiDrawContext.h"
 
 namespace platform {
 
 Rigidbody* Collider::attachedRigidbody() const {
     return sceneObject().GetComponentInParent<Rigidbody>();
+}
+
+void Collider::AddHitBoxes(UiDrawContext& context) const {
+    context.AddHitBox(localRect(), true);
 }
 
 void Collider::OnActivate() {

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
-#include "platform/physics/Ray.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/UiElement.h"
 
 namespace platform {
 
 class Rigidbody;
 
 // A shape that takes part in collisions, triggers and pointer hits. A trigger notices what enters it
-// but collides with nothing. Notifications need a rigidbody on at least one side of a pair.
-class Collider : public Component {
+// but collides with nothing. Notifications need a rigidbody on at least one side of a pair. In a
+// canvas it takes the pointer in its flat extent (toolkit buttons).
+class Collider : public Component, public UiElement {
   public:
     bool isTrigger = false;
 
@@ -24,6 +26,8 @@ class Collider : public Component {
 
     // The rigidbody on this object or above it, if any.
     Rigidbody* attachedRigidbody() const;
+
+    void AddHitBoxes(UiDrawContext& context) const override;
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/math/Color.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/physics/Ray.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/EnumTraits.h"
 #include "platform/scene/LayerMask.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/math/Affine2D.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
-#include "platform/ui/Affine2D.h"
 
 namespace platform {
 

@@ -13,6 +13,8 @@ class Assets;
 class FontData final : public Asset {
   public:
     static constexpr std::string_view kTypeName = "font";
+    // What text is drawn in unless it names a font.
+    static constexpr const char* kDefaultFont = "Fonts/DejaVuSans";
 
     FontData(std::string path, std::string bytes) : Asset(std::move(path)), bytes_(std::move(bytes)) {}
     const std::string& bytes() const { return bytes_; }

@@ -4,8 +4,8 @@
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/FontStyle.h"
 #include "platform/runtime/Result.h"
-#include "platform/ui/TextLabel.h"
 
 #include <cstdint>
 #include <filesystem>

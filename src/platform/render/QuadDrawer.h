@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/assets/Texture.h"
+#include "platform/math/Affine2D.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/render/FillMethod.h"
 #include "platform/render/GraphicsDevice.h"
-#include "platform/ui/Affine2D.h"
-#include "platform/ui/UIImage.h"
 
 namespace platform {
 

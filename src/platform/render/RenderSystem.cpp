@@ -2,10 +2,10 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/render/FontData.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/runtime/Engine.h"
 #include "platform/system/Screen.h"
 #include "platform/system/SplashScreen.h"
-#include "platform/ui/TextLabel.h"
 
 #include <cmath>
 
@@ -19,7 +19,7 @@ constexpr const char* kSplashTitle = "Inspection Game";
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<GraphicsDevice> device)
-    : engine_(engine), device_(std::move(device)), world_(engine, *device_), ui_(engine, *device_) {
+    : engine_(engine), device_(std::move(device)), world_(engine, *device_) {
     FontData::RegisterLoader(engine_.assets());
     UpdateScreenSize();
 }
@@ -38,7 +38,8 @@ void RenderSystem::OnRender() {
     const std::optional<Color> background = world_.FullScreenClear();
     device_->BeginFrame(background.value_or(Color::black()));
     world_.Draw(background.has_value());
-    ui_.Draw();
+    for (const auto& overlay : engine_.Service<RenderRegistry>().overlays())
+        overlay->Draw(*device_);
     if (engine_.Service<SplashScreen>().isShowing()) DrawSplash();
     ++framesDrawn_;
     WriteScreenshots();
@@ -51,7 +52,7 @@ void RenderSystem::DrawSplash() {
     device_->SetClip(std::nullopt);
     device_->FillRect({0.f, 0.f, width, height}, kSplashBackground);
     TextRequest request;
-    request.font = engine_.assets().Load<FontData>(TextLabel::kDefaultFont);
+    request.font = engine_.assets().Load<FontData>(FontData::kDefaultFont);
     request.pixelSize = std::max(12, static_cast<int>(std::lround(height * 0.08f)));
     request.style = FontStyle::Bold;
     request.text = kSplashTitle;

@@ -2,7 +2,6 @@
 
 #include "platform/math/Color.h"
 #include "platform/render/GraphicsDevice.h"
-#include "platform/render/UiPass.h"
 #include "platform/render/WorldPass.h"
 #include "platform/runtime/FrameSystem.h"
 #include "platform/runtime/Result.h"
@@ -18,9 +17,9 @@ namespace platform {
 
 class Engine;
 
-// Draws every frame: the world through the cameras, the UI over it, and the start-up splash over both
-// while it shows. It keeps the engine's screen size at the device's and writes the screenshots asked
-// for once the frame is drawn.
+// Draws every frame: the world through the cameras, the passes of the render registry over it (the UI),
+// and the start-up splash over everything while it shows. It keeps the engine's screen size at the device's
+// and writes the screenshots asked for once the frame is drawn.
 class RenderSystem final : public FrameSystem {
   public:
     using ScreenshotDone = std::function<void(const Result<void>& written)>;
@@ -48,7 +47,6 @@ class RenderSystem final : public FrameSystem {
     Engine& engine_;
     std::unique_ptr<GraphicsDevice> device_;
     WorldPass world_;
-    UiPass ui_;
     std::vector<Screenshot> screenshots_;
     std::uint64_t framesDrawn_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Time.h"
-#include "platform/scene/Component.h"
 
 #include <algorithm>
 
@@ -41,7 +40,7 @@ std::uint32_t RoutineScheduler::Acquire() {
     return static_cast<std::uint32_t>(entries_.size() - 1);
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::string name) {
+RoutineHandle RoutineScheduler::Start(RoutineOwner& owner, Routine routine, std::string name) {
     if (!routine.valid() || routine.done()) return {};
     const std::uint32_t index = Acquire();
     Entry& entry = entries_[index];
@@ -76,13 +75,13 @@ void RoutineScheduler::Stop(const RoutineHandle& routine) {
     Finish(routine.index_);
 }
 
-void RoutineScheduler::StopAll(Component& owner) {
+void RoutineScheduler::StopAll(RoutineOwner& owner) {
     const std::vector<RoutineHandle> routines = owner.routines_;
     for (const RoutineHandle& routine : routines)
         Stop(routine);
 }
 
-void RoutineScheduler::StopByName(Component& owner, std::string_view name) {
+void RoutineScheduler::StopByName(RoutineOwner& owner, std::string_view name) {
     const std::vector<RoutineHandle> routines = owner.routines_;
     for (const RoutineHandle& routine : routines) {
         if (IsRunning(routine) && entries_[routine.index_].name == name) Stop(routine);
@@ -293,7 +292,7 @@ void RoutineScheduler::ReportFailure(const Entry& entry, const std::exception_pt
     } catch (const std::exception& e) {
         reason = e.what();
     } catch (...) {}
-    const std::string owner = entry.owner ? entry.owner->name() : std::string("?");
+    const std::string owner = entry.owner ? entry.owner->routineOwnerName() : std::string("?");
     log_.Error("Routine '" + entry.name + "' on '" + owner + "' stopped by an error: " + reason);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/RoutineHandle.h"
+#include "platform/runtime/RoutineOwner.h"
 
 #include <cstdint>
 #include <deque>
@@ -12,11 +13,10 @@
 
 namespace platform {
 
-class Component;
 class Log;
 class Time;
 
-// Runs the frame routines of one engine. Every routine belongs to a component; its first step runs
+// Runs the frame routines of one engine. Every routine belongs to an owner (a component); its first step runs
 // inside Start, later steps run in the frame stage its wait belongs to:
 //   next frame, game-time and real-time seconds, predicates: the routine stage after the frame's hooks;
 //   end of frame: after rendering;   fixed step: after each fixed step.
@@ -31,10 +31,10 @@ class RoutineScheduler {
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    RoutineHandle Start(Component& owner, Routine routine, std::string name);
+    RoutineHandle Start(RoutineOwner& owner, Routine routine, std::string name);
     void Stop(const RoutineHandle& routine);
-    void StopAll(Component& owner);
-    void StopByName(Component& owner, std::string_view name);
+    void StopAll(RoutineOwner& owner);
+    void StopByName(RoutineOwner& owner, std::string_view name);
     bool IsRunning(const RoutineHandle& routine) const;
     std::size_t runningCount() const { return running_; }
 
@@ -60,7 +60,7 @@ class RoutineScheduler {
         bool stopRequested = false;
         Routine::Handle leaf;                  // the innermost routine: the one to resume
         std::vector<Routine::Handle> parents;  // the routines awaiting it, outermost first
-        Component* owner = nullptr;
+        RoutineOwner* owner = nullptr;
         std::size_t ownerSlot = 0;  // where its handle sits in the owner's list
         std::string name;
         Routine root;

@@ -45,7 +45,7 @@ class ServiceRegistry {
         T* found = Find<T>();
         if (!found) [[unlikely]]
             FailPrecondition("the engine has no " + NameOf(typeid(T)) +
-                             " service: add its layer at start-up (AddServiceLayer, AddPresentationLayer)");
+                             " service: the program adds it at start-up (see Engine.h)");
         return *found;
     }
 

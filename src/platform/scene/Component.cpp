@@ -54,7 +54,7 @@ RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
 }
 
 void Component::StopRoutine(const RoutineHandle& routine) {
-    if (std::find(routines_.begin(), routines_.end(), routine) == routines_.end()) return;
+    if (std::find(routines().begin(), routines().end(), routine) == routines().end()) return;
     engine().routines().Stop(routine);
 }
 
@@ -63,7 +63,7 @@ void Component::StopRoutine(std::string_view name) {
 }
 
 void Component::StopAllRoutines() {
-    if (!routines_.empty()) engine().routines().StopAll(*this);
+    if (!routines().empty()) engine().routines().StopAll(*this);
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/RoutineHandle.h"
+#include "platform/runtime/RoutineOwner.h"
+#include "platform/scene/FrameHooks.h"
 #include "platform/scene/Object.h"
 
 #include <cstdint>
@@ -14,10 +16,7 @@ namespace platform {
 
 class ComponentType;
 class Engine;
-class FrameHooks;
-class RoutineScheduler;
 class SceneObject;
-class SceneManager;
 class Transform;
 
 // Which per-frame hooks a component type overrides; only those components join the per-frame walks.
@@ -31,8 +30,9 @@ enum HookBits : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdat
 //                (LateUpdate runs after the frame's routines: tweeners and UI toolkit updates);
 //   OnDeactivate whenever it stops being enabled and active (disabled, object deactivated, destroyed);
 //   OnDestroy    once, when destroyed, if OnCreate ran.
-// Deactivating the object stops the component's routines; disabling the component does not.
-class Component : public Object {
+// Deactivating the object stops the component's routines; disabling the component does not. The
+// SceneGraph alone sets the flags of its life.
+class Component : public Object, public RoutineOwner {
   public:
     ~Component() override;
 
@@ -59,6 +59,11 @@ class Component : public Object {
     // Stops every routine of this component that was started under `name`.
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
+    const std::string& routineOwnerName() const override { return name(); }
+
+    // The per-frame hooks its type overrides (HookBits), and its places in their walks.
+    std::uint8_t hookBits() const { return hooks_; }
+    FrameHookSlots& frameHookSlots() { return hookSlots_; }
 
     virtual void OnCreate() {}
     virtual void OnActivate() {}
@@ -88,11 +93,7 @@ class Component : public Object {
     Component() = default;
 
   private:
-    friend class SceneObject;
-    friend class SceneManager;
-    friend class FrameHooks;
-    friend class Instantiator;
-    friend class RoutineScheduler;
+    friend class SceneGraph;
 
     // Called when the object becomes active in the hierarchy, and after any change of the flags.
     void EnterActiveHierarchy();
@@ -103,13 +104,10 @@ class Component : public Object {
     std::uint8_t hooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
-    bool started_ = false;
     bool live_ = false;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
-    std::int32_t pendingStartSlot_ = -1;
-    std::int32_t hookSlots_[3] = {-1, -1, -1};
-    std::vector<RoutineHandle> routines_;
+    FrameHookSlots hookSlots_;
 };
 
 }  // namespace platform

@@ -11,27 +11,30 @@ constexpr std::uint8_t kHookBitOfList[3] = {kUpdateHook, kLateUpdateHook, kFixed
 }  // namespace
 
 void FrameHooks::Enliven(Component& component) {
-    if (component.started_) {
+    FrameHookSlots& slots = component.frameHookSlots();
+    if (slots.started_) {
         Join(component);
         return;
     }
-    if (component.pendingStartSlot_ < 0) {
-        component.pendingStartSlot_ = static_cast<std::int32_t>(pendingStarts_.size());
+    if (slots.pendingStart_ < 0) {
+        slots.pendingStart_ = static_cast<std::int32_t>(pendingStarts_.size());
         pendingStarts_.push_back(&component);
     }
 }
 
 void FrameHooks::Join(Component& component) {
+    FrameHookSlots& slots = component.frameHookSlots();
     for (int list = 0; list < 3; ++list) {
-        if (!(component.hooks_ & kHookBitOfList[list]) || component.hookSlots_[list] >= 0) continue;
-        component.hookSlots_[list] = static_cast<std::int32_t>(lists_[list].items.size());
+        if (!(component.hookBits() & kHookBitOfList[list]) || slots.lists_[list] >= 0) continue;
+        slots.lists_[list] = static_cast<std::int32_t>(lists_[list].items.size());
         lists_[list].items.push_back(&component);
     }
 }
 
 void FrameHooks::Retire(Component& component) {
+    FrameHookSlots& slots = component.frameHookSlots();
     for (int list = 0; list < 3; ++list) {
-        std::int32_t& slot = component.hookSlots_[list];
+        std::int32_t& slot = slots.lists_[list];
         if (slot < 0) continue;
         lists_[list].items[static_cast<size_t>(slot)] = nullptr;
         ++lists_[list].holes;
@@ -41,9 +44,10 @@ void FrameHooks::Retire(Component& component) {
 
 void FrameHooks::Forget(Component& component) {
     Retire(component);
-    if (component.pendingStartSlot_ >= 0) {
-        pendingStarts_[static_cast<size_t>(component.pendingStartSlot_)] = nullptr;
-        component.pendingStartSlot_ = -1;
+    FrameHookSlots& slots = component.frameHookSlots();
+    if (slots.pendingStart_ >= 0) {
+        pendingStarts_[static_cast<size_t>(slots.pendingStart_)] = nullptr;
+        slots.pendingStart_ = -1;
     }
 }
 
@@ -53,11 +57,12 @@ void FrameHooks::RunStarts() {
         Component* component = pendingStarts_[i];
         if (!component) continue;
         pendingStarts_[i] = nullptr;
-        component->pendingStartSlot_ = -1;
-        if (!component->live_ || component->started_) continue;
-        component->started_ = true;
+        FrameHookSlots& slots = component->frameHookSlots();
+        slots.pendingStart_ = -1;
+        if (!component->isActiveAndEnabled() || slots.started_) continue;
+        slots.started_ = true;
         component->OnStart();
-        if (component->live_) Join(*component);
+        if (component->isActiveAndEnabled()) Join(*component);
     }
     pendingStarts_.clear();
 }
@@ -88,7 +93,7 @@ void FrameHooks::Compact(int list) {
     size_t kept = 0;
     for (Component* component : hooks.items) {
         if (!component) continue;
-        component->hookSlots_[list] = static_cast<std::int32_t>(kept);
+        component->frameHookSlots().lists_[list] = static_cast<std::int32_t>(kept);
         hooks.items[kept++] = component;
     }
     hooks.items.resize(kept);

@@ -7,6 +7,16 @@ namespace platform {
 
 class Component;
 
+// A component's places in the per-frame walks, and whether its before-the-first-frame call has run:
+// only FrameHooks reads or changes them.
+class FrameHookSlots {
+  private:
+    friend class FrameHooks;
+    bool started_ = false;
+    std::int32_t pendingStart_ = -1;
+    std::int32_t lists_[3] = {-1, -1, -1};
+};
+
 // The per-frame walks over live components: the before-the-first-frame calls of components that just
 // became live, and the fixed, per-frame and late per-frame hooks of the components that override them.
 // A component leaving a walk leaves a hole that is closed after the walk, so the order of the others

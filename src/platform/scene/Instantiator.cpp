@@ -3,6 +3,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/InstancePlan.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
@@ -14,29 +15,29 @@ std::vector<std::unique_ptr<SceneObject>> Instantiator::Build(const InstancePlan
 
     for (std::size_t i = 0; i < plan.objects.size(); ++i) {
         const PlanObject& planned = plan.objects[i];
+        // Outside any scene nothing is active, so the setters below run no hook.
         auto object = std::make_unique<SceneObject>(engine_, planned.name);
         objects[i] = object.get();
-        object->tag_ = planned.tag;
-        object->activeSelf_ = planned.active;
-        object->isStatic_ = planned.isStatic;
-        object->layer_ = static_cast<std::uint8_t>(planned.layer);
-        Transform& transform = object->transform_;
-        transform.localPosition_ = planned.position;
-        transform.localRotation_ = planned.rotation;
-        transform.localScale_ = planned.scale;
+        object->SetTag(planned.tag);
+        object->SetActive(planned.active);
+        object->SetStatic(planned.isStatic);
+        object->SetLayer(planned.layer);
+        Transform& transform = object->transform();
+        transform.SetLocalPosition(planned.position);
+        transform.SetLocalRotation(planned.rotation);
+        transform.SetLocalScale(planned.scale);
         components[i].reserve(planned.components.size());
         for (const PlanComponent& plannedComponent : planned.components) {
-            std::unique_ptr<Component> component = plannedComponent.type->Create();
-            component->enabled_ = plannedComponent.enabled;
-            components[i].push_back(&object->AddComponent(
-                std::move(component), plannedComponent.type->hooks(), plannedComponent.type));
+            Component& added = object->AddComponent(plannedComponent.type->Create(),
+                                                    plannedComponent.type->hooks(), plannedComponent.type);
+            added.SetEnabled(plannedComponent.enabled);
+            components[i].push_back(&added);
         }
         if (planned.parent < 0) {
             roots.push_back(std::move(object));
         } else {
             SceneObject& parent = *objects[static_cast<size_t>(planned.parent)];
-            transform.parent_ = &parent.transform_;
-            parent.transform_.children_.push_back(std::move(object));
+            engine_.scenes().graph().AttachChild(std::move(object), parent.transform());
         }
     }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
+#include "platform/scene/SiblingList.h"
+
 #include <string>
-#include <vector>
 
 namespace platform {
-
-class SceneObject;
 
 // A loaded scene: a name and the root objects that belong to it. Objects marked to survive scene
 // changes live in the engine's persistent scene instead.
@@ -19,16 +17,19 @@ class Scene {
 
     const std::string& name() const { return name_; }
     bool persistent() const { return persistent_; }
-    const std::vector<std::unique_ptr<SceneObject>>& rootObjects() const { return roots_; }
+    const SiblingList& rootObjects() const { return roots_; }
+
+    // An unloaded scene is forgotten once its objects are gone.
+    bool unloading() const { return unloading_; }
+    void MarkUnloading() { unloading_ = true; }
 
   private:
-    friend class SceneManager;
-    friend class SceneObject;
+    friend class SceneGraph;
 
     std::string name_;
     bool persistent_;
     bool unloading_ = false;
-    std::vector<std::unique_ptr<SceneObject>> roots_;
+    SiblingList roots_;
 };
 
 }  // namespace platform

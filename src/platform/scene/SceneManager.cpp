@@ -39,7 +39,7 @@ std::vector<Ref<SceneObject>> RootsOf(const Scene& scene) {
 }  // namespace
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), persistent_(std::make_unique<Scene>("Persistent", true)) {
+    : engine_(engine), graph_(engine), persistent_(std::make_unique<Scene>("Persistent", true)) {
     scenes_.push_back(std::make_unique<Scene>("Untitled", false));
     active_ = scenes_.back().get();
 }
@@ -49,26 +49,20 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::PlaceRoot(std::unique_ptr<SceneObject> root, Transform* parent) {
-    SceneObject& object = *root;
     if (parent && parent->sceneObject().scene()) {
-        object.transform_.parent_ = parent;
-        parent->children_.push_back(std::move(root));
-        object.MoveToScene(parent->sceneObject().scene());
-    } else {
-        if (parent)
-            engine_.log().Error("Cannot place '" + object.name() + "' under an object that is in no scene");
-        object.MoveToScene(active_);
-        object.rootList_ = &active_->roots_;
-        active_->roots_.push_back(std::move(root));
+        graph_.AttachChild(std::move(root), *parent);
+        return;
     }
-    object.transform_.MarkDirty();
+    if (parent)
+        engine_.log().Error("Cannot place '" + root->name() + "' under an object that is in no scene");
+    graph_.AttachRoot(std::move(root), *active_);
 }
 
 SceneObject& SceneManager::CreateObject(std::string name) {
     auto object = std::make_unique<SceneObject>(engine_, std::move(name));
     SceneObject& created = *object;
     PlaceRoot(std::move(object), nullptr);
-    created.RefreshActiveInHierarchy();
+    graph_.Refresh(created);
     return created;
 }
 
@@ -76,7 +70,7 @@ SceneObject& SceneManager::CreateObject(std::string name, Transform& parent) {
     auto object = std::make_unique<SceneObject>(engine_, std::move(name));
     SceneObject& created = *object;
     PlaceRoot(std::move(object), &parent);
-    created.RefreshActiveInHierarchy();
+    graph_.Refresh(created);
     return created;
 }
 
@@ -98,20 +92,16 @@ Ref<SceneObject> SceneManager::InstantiateRoot(const Template& original, Transfo
     // The placement is set before the activation hooks, which may read it.
     if (position) instance.transform().SetPosition(*position);
     if (rotation) instance.transform().SetRotation(*rotation);
-    instance.RefreshActiveInHierarchy();
+    graph_.Refresh(instance);
     return Ref<SceneObject>(instance);
 }
 
 void SceneManager::Destroy(SceneObject& object) {
-    if (object.pendingDestroy_ || !object.scene()) return;
-    object.pendingDestroy_ = true;
-    pendingDestroys_.push_back({Ref<SceneObject>(object), {}});
+    graph_.Destroy(object);
 }
 
 void SceneManager::Destroy(Component& component) {
-    if (component.pendingDestroy_ || !component.sceneObject().scene()) return;
-    component.pendingDestroy_ = true;
-    pendingDestroys_.push_back({{}, Ref<Component>(component)});
+    graph_.Destroy(component);
 }
 
 void SceneManager::SurviveSceneChange(SceneObject& object) {
@@ -120,10 +110,7 @@ void SceneManager::SurviveSceneChange(SceneObject& object) {
         return;
     }
     if (!object.scene() || object.scene() == persistent_.get()) return;
-    std::unique_ptr<SceneObject> owned = object.DetachFromHierarchy();
-    object.MoveToScene(persistent_.get());
-    object.rootList_ = &persistent_->roots_;
-    persistent_->roots_.push_back(std::move(owned));
+    graph_.AttachRoot(graph_.Detach(object), *persistent_);
 }
 
 void SceneManager::LoadScene(std::string name, LoadSceneMode mode) {
@@ -136,7 +123,7 @@ void SceneManager::UnloadScene(std::string_view name) {
         engine_.log().Warning("Cannot unload scene '" + std::string(name) + "': it is not loaded");
         return;
     }
-    scene->unloading_ = true;
+    scene->MarkUnloading();
     for (const auto& root : RootsOf(*scene))
         Destroy(*root);
 }
@@ -147,7 +134,7 @@ bool SceneManager::CanLoadScene(std::string_view name) const {
 
 Scene* SceneManager::FindScene(std::string_view name) const {
     for (const auto& scene : scenes_) {
-        if (scene->name() == name && !scene->unloading_) return scene.get();
+        if (scene->name() == name && !scene->unloading()) return scene.get();
     }
     return nullptr;
 }
@@ -222,7 +209,7 @@ void SceneManager::LoadNow(const PendingLoad& load) {
     if (load.mode == LoadSceneMode::Single) {
         for (const auto& scene : scenes_) {
             for (const auto& root : RootsOf(*scene)) {
-                if (SceneObject* object = root.get()) DestroyNow(*object);
+                if (SceneObject* object = root.get()) graph_.DestroyNow(*object);
             }
         }
         scenes_.clear();
@@ -237,65 +224,18 @@ void SceneManager::LoadNow(const PendingLoad& load) {
         PlaceRoot(std::move(root), nullptr);
     }
     for (const auto& root : placed) {
-        if (SceneObject* object = root.get()) object->RefreshActiveInHierarchy();
+        if (SceneObject* object = root.get()) graph_.Refresh(*object);
     }
-}
-
-void SceneManager::DestroyNow(SceneObject& object) {
-    object.destroying_ = true;
-    object.RefreshActiveInHierarchy();  // deactivation hooks; stops the routines of the active part
-
-    std::vector<SceneObject*> doomed;
-    object.CollectSubtree(doomed);
-    for (SceneObject* o : doomed) {
-        for (size_t i = 0; i < o->components_.size(); ++i)
-            o->components_[i]->StopAllRoutines();
-    }
-    for (SceneObject* o : doomed) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component& component = *o->components_[i];
-            if (component.destroyed_) continue;
-            component.destroyed_ = true;
-            if (component.created_) component.OnDestroy();
-        }
-    }
-    for (SceneObject* o : doomed) {
-        for (const auto& component : o->components_)
-            engine_.hooks().Forget(*component);
-    }
-    object.DetachFromHierarchy().reset();
-}
-
-void SceneManager::DestroyNow(Component& component) {
-    if (component.destroyed_) return;
-    component.destroyed_ = true;
-    component.UpdateLiveness();
-    component.StopAllRoutines();
-    if (component.created_) component.OnDestroy();
-    engine_.hooks().Forget(component);
-    auto& components = component.sceneObject().components_;
-    const auto it = std::find_if(components.begin(), components.end(),
-                                 [&](const auto& c) { return c.get() == &component; });
-    if (it != components.end()) components.erase(it);
 }
 
 void SceneManager::ProcessDestroys() {
-    while (!pendingDestroys_.empty()) {
-        const std::vector<PendingDestroy> batch = std::move(pendingDestroys_);
-        pendingDestroys_.clear();
-        for (const PendingDestroy& item : batch) {
-            if (SceneObject* object = item.object.get()) {
-                DestroyNow(*object);
-            } else if (Component* component = item.component.get()) {
-                DestroyNow(*component);
-            }
-        }
-    }
+    graph_.ProcessDestroys();
     ForgetEmptyUnloadedScenes();
 }
 
 void SceneManager::ForgetEmptyUnloadedScenes() {
-    std::erase_if(scenes_, [](const auto& scene) { return scene->unloading_ && scene->roots_.empty(); });
+    std::erase_if(scenes_,
+                  [](const auto& scene) { return scene->unloading() && scene->rootObjects().empty(); });
     const bool activeGone =
         std::none_of(scenes_.begin(), scenes_.end(), [this](const auto& s) { return s.get() == active_; });
     if (!activeGone) return;
@@ -306,7 +246,7 @@ void SceneManager::ForgetEmptyUnloadedScenes() {
 void SceneManager::DestroyEverything() {
     for (Scene* scene : scenes()) {
         for (const auto& root : RootsOf(*scene)) {
-            if (SceneObject* object = root.get()) DestroyNow(*object);
+            if (SceneObject* object = root.get()) graph_.DestroyNow(*object);
         }
     }
     ProcessDestroys();

@@ -3,6 +3,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneGraph.h"
 #include "platform/scene/SceneObject.h"
 
 #include <functional>
@@ -22,7 +23,8 @@ class Transform;
 
 enum class LoadSceneMode { Single, Additive };
 
-// The scenes of an engine and the objects in them: making, instantiating, destroying and finding.
+// The scenes of an engine and the objects in them: making, instantiating, destroying and finding. The
+// tree itself changes only through its SceneGraph.
 //
 // Scenes are documents at the resource path "Scenes/<name>". Loading one takes effect at the start of
 // the next frame; in Single mode it first destroys every object of the other scenes, except those
@@ -74,6 +76,8 @@ class SceneManager {
     // searched depth first. Inactive objects are found only with includeInactive.
     SceneObject* Find(std::string_view pathOrName, bool includeInactive = false) const;
 
+    SceneGraph& graph() { return graph_; }
+
     // Frame stages, called by the engine.
     void ApplyPendingLoads();
     void ProcessDestroys();
@@ -84,27 +88,21 @@ class SceneManager {
         std::string name;
         LoadSceneMode mode;
     };
-    struct PendingDestroy {
-        Ref<SceneObject> object;
-        Ref<Component> component;
-    };
 
     void PlaceRoot(std::unique_ptr<SceneObject> root, Transform* parent);
     // The template's first root placed under `parent` (or in the active scene), at a world position and
     // rotation when given, then activated.
     Ref<SceneObject> InstantiateRoot(const Template& original, Transform* parent, const Vector3* position,
                                      const Quaternion* rotation);
-    void DestroyNow(SceneObject& object);
-    void DestroyNow(Component& component);
     void LoadNow(const PendingLoad& load);
     void ForgetEmptyUnloadedScenes();
 
     Engine& engine_;
+    SceneGraph graph_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
     std::vector<PendingLoad> pendingLoads_;
-    std::vector<PendingDestroy> pendingDestroys_;
 };
 
 template <class T>

@@ -4,6 +4,8 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/LayerMask.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneGraph.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
 
 #include <algorithm>
@@ -43,7 +45,7 @@ std::string SceneObject::Path() const {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    RefreshActiveInHierarchy();
+    engine_.scenes().graph().Refresh(*this);
 }
 
 bool SceneObject::ShouldBeActiveInHierarchy() const {
@@ -52,72 +54,9 @@ bool SceneObject::ShouldBeActiveInHierarchy() const {
     return scene_ != nullptr;
 }
 
-void SceneObject::RefreshActiveInHierarchy() {
-    const bool shouldBeActive = ShouldBeActiveInHierarchy();
-    if (shouldBeActive == activeInHierarchy_) return;
-    if (shouldBeActive) {
-        ActivateSubtree();
-    } else {
-        DeactivateSubtree();
-    }
-}
-
-namespace {
-
-void CollectWaking(SceneObject& object, std::vector<SceneObject*>& out, auto&& shouldWake,
-                   auto&& markActive) {
-    markActive(object);
-    out.push_back(&object);
-    for (int i = 0; i < object.transform().childCount(); ++i) {
-        SceneObject& child = object.transform().GetChild(i).sceneObject();
-        if (shouldWake(child)) CollectWaking(child, out, shouldWake, markActive);
-    }
-}
-
-}  // namespace
-
-void SceneObject::ActivateSubtree() {
-    // Every flag is set before the first hook runs, so that hooks see the whole subtree as active.
-    std::vector<SceneObject*> waking;
-    CollectWaking(
-        *this, waking,
-        [](SceneObject& child) { return !child.activeInHierarchy_ && child.ShouldBeActiveInHierarchy(); },
-        [](SceneObject& object) { object.activeInHierarchy_ = true; });
-    for (SceneObject* object : waking) {
-        for (size_t i = 0; i < object->components_.size() && object->activeInHierarchy_; ++i) {
-            object->components_[i]->EnterActiveHierarchy();
-        }
-    }
-}
-
-void SceneObject::DeactivateSubtree() {
-    std::vector<SceneObject*> sleeping;
-    CollectWaking(
-        *this, sleeping, [](SceneObject& child) { return child.activeInHierarchy_; },
-        [](SceneObject& object) { object.activeInHierarchy_ = false; });
-    for (SceneObject* object : sleeping) {
-        for (size_t i = 0; i < object->components_.size(); ++i)
-            object->components_[i]->UpdateLiveness();
-        for (size_t i = 0; i < object->components_.size(); ++i)
-            object->components_[i]->StopAllRoutines();
-    }
-}
-
-void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
-    out.push_back(this);
-    for (int i = 0; i < transform_.childCount(); ++i)
-        transform_.GetChild(i).sceneObject().CollectSubtree(out);
-}
-
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component, std::uint8_t hooks,
                                      const ComponentType* type) {
-    Component& added = *component;
-    added.object_ = this;
-    added.hooks_ = hooks;
-    added.type_ = type;
-    components_.push_back(std::move(component));
-    if (activeInHierarchy_) added.EnterActiveHierarchy();
-    return added;
+    return engine_.scenes().graph().AddComponent(*this, std::move(component), hooks, type);
 }
 
 Component* SceneObject::GetComponent(std::string_view typeName) const {
@@ -142,31 +81,6 @@ int SceneObject::SendMessage(std::string_view method, std::span<const Argument> 
 
 void SceneObject::LogError(std::string_view text) const {
     engine_.log().Error(text);
-}
-
-std::unique_ptr<SceneObject> SceneObject::DetachFromHierarchy() {
-    std::vector<std::unique_ptr<SceneObject>>& list = transform_.siblings();
-    const auto it = std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
-    std::unique_ptr<SceneObject> self = std::move(*it);
-    list.erase(it);
-    transform_.parent_ = nullptr;
-    rootList_ = nullptr;
-    return self;
-}
-
-void SceneObject::AdoptAsRoot(std::unique_ptr<SceneObject> self) {
-    rootList_ = &scene_->roots_;
-    rootList_->push_back(std::move(self));
-}
-
-void SceneObject::MoveToScene(Scene* scene) {
-    scene_ = scene;
-    for (const auto& child : transform_.children_)
-        child->MoveToScene(scene);
-}
-
-std::vector<std::unique_ptr<SceneObject>>& SceneObject::owningRoots() {
-    return *rootList_;
 }
 
 const ComponentType* SceneObject::FindRegisteredType(const std::type_info& type) const {

@@ -19,7 +19,8 @@ class Scene;
 
 // A node of the scene graph: a name, a tag, an active flag, a transform and an ordered list of
 // components. Scene objects are made by the SceneManager (or by instantiating a template) and destroyed
-// through it; code that does not own one keeps a Ref<SceneObject>.
+// through it; code that does not own one keeps a Ref<SceneObject>. Its place in the tree and the state
+// of its life are the SceneGraph's to change.
 class SceneObject final : public Object {
   public:
     SceneObject(Engine& engine, std::string name);
@@ -77,27 +78,13 @@ class SceneObject final : public Object {
     void LogError(std::string_view text) const;
 
   private:
-    friend class Transform;
-    friend class SceneManager;
-    friend class Instantiator;
-    friend class Scene;
+    friend class SceneGraph;
 
-    void RefreshActiveInHierarchy();
     bool ShouldBeActiveInHierarchy() const;
-    void ActivateSubtree();
-    void DeactivateSubtree();
-    void CollectSubtree(std::vector<SceneObject*>& out);
-
-    std::unique_ptr<SceneObject> DetachFromHierarchy();
-    void AdoptAsRoot(std::unique_ptr<SceneObject> self);
-    void MoveToScene(Scene* scene);
-    std::vector<std::unique_ptr<SceneObject>>& owningRoots();
     const ComponentType* FindRegisteredType(const std::type_info& type) const;
 
     Engine& engine_;
     Scene* scene_ = nullptr;
-    // The list that owns this object while it is a root: its scene's roots or a prototype's.
-    std::vector<std::unique_ptr<SceneObject>>* rootList_ = nullptr;
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
@@ -140,9 +127,8 @@ template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && scene_) return nullptr;
     if (T* own = GetComponent<T>()) return own;
-    for (int i = 0; i < transform_.childCount(); ++i) {
-        if (T* found = transform_.GetChild(i).sceneObject().GetComponentInChildren<T>(includeInactive))
-            return found;
+    for (const auto& child : transform_.children()) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
 }
@@ -153,10 +139,9 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     if (!includeInactive && !activeInHierarchy_ && scene_) return matches;
     for (T* own : GetComponents<T>())
         matches.push_back(own);
-    for (int i = 0; i < transform_.childCount(); ++i) {
-        for (T* found : transform_.GetChild(i).sceneObject().GetComponentsInChildren<T>(includeInactive)) {
+    for (const auto& child : transform_.children()) {
+        for (T* found : child->GetComponentsInChildren<T>(includeInactive))
             matches.push_back(found);
-        }
     }
     return matches;
 }

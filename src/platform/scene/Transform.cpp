@@ -1,8 +1,10 @@
 #include "platform/scene/Transform.h"
 
+#include "platform/runtime/Engine.h"
+#include "platform/scene/SceneGraph.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace platform {
@@ -71,10 +73,6 @@ Vector3 Transform::lossyScale() const {
     return lossyScale_;
 }
 
-std::vector<std::unique_ptr<SceneObject>>& Transform::siblings() {
-    return parent_ ? parent_->children_ : owner_.owningRoots();
-}
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (!owner_.scene() || (parent && !parent->sceneObject().scene())) {
@@ -90,15 +88,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
-    std::unique_ptr<SceneObject> self = owner_.DetachFromHierarchy();
+    SceneGraph& graph = owner_.engine().scenes().graph();
+    std::unique_ptr<SceneObject> self = graph.Detach(owner_);
     if (parent) {
-        parent_ = parent;
-        parent->children_.push_back(std::move(self));
-        owner_.MoveToScene(parent->sceneObject().scene());
+        graph.AttachChild(std::move(self), *parent);
     } else {
-        owner_.AdoptAsRoot(std::move(self));
+        graph.AttachRoot(std::move(self), *owner_.scene());
     }
-    MarkDirty();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -110,31 +106,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)});
     }
-    owner_.RefreshActiveInHierarchy();
+    graph.Refresh(owner_);
 }
 
 Transform& Transform::GetChild(int index) const {
     assert(index >= 0 && index < childCount());
-    return children_[static_cast<size_t>(index)]->transform();
+    return children_.at(static_cast<size_t>(index)).transform();
 }
 
 int Transform::GetSiblingIndex() const {
-    auto& list = const_cast<Transform*>(this)->siblings();
-    const auto it =
-        std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == &owner_; });
-    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+    const SiblingList* list = place_.list();
+    return list ? static_cast<int>(list->IndexOf(owner_)) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& list = siblings();
-    const auto it =
-        std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == &owner_; });
-    if (it == list.end()) return;
-    std::unique_ptr<SceneObject> self = std::move(*it);
-    list.erase(it);
-    const auto count = static_cast<int>(list.size());
-    const int target = (index < 0 || index > count) ? count : index;
-    list.insert(list.begin() + target, std::move(self));
+    owner_.engine().scenes().graph().MoveToSiblingIndex(owner_, index);
 }
 
 Transform* Transform::Find(std::string_view path) const {

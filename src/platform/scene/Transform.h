@@ -4,6 +4,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/LifeToken.h"
+#include "platform/scene/SiblingList.h"
 
 #include <memory>
 #include <string_view>
@@ -66,6 +67,10 @@ class Transform {
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform& GetChild(int index) const;
+    // The scene objects below this one, in sibling order.
+    const SiblingList& children() const { return children_; }
+    SiblingPlace& siblingPlace() { return place_; }
+    const SiblingPlace& siblingPlace() const { return place_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -77,9 +82,7 @@ class Transform {
     Transform& root();
 
   private:
-    friend class SceneObject;
-    friend class SceneManager;
-    friend class Instantiator;
+    friend class SceneGraph;
 
     // A dirty transform always has dirty descendants, so marking stops at the first dirty one.
     void MarkDirty() {
@@ -87,11 +90,11 @@ class Transform {
     }
     void MarkSubtreeDirty();
     void UpdateWorld() const;
-    std::vector<std::unique_ptr<SceneObject>>& siblings();
 
     SceneObject& owner_;
     Transform* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    SiblingList children_;
+    SiblingPlace place_;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/assets/Sprite.h"
+#include "platform/render/FillMethod.h"
 #include "platform/toolkit/ToolkitWidget.h"
-#include "platform/ui/UIImage.h"
 
 namespace platform {
 
@@ -19,6 +19,8 @@ class ToolkitSprite final : public ToolkitWidget {
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
+
+    void Draw(UiDrawContext& context) const override;
 
     static void Describe(TypeBuilder<ToolkitSprite>& type);
 

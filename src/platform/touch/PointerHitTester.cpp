@@ -1,12 +1,13 @@
 #include "platform/touch/PointerHitTester.h"
 
+#include "platform/math/Affine2D.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/Prefetch.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Affine2D.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UICanvas.h"
@@ -34,12 +35,6 @@ std::vector<int> PathBelow(const SceneObject& object, const SceneObject& root) {
 
 constexpr std::size_t kGraphicsAhead = 8;
 constexpr std::size_t kMatricesAhead = 4;
-
-void Prefetch(const void* address, std::size_t bytes) {
-    const char* p = static_cast<const char*>(address);
-    for (std::size_t offset = 0; offset < bytes; offset += 64)
-        __builtin_prefetch(p + offset);
-}
 
 bool Inside(const SceneObject& object, const Rect& rect, Vector2 canvasPoint) {
     return Affine2D::FromMatrix(object.transform().localToWorldMatrix()).Hits(rect, canvasPoint);

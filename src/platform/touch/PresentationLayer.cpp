@@ -7,7 +7,10 @@
 #include "platform/system/ServiceLayer.h"
 #include "platform/touch/KeyboardInput.h"
 #include "platform/touch/TouchInput.h"
+#include "platform/ui/UiPass.h"
 #include "platform/ui/UiRegistry.h"
+
+#include <memory>
 
 namespace platform {
 
@@ -16,6 +19,7 @@ void AddPresentationLayer(Engine& engine) {
     engine.AddService<RenderRegistry>();
     engine.AddService<PhysicsRegistry>();
     engine.AddService<UiRegistry>();
+    engine.Service<RenderRegistry>().AddOverlay(std::make_unique<UiPass>(engine));
     engine.AddService<TweenerDriver::LiveTweeners>();
     engine.AddService<TouchInput>();
     engine.AddService<KeyboardInput>();

@@ -13,6 +13,8 @@ class RawImage final : public UIGraphic {
     AssetPtr<Texture> texture;
     Rect uvRect{0.f, 0.f, 1.f, 1.f};
 
+    void Draw(UiDrawContext& context) const override;
+
     static void Describe(TypeBuilder<RawImage>& type);
 };
 

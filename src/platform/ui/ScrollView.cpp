@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/UICanvas.h"
+#include "platform/ui/UiDrawContext.h"
 
 #include <algorithm>
 
@@ -49,6 +50,11 @@ Vector2 ScrollView::Clamped(Vector2 position) const {
 
 void ScrollView::SetContentPosition(Vector2 position) {
     if (LayoutRectangle* layout = content.get()) layout->SetAnchoredPosition(Clamped(position));
+}
+
+void ScrollView::Draw(UiDrawContext& context) const {
+    const LayoutRectangle* layout = GetComponent<LayoutRectangle>();
+    if (clipsContent && layout) context.ClipTo(layout->rect());
 }
 
 void ScrollView::OnDrag(const PointerEventData& pointer) {

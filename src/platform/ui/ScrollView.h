@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/UiElement.h"
 #include "platform/ui/UiPointerTarget.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ class LayoutRectangle;
 // A window onto a larger content rectangle that a drag moves, within the content's bounds, along the
 // axes that are allowed. While `clipsContent` is set its descendants are drawn, and catch pointer input,
 // only inside its own rectangle. Disabled, it ignores drags.
-class ScrollView final : public Component, public UiPointerTarget {
+class ScrollView final : public Component, public UiPointerTarget, public UiElement {
   public:
     Ref<LayoutRectangle> content;
     bool horizontal = false;
@@ -27,6 +28,9 @@ class ScrollView final : public Component, public UiPointerTarget {
 
     bool TakesDrag() const override { return true; }
     void OnDrag(const PointerEventData& pointer) override;
+
+    // Clips its descendants to its own rectangle.
+    void Draw(UiDrawContext& context) const override;
 
     static void Describe(TypeBuilder<ScrollView>& type);
 

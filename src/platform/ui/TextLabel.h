@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/FontData.h"
+#include "platform/render/FontStyle.h"
 #include "platform/scene/EnumTraits.h"
 #include "platform/ui/UIGraphic.h"
 
@@ -21,20 +23,18 @@ enum class TextAnchor {
     LowerRight = 8,
 };
 
-enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
-
 // UTF-8 text drawn in its layout rectangle with the font at the resource path `font`, wrapped at the
 // rectangle's width unless `wrap` is off. The font size is in canvas units.
 class TextLabel final : public UIGraphic {
   public:
-    static constexpr const char* kDefaultFont = "Fonts/DejaVuSans";
-
     std::string text;
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
-    std::string font = kDefaultFont;
+    std::string font = FontData::kDefaultFont;
+
+    void Draw(UiDrawContext& context) const override;
 
     static void Describe(TypeBuilder<TextLabel>& type);
 };
@@ -50,12 +50,4 @@ struct platform::EnumTraits<platform::TextAnchor> {
         EnumEntry{A::MiddleCenter, "MiddleCenter"}, EnumEntry{A::MiddleRight, "MiddleRight"},
         EnumEntry{A::LowerLeft, "LowerLeft"},       EnumEntry{A::LowerCenter, "LowerCenter"},
         EnumEntry{A::LowerRight, "LowerRight"}};
-};
-
-template <>
-struct platform::EnumTraits<platform::FontStyle> {
-    using S = platform::FontStyle;
-    static constexpr std::array entries{EnumEntry{S::Normal, "Normal"}, EnumEntry{S::Bold, "Bold"},
-                                        EnumEntry{S::Italic, "Italic"},
-                                        EnumEntry{S::BoldAndItalic, "BoldAndItalic"}};
 };

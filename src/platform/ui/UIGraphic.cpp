@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/UICanvas.h"
+#include "platform/ui/UiDrawContext.h"
 #include "platform/ui/UiRegistry.h"
 
 namespace platform {
@@ -19,6 +20,10 @@ const Rect& UIGraphic::RectAt(unsigned version) const {
         keptVersion_ = version;
     }
     return keptRect_;
+}
+
+void UIGraphic::AddHitBoxes(UiDrawContext& context) const {
+    if (catchesPointerInput) context.AddHitBox(rect());
 }
 
 void UIGraphic::OnCreate() {

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/UiElement.h"
 
 namespace platform {
 
@@ -13,7 +14,7 @@ class UICanvas;
 
 // Something the UI draws in its layout rectangle: an image, a raw image, a text label. A graphic that
 // catches pointer input takes the touches that land on it, and what lies under it gets none.
-class UIGraphic : public Component {
+class UIGraphic : public Component, public UiElement {
   public:
     Color color;
     bool catchesPointerInput = true;
@@ -31,6 +32,8 @@ class UIGraphic : public Component {
     // The same, kept from the last look while the UI's layout version stays `version`: hit tests ask
     // for every graphic at every press.
     const Rect& RectAt(unsigned version) const;
+
+    void AddHitBoxes(UiDrawContext& context) const override;
 
     void OnCreate() override;
     void OnActivate() override;

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "platform/assets/Sprite.h"
+#include "platform/render/FillMethod.h"
 #include "platform/scene/EnumTraits.h"
 #include "platform/ui/UIGraphic.h"
 
 #include <array>
 
 namespace platform {
-
-// How much of an image a fill amount shows: a band from the left or the bottom, or a sweep clockwise
-// from the top.
-enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 
 // A sprite drawn in its layout rectangle; an override sprite, when set, is shown instead. A filled image
 // shows only its fill amount.
@@ -29,17 +26,12 @@ class UIImage final : public UIGraphic {
     const AssetPtr<Sprite>& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
     void SetFillAmount(float amount);
 
+    void Draw(UiDrawContext& context) const override;
+
     static void Describe(TypeBuilder<UIImage>& type);
 };
 
 }  // namespace platform
-
-template <>
-struct platform::EnumTraits<platform::FillMethod> {
-    static constexpr std::array entries{EnumEntry{platform::FillMethod::Horizontal, "Horizontal"},
-                                        EnumEntry{platform::FillMethod::Vertical, "Vertical"},
-                                        EnumEntry{platform::FillMethod::Radial360, "Radial360"}};
-};
 
 template <>
 struct platform::EnumTraits<platform::UIImage::Type> {

@@ -1,8 +1,8 @@
 #include "platform/ui/UISlider.h"
 
+#include "platform/math/Affine2D.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Affine2D.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/WidgetGroup.h"

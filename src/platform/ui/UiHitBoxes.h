@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/math/Affine2D.h"
 #include "platform/math/Rect.h"
 #include "platform/scene/Ref.h"
-#include "platform/ui/Affine2D.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetGroup.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/UiScope.h"
 
 namespace platform {
 
@@ -15,6 +16,11 @@ WidgetGroup::Effect WidgetGroup::EffectOn(const SceneObject& object) {
         if (group->ignoreParentGroups) break;
     }
     return effect;
+}
+
+void WidgetGroup::EnterScope(UiScope& scope) const {
+    scope.groupAlpha = (ignoreParentGroups ? 1.f : scope.groupAlpha) * alpha;
+    scope.catches = (ignoreParentGroups || scope.catches) && catchesPointerInput;
 }
 
 void WidgetGroup::Describe(TypeBuilder<WidgetGroup>& type) {

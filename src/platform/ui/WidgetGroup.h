@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/TypeBuilder.h"
+#include "platform/ui/UiElement.h"
 
 namespace platform {
 
@@ -10,7 +11,7 @@ class SceneObject;
 // A UI subtree's shared switches: an opacity that multiplies down the subtree, whether its controls
 // respond (interactable) and whether its elements catch pointer input at all. A group that ignores
 // its parent groups starts the chain afresh.
-class WidgetGroup final : public Component {
+class WidgetGroup final : public Component, public UiElement {
   public:
     float alpha = 1.f;
     bool interactable = true;
@@ -26,6 +27,8 @@ class WidgetGroup final : public Component {
         bool catchesPointerInput = true;
     };
     static Effect EffectOn(const SceneObject& object);
+
+    void EnterScope(UiScope& scope) const override;
 
     static void Describe(TypeBuilder<WidgetGroup>& type);
 };

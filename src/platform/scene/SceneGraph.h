@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/scene/Ref.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Component;
+class ComponentType;
+class Engine;
+class Scene;
+class SceneObject;
+class Transform;
+
+// The one owner of the scene graph: every object enters the tree, leaves it, moves in it and is
+// destroyed here, and only here are the flags of the objects' and components' lives set (active in the
+// hierarchy, created, destroyed). Everything that changes the tree (the scene manager, transforms,
+// the instantiator) goes through it.
+//
+// Attaching and detaching run no hook: an object attached where it is active in the hierarchy wakes
+// when Refresh is called, so that a whole tree can be placed before its first hook runs. Destroying is
+// deferred to the end of the frame; destroying N objects, roots or children, costs O(N).
+class SceneGraph {
+  public:
+    explicit SceneGraph(Engine& engine) : engine_(engine) {}
+    SceneGraph(const SceneGraph&) = delete;
+    SceneGraph& operator=(const SceneGraph&) = delete;
+
+    // Takes the object as the last child of `parent`; it and its subtree join the parent's scene.
+    SceneObject& AttachChild(std::unique_ptr<SceneObject> object, Transform& parent);
+    // Takes the object as the last root of `scene`.
+    SceneObject& AttachRoot(std::unique_ptr<SceneObject> object, Scene& scene);
+    // Hands back an attached object, out of its parent's children or its scene's roots.
+    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    // Moves an attached object among its siblings; past the end, or negative, to the end.
+    void MoveToSiblingIndex(SceneObject& object, int index);
+
+    // Brings the object's and its subtree's active-in-hierarchy state up to date with their flags and
+    // places, running the creation, activation and deactivation hooks that the change calls for.
+    void Refresh(SceneObject& object);
+    // Adds a component, which wakes at once when its object is active in the hierarchy.
+    Component& AddComponent(SceneObject& object, std::unique_ptr<Component> component, std::uint8_t hooks,
+                            const ComponentType* type);
+
+    // Destroys at the end of the frame; objects in no scene (a template's prototype) are refused.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    // Destroys everything asked for so far, and whatever those destructions ask for.
+    void ProcessDestroys();
+    // Destroys now: deactivation hooks, routines stopped, destruction hooks, then freed.
+    void DestroyNow(SceneObject& object);
+    void DestroyNow(Component& component);
+
+  private:
+    struct PendingDestroy {
+        Ref<SceneObject> object;
+        Ref<Component> component;
+        // Where the target lay when it was asked for, only ever prefetched.
+        const void* address = nullptr;
+    };
+
+    // A list of objects to work on, borrowed for one call: hooks run meanwhile may call in again, and
+    // destroying thousands of objects should not cost thousands of allocations.
+    class Scratch {
+      public:
+        explicit Scratch(SceneGraph& graph);
+        ~Scratch() { --graph_.scratchInUse_; }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        std::vector<SceneObject*>& list() { return list_; }
+
+      private:
+        SceneGraph& graph_;
+        std::vector<SceneObject*>& list_;
+    };
+
+    static void PrefetchAhead(const std::vector<PendingDestroy>& batch, std::size_t i);
+    void Activate(SceneObject& object);
+    void Deactivate(SceneObject& object);
+    static void JoinScene(SceneObject& object, Scene* scene);
+
+    Engine& engine_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<PendingDestroy> spareBatch_;
+    // A deque keeps the lists in place while nested calls borrow more.
+    std::deque<std::vector<SceneObject*>> scratch_;
+    std::size_t scratchInUse_ = 0;
+};
+
+}  // namespace platform

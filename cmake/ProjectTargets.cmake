@@ -9,6 +9,26 @@ function(brelvox_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE project_options ${ARG_PRIVATE_DEPENDS})
 endfunction()
 
+# platform_layer(NAME FOLDERS folder... [DEPENDS lib...] [PRIVATE_DEPENDS lib...])
+# One layer of the engine: the .cpp files of its folders of src/platform/. Its headers are included as
+# "platform/<folder>/X.h" through an include root of the layer's own that holds only its folders (as
+# links to them), so the layer's code sees its own headers and those of the layers it depends on, and an
+# include of a higher layer's header is not found: it fails to build.
+function(platform_layer name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+    set(root "${PROJECT_BINARY_DIR}/layers/${name}")
+    file(MAKE_DIRECTORY "${root}/platform")
+    set(sources)
+    foreach(folder IN LISTS ARG_FOLDERS)
+        file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}/${folder}" "${root}/platform/${folder}" SYMBOLIC)
+        file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+        list(APPEND sources ${folder_sources})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${root}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE project_options ${ARG_PRIVATE_DEPENDS})
+endfunction()
+
 # brelvox_test_suite(NAME SOURCES_DIR dir DEPENDS lib...)
 # One test executable per folder of tests/, discovered by CTest.
 function(brelvox_test_suite name)

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/touch/PresentationLayer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.executor = std::make_unique<ManualExecutor>();
     settings.console = Log::Console::None;
     Engine engine(std::move(settings));
+    AddPresentationLayer(engine);  // SVG sprites among the references
     engine.types().RegisterStruct<Pair>("Pair");
     engine.types().Register<Probe>("Probe");
 

@@ -2,6 +2,7 @@
 // it names exists and decodes as the game decodes it, and the content rules the game relies on hold.
 #include "Catalogue.h"
 #include "platform/assets/Texture.h"
+#include "platform/render/ImageDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ std::string ReadAll(const std::filesystem::path& file) {
 class Catalogue : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        platform::Texture::PrepareDecoders();
+        platform::ImageDecoder::Prepare();
         for (const auto& file : content::MinigameFiles(kAssets / "content")) {
             auto loaded = content::LoadMinigame(file);
             for (const std::string& problem : loaded.problems)
@@ -85,7 +86,7 @@ TEST_F(Catalogue, EverySpriteExistsDecodesAndUsesOnlyWhatTheLoaderDraws) {
                 continue;
             }
             const std::string bytes = ReadAll(*file);
-            const auto decoded = platform::Texture::Decode(sprite, bytes);
+            const auto decoded = platform::ImageDecoder::Decode(sprite, bytes);
             ASSERT_TRUE(decoded) << sprite << ": " << decoded.error().message();
             const auto& texture = *decoded;
             const bool drawsSomething = std::any_of(texture->pixels().begin() + 3, texture->pixels().end(),
@@ -107,7 +108,7 @@ TEST_F(Catalogue, SpritesHaveTheSizeTheirPlaceInTheViewSays) {
     auto size = [](const std::string& sprite) {
         auto file = content::SpriteFile(kAssets, sprite);
         if (!file) return std::pair{0, 0};
-        auto texture = platform::Texture::Decode(sprite, ReadAll(*file)).value_or(nullptr);
+        auto texture = platform::ImageDecoder::Decode(sprite, ReadAll(*file)).value_or(nullptr);
         return texture ? std::pair{texture->width(), texture->height()} : std::pair{0, 0};
     };
     for (const Minigame& game : games_) {
@@ -273,7 +274,7 @@ TEST_F(Catalogue, TapAreasDoNotOverlap) {
 }
 
 TEST(GeneralContent, HasHintsIntroPagesTalkBubbleAndScreenArtInBothLanguages) {
-    platform::Texture::PrepareDecoders();
+    platform::ImageDecoder::Prepare();
     auto loaded = content::LoadGeneral(kAssets / "content" / "General.json");
     for (const std::string& problem : loaded.problems)
         ADD_FAILURE() << problem;
@@ -307,7 +308,7 @@ TEST(GeneralContent, HasHintsIntroPagesTalkBubbleAndScreenArtInBothLanguages) {
     for (const std::string& sprite : sprites) {
         auto file = content::SpriteFile(kAssets, sprite);
         ASSERT_TRUE(file) << sprite;
-        EXPECT_TRUE(platform::Texture::Decode(sprite, ReadAll(*file))) << sprite;
+        EXPECT_TRUE(platform::ImageDecoder::Decode(sprite, ReadAll(*file))) << sprite;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ContactSheet.h"
 
+#include "platform/render/ImageDecoder.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -69,7 +71,7 @@ const platform::Texture* ContactSheet::Sprite(const std::string& sprite) {
         std::ifstream in(*file, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        auto decoded = platform::Texture::Decode(sprite, bytes.str());
+        auto decoded = platform::ImageDecoder::Decode(sprite, bytes.str());
         if (decoded) {
             texture = *std::move(decoded);
         } else {

@@ -2,6 +2,7 @@
 // one PNG per minigame, so the content can be reviewed as the game will draw it.
 #include "Catalogue.h"
 #include "ContactSheet.h"
+#include "platform/render/ImageDecoder.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
         std::cerr << "contact-sheet: cannot start SDL: " << SDL_GetError() << "\n";
         return 1;
     }
-    platform::Texture::PrepareDecoders();
+    platform::ImageDecoder::Prepare();
     std::filesystem::create_directories(out);
     const int failures = RenderAll(assets, out, font);
     TTF_Quit();

@@ -16,10 +16,17 @@ const std::vector<std::string> kImageExtensions{".png", ".svg", ".jpg"};
 }  // namespace
 
 void RegisterStandardLoaders(Assets& assets) {
-    Texture::PrepareDecoders();
+    RegisterImageLoaders(assets, &Texture::Decode);
+    assets.RegisterLoader<TextAsset>(
+        {{""}, {".txt", ".json", ".xml", ""}, true, [](const AssetFile& file, AssetLoadContext&) {
+             return std::shared_ptr<const Asset>(std::make_shared<TextAsset>(file.resourcePath, file.bytes));
+         }});
+}
+
+void RegisterImageLoaders(Assets& assets, ImageDecode decode) {
     assets.RegisterLoader<Texture>(
-        {kImageFolders, kImageExtensions, true, [](const AssetFile& file, AssetLoadContext& context) {
-             auto texture = Texture::Decode(file.resourcePath, file.bytes);
+        {kImageFolders, kImageExtensions, true, [decode](const AssetFile& file, AssetLoadContext& context) {
+             auto texture = decode(file.resourcePath, file.bytes);
              if (!texture) {
                  context.log.Error("Cannot decode the image " + file.file + ": " + texture.error().message());
                  return std::shared_ptr<const Asset>();
@@ -31,10 +38,6 @@ void RegisterStandardLoaders(Assets& assets) {
              auto texture = context.assets.Load<Texture>(file.resourcePath);
              if (!texture) return std::shared_ptr<const Asset>();
              return std::shared_ptr<const Asset>(Sprite::Whole(file.resourcePath, std::move(texture)));
-         }});
-    assets.RegisterLoader<TextAsset>(
-        {{""}, {".txt", ".json", ".xml", ""}, true, [](const AssetFile& file, AssetLoadContext&) {
-             return std::shared_ptr<const Asset>(std::make_shared<TextAsset>(file.resourcePath, file.bytes));
          }});
 }
 

@@ -1,11 +1,24 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace platform {
 
 class Assets;
+class Texture;
 
-// Textures and sprites (PNG, JPEG or SVG; found below the asset root or its Sprites folder) and text
-// resources (.txt, .json, .xml).
+// Makes a texture of an image file's bytes; fails when they are not one.
+using ImageDecode = Result<std::shared_ptr<Texture>> (*)(std::string path, std::string_view bytes);
+
+// Textures and sprites (found below the asset root or its Sprites folder) and text resources (.txt,
+// .json, .xml). Images are decoded by Texture::Decode (PNG, JPEG) until the drawing layer brings its
+// own decoder, which also reads SVG (RegisterImageLoaders).
 void RegisterStandardLoaders(Assets& assets);
+// Textures and sprites decoded by `decode`, in place of the ones before.
+void RegisterImageLoaders(Assets& assets, ImageDecode decode);
 
 }  // namespace platform

@@ -1,39 +1,69 @@
 #include "platform/assets/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
+#include <turbojpeg.h>
 
 #include <cstring>
+#include <memory>
 
 namespace platform {
+
+namespace {
+
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr unsigned char kJpegStart[3] = {0xff, 0xd8, 0xff};
+
+bool StartsWith(std::string_view bytes, const unsigned char* prefix, std::size_t length) {
+    return bytes.size() >= length && std::memcmp(bytes.data(), prefix, length) == 0;
+}
+
+Result<std::shared_ptr<Texture>> DecodePng(std::string path, std::string_view bytes) {
+    // The simplified interface reports errors in the image record rather than by jumping out.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return Error(image.message);
+    const auto freeImage = [](png_image* p) {
+        png_image_free(p);
+    };
+    const std::unique_ptr<png_image, decltype(freeImage)> reading(&image, freeImage);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return Error(image.message);
+    return std::make_shared<Texture>(std::move(path), static_cast<int>(image.width),
+                                     static_cast<int>(image.height), std::move(pixels));
+}
+
+Result<std::shared_ptr<Texture>> DecodeJpeg(std::string path, std::string_view bytes) {
+    const auto destroy = [](void* handle) {
+        tjDestroy(handle);
+    };
+    const std::unique_ptr<void, decltype(destroy)> decoder(tjInitDecompress(), destroy);
+    if (!decoder) return Error(tjGetErrorStr2(nullptr));
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, colourSpace = 0;
+    if (tjDecompressHeader3(decoder.get(), data, size, &width, &height, &subsampling, &colourSpace) != 0)
+        return Error(tjGetErrorStr2(decoder.get()));
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (tjDecompress2(decoder.get(), data, size, pixels.data(), width, 0, height, TJPF_RGBA, 0) != 0)
+        return Error(tjGetErrorStr2(decoder.get()));
+    return std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));
+}
+
+}  // namespace
 
 Texture::Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels)
     : Asset(std::move(path)), width_(width), height_(height), pixels_(std::move(pixels)) {}
 
-void Texture::PrepareDecoders() {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+bool Texture::CanDecode(std::string_view bytes) {
+    return StartsWith(bytes, kPngSignature, sizeof kPngSignature) ||
+           StartsWith(bytes, kJpegStart, sizeof kJpegStart);
 }
 
 Result<std::shared_ptr<Texture>> Texture::Decode(std::string path, std::string_view bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!decoded) return Error(IMG_GetError());
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return Error(SDL_GetError());
-    const int width = rgba->w;
-    const int height = rgba->h;
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(width) * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(width) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));
+    if (StartsWith(bytes, kPngSignature, sizeof kPngSignature)) return DecodePng(std::move(path), bytes);
+    if (StartsWith(bytes, kJpegStart, sizeof kJpegStart)) return DecodeJpeg(std::move(path), bytes);
+    return Error("not a PNG or JPEG image");
 }
 
 }  // namespace platform

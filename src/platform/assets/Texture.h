@@ -18,10 +18,11 @@ class Texture final : public Asset {
 
     Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels);
 
-    // Decodes PNG, JPEG or SVG bytes; fails when they are not an image.
+    // Decodes PNG or JPEG bytes (downloaded pictures, screenshots); fails when they are neither. SVG
+    // needs the drawing layer's decoder (ImageDecoder).
     static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes);
-    // Readies the image decoders; call on the main thread before the first decode on any thread.
-    static void PrepareDecoders();
+    // Whether the bytes start as a PNG or a JPEG file does.
+    static bool CanDecode(std::string_view bytes);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -2,6 +2,7 @@
 
 #include "platform/animation/TweenerDriver.h"
 #include "platform/physics/PhysicsRegistry.h"
+#include "platform/render/ImageDecoder.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/runtime/Engine.h"
 #include "platform/system/ServiceLayer.h"
@@ -16,6 +17,7 @@ namespace platform {
 
 void AddPresentationLayer(Engine& engine) {
     AddServiceLayer(engine);
+    ImageDecoder::RegisterLoaders(engine.assets());
     engine.AddService<RenderRegistry>();
     engine.AddService<PhysicsRegistry>();
     engine.AddService<UiRegistry>();

@@ -1,0 +1,63 @@
+#include "platform/assets/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+std::string ReadImage(const std::string& name) {
+    std::ifstream in(std::filesystem::path(PLATFORM_TEST_IMAGES) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Red, green, half-transparent blue / white, black, a fully transparent pixel.
+TEST(TextureDecode, APngKeepsEveryPixelAndItsAlpha) {
+    const auto texture = Texture::Decode("rgba", ReadImage("rgba-3x2.png"));
+    ASSERT_TRUE(texture) << texture.error().message();
+    EXPECT_EQ((*texture)->width(), 3);
+    EXPECT_EQ((*texture)->height(), 2);
+    const std::vector<std::uint8_t> expected{255, 0,   0,   255, 0, 255, 0, 255, 0,  0,  255, 128,
+                                             255, 255, 255, 255, 0, 0,   0, 255, 10, 20, 30,  0};
+    EXPECT_EQ((*texture)->pixels(), expected);
+}
+
+TEST(TextureDecode, AJpegIsReadAsOpaqueRgba) {
+    const auto texture = Texture::Decode("red", ReadImage("red-4x3.jpg"));
+    ASSERT_TRUE(texture) << texture.error().message();
+    EXPECT_EQ((*texture)->width(), 4);
+    EXPECT_EQ((*texture)->height(), 3);
+    const auto& pixels = (*texture)->pixels();
+    ASSERT_EQ(pixels.size(), 4u * 3u * 4u);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        EXPECT_GT(pixels[i], 240);
+        EXPECT_LT(pixels[i + 1], 16);
+        EXPECT_LT(pixels[i + 2], 16);
+        EXPECT_EQ(pixels[i + 3], 255);
+    }
+}
+
+TEST(TextureDecode, WhatIsNotAWholePngOrJpegFailsWithAReason) {
+    const std::string png = ReadImage("rgba-3x2.png");
+    const std::string jpeg = ReadImage("red-4x3.jpg");
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"/>)"},
+                 {"empty", ""},
+                 {"truncated png", png.substr(0, 40)},
+                 {"truncated jpeg", jpeg.substr(0, 100)}};
+    for (const auto& c : cases) {
+        const auto texture = Texture::Decode(c.name, c.bytes);
+        ASSERT_FALSE(texture) << c.name;
+        EXPECT_FALSE(texture.error().message().empty()) << c.name;
+    }
+    EXPECT_EQ(Texture::Decode("svg", cases[0].bytes).error().message(), "not a PNG or JPEG image");
+}
+
+}  // namespace

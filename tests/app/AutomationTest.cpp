@@ -38,73 +38,74 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, Automation,
     ::testing::Values(
         Script{"TapsCountAndWhatCoversAButtonTakesTheTap",
-               "tap Gallery/Widgets/TapButton\n"
-               "expect-text Gallery/Widgets/TapCount Toques: 1\n"
+               "tap Gallery/Safe/Panels/Widgets/TapButton\n"
+               "expect-text Gallery/Safe/Panels/Widgets/TapCount Toques: 1\n"
                "wait-until-log Gallery: TapButton counted 1\n"
-               "tap Gallery/Widgets/CoveredButton\n"
-               "expect-text Gallery/Widgets/CoveredCount Toques: 0\n",
+               "tap Gallery/Safe/Panels/Widgets/CoveredButton\n"
+               "expect-text Gallery/Safe/Panels/Widgets/CoveredCount Toques: 0\n",
                0, "Gallery: TapButton counted 1"},
         Script{"TypedTextAPasswordMaskAndAFieldFoundThroughAComponent",
                "set-text GallerySignIn emailField ana@obra.es\n"
-               "set-text Gallery/Widgets/Password contraseña\n"
-               "expect-text Gallery/Widgets/Password/Text **********\n"
-               "expect-text Gallery/Widgets/Password contraseña\n"
+               "set-text Gallery/Safe/Panels/Widgets/Password contraseña\n"
+               "expect-text Gallery/Safe/Panels/Widgets/Password/Text **********\n"
+               "expect-text Gallery/Safe/Panels/Widgets/Password contraseña\n"
                "call GallerySignIn SignIn\n"
                "expect-log Gallery: offline, would sign in as ana@obra.es with a password of 10 characters\n",
                0, "with a password of 10 characters"},
         Script{"DragsMoveTheSlider",
-               "drag Gallery/Widgets/Volume/Handle 100 0\n"
-               "expect-text Gallery/Widgets/VolumeValue Volumen: 83 %\n",
+               "drag Gallery/Safe/Panels/Widgets/Volume/Handle 100 0\n"
+               "expect-text Gallery/Safe/Panels/Widgets/VolumeValue Volumen: 86 %\n",
                0, "Ran"},
         Script{"TheWorldAndTheToolkitTakeTapsThroughTheirColliders",
                "tap World/Cone\n"
                "wait-until-log Gallery: Cone clicked 2\n"
-               "expect-text Gallery/ConeCount Cono: 1\n"
-               "tap Gallery/Toolkit/ToolkitButton\n"
-               "tap Gallery/Toolkit/DisabledButton\n"
-               "expect-text Gallery/Toolkit/ToolkitCount Clics: 1\n",
+               "expect-text Gallery/Safe/SiteView/ConeCount Cono: 1\n"
+               "tap Gallery/Safe/Panels/Toolkit/ToolkitButton\n"
+               "tap Gallery/Safe/Panels/Toolkit/DisabledButton\n"
+               "expect-text Gallery/Safe/Panels/Toolkit/ToolkitCount Clics: 1\n",
                0, "Gallery: ToolkitButton counted 1"},
         Script{"LinksAndTheCameraPermission",
-               "tap Gallery/Widgets/LinkButton\n"
+               "tap Gallery/Safe/Panels/Widgets/LinkButton\n"
                "expect-log Opening a link to https://example.org\n"
-               "tap Gallery/Widgets/CameraButton\n"
-               "expect-text Gallery/Widgets/CameraStatus Verifying camera permission...\n",
+               "tap Gallery/Safe/Panels/Widgets/CameraButton\n"
+               "expect-text Gallery/Safe/Panels/Widgets/CameraStatus Verifying camera permission...\n",
                0, "VerifyPermission()"},
         Script{"WaitsFramesAndActiveObjects",
                "# comments and blank lines are skipped\n\n"
                "wait 0.5\n"
                "frames 3\n"
-               "wait-until-active Gallery/Widgets 1\n"
+               "wait-until-active Gallery/Safe/Panels/Widgets 1\n"
                "expect-active World/Truck\n"
                "call GalleryCounter Count\n"
                "expect-log Gallery: Cone counted 1\n",
                0, "Ran"},
         Script{"QuitEndsTheRunBeforeLaterLines",
                "quit\n"
-               "expect-text Gallery/Widgets/TapCount never checked\n",
+               "expect-text Gallery/Safe/Panels/Widgets/TapCount never checked\n",
                0, "Ran 1 frames"},
         Script{"AFailedExpectationNamesItsLine",
                "wait 0.1\n"
-               "expect-text Gallery/Widgets/TapCount Toques: 5\n",
+               "expect-text Gallery/Safe/Panels/Widgets/TapCount Toques: 5\n",
                1,
-               "run.script line 2 (expect-text Gallery/Widgets/TapCount Toques: 5): Gallery/Widgets/TapCount "
+               "run.script line 2 (expect-text Gallery/Safe/Panels/Widgets/TapCount Toques: 5): "
+               "Gallery/Safe/Panels/Widgets/TapCount "
                "shows 'Toques: 0', not 'Toques: 5'"},
-        Script{"AnActiveObjectIsNotInactive", "expect-inactive Gallery/Widgets\n", 1,
-               "line 1 (expect-inactive Gallery/Widgets): Gallery/Widgets is active"},
+        Script{"AnActiveObjectIsNotInactive", "expect-inactive Gallery/Safe/Panels/Widgets\n", 1,
+               "line 1 (expect-inactive Gallery/Safe/Panels/Widgets): Gallery/Safe/Panels/Widgets is active"},
         Script{"AMissingObjectFailsTheWait", "wait-until-active Gallery/Nothing 0.5\n", 1,
                "line 1 (wait-until-active Gallery/Nothing 0.5): Gallery/Nothing did not become active within "
                "0.5 s"},
         Script{"ALogLineThatNeverComes", "wait-until-log Never logged 0.3\n", 1,
                "no log line held 'Never logged' within 0.3 s"},
-        Script{"TappingWhatIsNotThere", "tap Gallery/Widgets/Nope\n", 1,
-               "there is no object at Gallery/Widgets/Nope"},
+        Script{"TappingWhatIsNotThere", "tap Gallery/Safe/Panels/Widgets/Nope\n", 1,
+               "there is no object at Gallery/Safe/Panels/Widgets/Nope"},
         Script{"CallingAMethodNobodyHas", "call GalleryCounter Explode\n", 1,
                "GalleryCounter has no method Explode"},
         Script{"AnUnknownCommandIsAnUnreadableScript", "wait 1\nfly Gallery\n", 2,
                "run.script:2: unknown command 'fly'"},
         Script{"ABadNumberIsAnUnreadableScript", "frames many\n", 2,
                "run.script:1: frames needs a whole number"},
-        Script{"AMissingArgumentIsAnUnreadableScript", "drag Gallery/Widgets 10\n", 2,
+        Script{"AMissingArgumentIsAnUnreadableScript", "drag Gallery/Safe/Panels/Widgets 10\n", 2,
                "run.script:1: drag needs an object path and two numbers"}),
     [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
 

@@ -21,11 +21,13 @@ class GameSignInTest : public ::testing::Test {
     // Signs in and waits for the log line that says how it went; the status label must then read `status`.
     ProcessResult Play(const std::string& password, const std::string& outcome, const std::string& status) {
         const auto script = (folder / "sign-in.script").string();
-        std::ofstream(script) << "set-text Gallery/Widgets/Email " << standin.Info("demoEmail") << "\n"
-                              << "set-text Gallery/Widgets/Password " << password << "\n"
-                              << "tap Gallery/Widgets/SignInButton\n"
+        std::ofstream(script) << "set-text Gallery/Safe/Panels/Widgets/Email " << standin.Info("demoEmail")
+                              << "\n"
+                              << "set-text Gallery/Safe/Panels/Widgets/Password " << password << "\n"
+                              << "tap Gallery/Safe/Panels/Widgets/SignInButton\n"
                               << "wait-until-log \"" << outcome << "\" 20\n"
-                              << "expect-text Gallery/Widgets/SignInButton/Status " << status << "\n";
+                              << "expect-text Gallery/Safe/Panels/Widgets/SignInButton/Status " << status
+                              << "\n";
         return Subprocess::Run({INSPECTION_GAME, "--assets", BRELVOX_ASSETS_DIR, "--scene", "Gallery",
                                 "--headless", "--dt", "0.0166667", "--paced", "--no-splash", "--settings",
                                 standin.settingsFile(), "--data-dir", (folder / "data").string(), "--script",

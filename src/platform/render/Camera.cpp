@@ -5,6 +5,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Screen.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Rect Camera::pixelRect() const {
@@ -24,10 +26,15 @@ float Camera::aspect() const {
     return pixels.height > 0.f ? pixels.width / pixels.height : 1.f;
 }
 
+float Camera::viewHalfHeight() const {
+    const float forWidth = minimumWidth > 0.f ? minimumWidth * 0.5f / aspect() : 0.f;
+    return std::max(orthographicSize, forWidth);
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Vector3 local = transform().InverseTransformPoint(world);
-    const float halfHeight = orthographicSize;
-    const float halfWidth = orthographicSize * aspect();
+    const float halfHeight = viewHalfHeight();
+    const float halfWidth = halfHeight * aspect();
     return {halfWidth > 0.f ? local.x / (2.f * halfWidth) + 0.5f : 0.5f,
             halfHeight > 0.f ? local.y / (2.f * halfHeight) + 0.5f : 0.5f, local.z};
 }
@@ -42,8 +49,8 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     const Rect pixels = pixelRect();
     const float vx = pixels.width > 0.f ? (screen.x - pixels.x) / pixels.width : 0.5f;
     const float vy = pixels.height > 0.f ? (screen.y - pixels.y) / pixels.height : 0.5f;
-    const Vector3 local{(vx - 0.5f) * 2.f * orthographicSize * aspect(), (vy - 0.5f) * 2.f * orthographicSize,
-                        screen.z};
+    const float halfHeight = viewHalfHeight();
+    const Vector3 local{(vx - 0.5f) * 2.f * halfHeight * aspect(), (vy - 0.5f) * 2.f * halfHeight, screen.z};
     return transform().TransformPoint(local);
 }
 
@@ -72,6 +79,7 @@ void Camera::OnDeactivate() {
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Field("orthographicSize", &Camera::orthographicSize)
+        .Field("minimumWidth", &Camera::minimumWidth)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("depth", &Camera::depth)

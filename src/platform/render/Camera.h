@@ -17,7 +17,8 @@ namespace platform {
 class Engine;
 
 // An orthographic view of the world: it looks along its object's forward axis (+z) with +y up, shows
-// `orthographicSize` world units above and below its centre, and draws into its viewport, a part of
+// `orthographicSize` world units above and below its centre (more when a narrow viewport would show
+// less than `minimumWidth` world units across), and draws into its viewport, a part of
 // the screen given in fractions (`rect`) or pixels (`pixelRect`). Enabled cameras draw in increasing
 // `depth`, each clearing its viewport first unless told not to; the UI is drawn over them all. A camera
 // draws, and takes the touches of, only the objects on the layers of its `cullingMask`.
@@ -26,6 +27,9 @@ class Camera final : public Component {
     enum class ClearFlags { SolidColor = 0, Nothing = 1 };
 
     float orthographicSize = 5.f;
+    // A view at least this wide, in world units (0: none): on a portrait screen the view grows taller
+    // instead of cutting off the sides of what a landscape screen shows.
+    float minimumWidth = 0.f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
     int depth = 0;
@@ -40,6 +44,8 @@ class Camera final : public Component {
     Rect pixelRect() const;
     void SetPixelRect(const Rect& pixels);
     float aspect() const;
+    // World units shown above and below the centre: `orthographicSize`, or more to keep `minimumWidth`.
+    float viewHalfHeight() const;
 
     // (x, y) in 0..1 across the viewport, z the distance in front of the camera.
     Vector3 WorldToViewportPoint(const Vector3& world) const;

@@ -80,8 +80,8 @@ void WorldPass::DrawCamera(const Camera& camera, bool cleared) {
     projection.worldToCamera = camera.transform().worldToLocalMatrix();
     projection.viewport =
         DeviceProjection{static_cast<float>(screen.height())}.FromScreen(camera.pixelRect());
-    projection.halfHeight = camera.orthographicSize;
-    projection.halfWidth = camera.orthographicSize * camera.aspect();
+    projection.halfHeight = camera.viewHalfHeight();
+    projection.halfWidth = projection.halfHeight * camera.aspect();
     projection.nearPlane = camera.nearClipPlane;
     projection.farPlane = camera.farClipPlane;
     if (projection.halfHeight <= 0.f || projection.viewport.width <= 0.f || projection.viewport.height <= 0.f)

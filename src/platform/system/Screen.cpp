@@ -10,4 +10,10 @@ bool Screen::SetSize(int width, int height) {
     return true;
 }
 
+void Screen::SetSafeArea(std::optional<Rect> safeArea) {
+    if (safeArea == safeArea_) return;
+    safeArea_ = safeArea;
+    ++version_;
+}
+
 }  // namespace platform

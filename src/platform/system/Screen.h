@@ -25,8 +25,8 @@ class Screen {
 
     // Returns true when the size changed.
     bool SetSize(int width, int height);
-    void SetSafeArea(std::optional<Rect> safeArea) { safeArea_ = safeArea; }
-    // Grows by one at every change of size, so layouts know when to recompute.
+    void SetSafeArea(std::optional<Rect> safeArea);
+    // Grows by one at every change of size or safe area, so layouts know when to recompute.
     unsigned version() const { return version_; }
 
   private:

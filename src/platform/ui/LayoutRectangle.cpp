@@ -2,7 +2,11 @@
 
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/system/Screen.h"
+#include "platform/ui/UICanvas.h"
 #include "platform/ui/UiRegistry.h"
+
+#include <tuple>
 
 namespace platform {
 
@@ -48,8 +52,30 @@ Rect LayoutRectangle::ParentRect() const {
     return layout ? layout->rect() : Rect{};
 }
 
+void LayoutRectangle::SetFollowsSafeArea(bool follows) {
+    safeArea_ = follows;
+    Changed();
+}
+
+std::optional<std::pair<Vector2, Vector2>> LayoutRectangle::SafeAreaAnchors(const Rect& parent) const {
+    const SceneObject* parentObject = sceneObject().parent();
+    const UICanvas* canvas = sceneObject().GetComponentInParent<UICanvas>();
+    if (!parentObject || !canvas || parent.width <= 0.f || parent.height <= 0.f) return std::nullopt;
+    // Canvas units are world units: the safe area's corners go from the screen to the parent's frame.
+    const Rect safe = engine().Service<Screen>().safeArea();
+    const auto toParent = [&](Vector2 screenPoint) {
+        const Vector2 world = canvas->ScreenToCanvas(screenPoint);
+        const Vector3 local = parentObject->transform().InverseTransformPoint({world.x, world.y, 0.f});
+        return Vector2{(local.x - parent.x) / parent.width, (local.y - parent.y) / parent.height};
+    };
+    return std::pair{toParent(safe.position()), toParent(safe.position() + safe.size())};
+}
+
 void LayoutRectangle::Relayout() {
     const Rect parent = ParentRect();
+    if (safeArea_) {
+        if (const auto anchors = SafeAreaAnchors(parent)) std::tie(anchorMin_, anchorMax_) = *anchors;
+    }
     const Vector2 low =
         parent.position() + Vector2{anchorMin_.x * parent.width, anchorMin_.y * parent.height};
     const Vector2 high =
@@ -95,7 +121,8 @@ void LayoutRectangle::Describe(TypeBuilder<LayoutRectangle>& type) {
     type.Field("anchorMin", &LayoutRectangle::anchorMin_)
         .Field("anchorMax", &LayoutRectangle::anchorMax_)
         .Field("pivot", &LayoutRectangle::pivot_)
-        .Field("sizeDelta", &LayoutRectangle::sizeDelta_);
+        .Field("sizeDelta", &LayoutRectangle::sizeDelta_)
+        .Field("safeArea", &LayoutRectangle::safeArea_);
 }
 
 }  // namespace platform

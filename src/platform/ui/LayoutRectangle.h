@@ -5,6 +5,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/TypeBuilder.h"
 
+#include <optional>
+#include <utility>
+
 namespace platform {
 
 // Where a UI element sits in its parent's rectangle: anchors (fractions of the parent's rectangle),
@@ -25,6 +28,8 @@ class LayoutRectangle final : public Component {
     void SetAnchors(Vector2 anchorMin, Vector2 anchorMax);
     void SetPivot(Vector2 pivot);
     void SetSizeDelta(Vector2 sizeDelta);
+    bool followsSafeArea() const { return safeArea_; }
+    void SetFollowsSafeArea(bool follows);
 
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
@@ -48,6 +53,8 @@ class LayoutRectangle final : public Component {
 
   private:
     void Changed();
+    // The anchors in the parent's rectangle that frame the safe area, or none outside a canvas.
+    std::optional<std::pair<Vector2, Vector2>> SafeAreaAnchors(const Rect& parent) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -55,6 +62,7 @@ class LayoutRectangle final : public Component {
     Vector2 sizeDelta_{100.f, 100.f};
     Vector2 anchorOffset_;
     Rect rect_{-50.f, -50.f, 100.f, 100.f};
+    bool safeArea_ = false;
 };
 
 }  // namespace platform

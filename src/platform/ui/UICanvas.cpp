@@ -6,6 +6,7 @@
 #include "platform/ui/UiRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -15,10 +16,35 @@ void UICanvas::SetReferenceResolution(Vector2 resolution) {
     engine().Service<UiRegistry>().LayoutChanged();
 }
 
+void UICanvas::SetScreenMatchMode(ScreenMatchMode mode) {
+    screenMatchMode_ = mode;
+    engine().Service<UiRegistry>().LayoutChanged();
+}
+
+void UICanvas::SetMatchWidthOrHeight(float match) {
+    matchWidthOrHeight_ = std::clamp(match, 0.f, 1.f);
+    engine().Service<UiRegistry>().LayoutChanged();
+}
+
 float UICanvas::scaleFactor() const {
     const Screen& screen = engine().Service<Screen>();
-    return std::min(static_cast<float>(screen.width()) / referenceResolution_.x,
-                    static_cast<float>(screen.height()) / referenceResolution_.y);
+    if (screen.width() <= 0 || screen.height() <= 0 || referenceResolution_.x <= 0.f ||
+        referenceResolution_.y <= 0.f) {
+        return 1.f;
+    }
+    const float byWidth = static_cast<float>(screen.width()) / referenceResolution_.x;
+    const float byHeight = static_cast<float>(screen.height()) / referenceResolution_.y;
+    switch (screenMatchMode_) {
+        case ScreenMatchMode::MatchWidthOrHeight: {
+            const float match = std::clamp(matchWidthOrHeight_, 0.f, 1.f);
+            return std::exp2(std::log2(byWidth) * (1.f - match) + std::log2(byHeight) * match);
+        }
+        case ScreenMatchMode::Shrink:
+            return std::max(byWidth, byHeight);
+        case ScreenMatchMode::Expand:
+            break;
+    }
+    return std::min(byWidth, byHeight);
 }
 
 Vector2 UICanvas::size() const {
@@ -65,6 +91,8 @@ void UICanvas::OnDeactivate() {
 
 void UICanvas::Describe(TypeBuilder<UICanvas>& type) {
     type.Field("referenceResolution", &UICanvas::referenceResolution_)
+        .Field("screenMatchMode", &UICanvas::screenMatchMode_)
+        .Field("matchWidthOrHeight", &UICanvas::matchWidthOrHeight_)
         .Field("sortingOrder", &UICanvas::sortingOrder_);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Screen.h"
+#include "platform/ui/FitGridLayout.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UiRegistry.h"
@@ -14,6 +15,8 @@ namespace platform {
 void UiLayout::RunSubtree(SceneObject& root) {
     if (!root.activeInHierarchy()) return;
     if (LayoutRectangle* layout = root.GetComponent<LayoutRectangle>()) layout->Relayout();
+    // A grid places its children once its own rectangle is known, before they lay out theirs.
+    if (FitGridLayout* grid = root.GetComponent<FitGridLayout>()) grid->Arrange();
     const Transform& t = root.transform();
     for (int i = 0; i < t.childCount(); ++i)
         RunSubtree(t.GetChild(i).sceneObject());

@@ -1,6 +1,8 @@
 #include "platform/ui/UiTypes.h"
 
 #include "platform/scene/TypeRegistry.h"
+#include "platform/ui/CameraViewport.h"
+#include "platform/ui/FitGridLayout.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollView.h"
@@ -19,6 +21,8 @@ namespace platform {
 void RegisterUiTypes(TypeRegistry& types) {
     types.Register<UICanvas>("UICanvas");
     types.Register<LayoutRectangle>("LayoutRectangle");
+    types.Register<FitGridLayout>("FitGridLayout");
+    types.Register<CameraViewport>("CameraViewport");
     types.Register<WidgetGroup>("WidgetGroup");
     types.Register<UIGraphic>("UIGraphic");
     types.Register<UIImage>("UIImage");

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 using e2e::ProcessResult;
 using e2e::StandinProcess;
@@ -228,6 +230,34 @@ TEST_F(ConsoleClientTest, WithTheCacheADataEventThatDidNotGetThroughIsReplayedLa
     ASSERT_EQ(events->Find("events")->size(), 1u);  // the replay got it there
     EXPECT_EQ((*events->Find("events"))[0].Find("event")->AsText(), "appOpened");
     EXPECT_TRUE(client.Read("request-cache.json").rfind("BXRC1\n", 0) == 0);
+}
+
+// A console client killed (SIGKILL) while it replays a cached event loses nothing: the event is still
+// in the cache, and the next run delivers it.
+TEST_F(ConsoleClientTest, AKillDuringAReplayLosesNoCachedEvent) {
+    ASSERT_EQ(SignIn().exitCode, 0);
+    ASSERT_TRUE(standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/event","drop":true,"count":1})"));
+    std::vector<std::string> argv = {
+        BRELVOX_BINARY, "--settings", standin.settingsFile(), "--data-dir", client.path().string(), "--cache",
+        "data-event",   "appOpened",  "opened=true"};
+    {
+        Subprocess first(argv);
+        ASSERT_TRUE(first.WaitForOutput("\"through\":false", std::chrono::seconds(30)));
+        // The event is cached; its replay leaves a second later and hangs at the service.
+        ASSERT_TRUE(standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/event","delay":120,"count":1})"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        first.Kill();
+    }
+    argv.back() = "level=1";
+    argv[argv.size() - 2] = "levelDone";
+    const ProcessResult second = Subprocess::Run(argv);
+    EXPECT_EQ(Summary(second.out), std::vector<std::string>{"data-event 200 10800 true"});
+    const auto events = standin.Admin("/admin/events");
+    ASSERT_TRUE(events);
+    std::vector<std::string> names;
+    for (const Json& event : events->Find("events")->AsArray())
+        names.push_back(event.Find("event")->AsText());
+    EXPECT_EQ(names, (std::vector<std::string>{"levelDone", "appOpened"}));
 }
 
 TEST_F(ConsoleClientTest, BadArgumentsEndWithStatusTwo) {

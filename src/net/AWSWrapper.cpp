@@ -211,8 +211,12 @@ bool AWSWrapper::GotThrough(const SendOutcome& outcome, std::string_view tracePr
     if (outcome.transfer->error().empty()) return true;
     // A transport error with an HTTP status is an answer all the same (a 500 carries its body).
     const int status = GetStatusCode(outcome.transfer->headers());
-    if (status <= 0) Log(engine, prefix + " is not through");
-    return status > 0;
+    if (status > 0) return true;
+    Log(engine, prefix + " is not through");
+    // The caller learns only that the call did not get through; the log keeps why (a refused
+    // certificate, a redirect elsewhere, no connection).
+    engine.log().Warning(prefix + " did not get through: " + outcome.transfer->error());
+    return false;
 }
 
 void AWSWrapper::StartReplayWhenIdle() {

@@ -260,6 +260,34 @@ TEST_F(ConsoleClientTest, AKillDuringAReplayLosesNoCachedEvent) {
     EXPECT_EQ(names, (std::vector<std::string>{"levelDone", "appOpened"}));
 }
 
+// What the user can act on is told as such: a refused certificate is not a time-out, and an authority
+// file that cannot be read stops the client before anything is sent.
+TEST(ConsoleClientSecureTest, ARefusedCertificateAndAMissingAuthorityFileAreToldAsSuch) {
+    const std::string certificates = TEST_CERTIFICATES;
+    StandinProcess secure(
+        {"--cert", certificates + "/localhost.pem", "--key", certificates + "/localhost.key"});
+    ASSERT_TRUE(secure.ready());
+    testing_support::TemporaryFolder client;
+    const std::vector<std::string> login = {BRELVOX_BINARY,    "--settings",           secure.settingsFile(),
+                                            "--data-dir",      client.path().string(), "login",
+                                            "demo@example.com"};
+    const ProcessResult refused = Subprocess::Run(login, "password\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("did not get through: the server's certificate was refused (SSL certificate "
+                               "problem: unable to get local issuer certificate)"),
+              std::string::npos)
+        << refused.err;
+
+    const ProcessResult noAuthorities =
+        Subprocess::Run(login, "password\n", {"BRELVOX_CA_FILE=" + (client / "missing-ca.pem").string()});
+    EXPECT_EQ(noAuthorities.exitCode, 2);
+    EXPECT_NE(noAuthorities.err.find("Cannot read the certificate authorities in " +
+                                     (client / "missing-ca.pem").string()),
+              std::string::npos)
+        << noAuthorities.err;
+    EXPECT_EQ(noAuthorities.out, "");
+}
+
 TEST_F(ConsoleClientTest, BadArgumentsEndWithStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {}, {"login"}, {"geocode", "100", "0"}, {"data-event", "name", "no-equals-sign"}, {"fly"},

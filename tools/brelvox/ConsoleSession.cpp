@@ -52,8 +52,14 @@ ConsoleSession::ConsoleSession(platform::Engine& engine, const ConsoleOptions& o
     classifyHandler_ = finished.Add([this](const AWSResponseModel& response) { Classify(response); });
     WebComms::Init(engine_);
     printHandler_ = finished.Add([this](const AWSResponseModel& response) { Print(response); });
-    logListener_ = engine_.log().AddListener([this](platform::LogLevel, std::string_view text) {
+    logListener_ = engine_.log().AddListener([this](platform::LogLevel level, std::string_view text) {
         if (text.rfind("GetZipCode() data: ", 0) == 0) geocodeDone_ = true;
+        // Why a call did not get through (a refused certificate, a redirect elsewhere, no connection)
+        // is told, as the answer's line can only say that it did not.
+        constexpr std::string_view kWrapper = "AWSWrapper: ";
+        if (level == platform::LogLevel::Warning && text.starts_with(kWrapper) &&
+            text.find(" did not get through: ") != std::string_view::npos)
+            TellUser(text.substr(kWrapper.size()));
     });
 }
 

@@ -122,7 +122,9 @@ struct StandinServer::Impl {
             return true;
         }
         if (!fault->redirect.empty()) {
-            response.set_redirect(fault->redirect);
+            // A 3xx status given with the redirect is its status (307 and 308 repeat a POST).
+            const bool redirectStatus = fault->status >= 300 && fault->status < 400;
+            response.set_redirect(fault->redirect, redirectStatus ? fault->status : 302);
             return true;
         }
         if (fault->status != 0) {

@@ -220,6 +220,37 @@ TEST_F(ConsoleClientTest, FaultsOfTheServiceShowInTheAnswersAndTheExitStatus) {
     EXPECT_EQ(SignIn().exitCode, 0);  // each fault applied once
 }
 
+// The exit status is the command's own outcome, whatever the answers after it say.
+TEST_F(ConsoleClientTest, TheExitStatusIsTheOutcomeOfTheCommandItself) {
+    ASSERT_EQ(SignIn().exitCode, 0);
+    ASSERT_TRUE(
+        standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/sendcertificateemail","status":500})"));
+    const ProcessResult certificate = Brelvox({"certificate"});
+    EXPECT_EQ(certificate.exitCode, 1) << certificate.out;  // the badge event after it went through
+    EXPECT_NE(certificate.err.find("the certificate e-mail was not sent"), std::string::npos);
+    ASSERT_TRUE(standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/sendcertificateemail"})"));
+
+    // A sign-in answer without tokens is no sign-in.
+    ASSERT_TRUE(standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/login","count":1,)"
+                                               R"("body":"{\"code\":10500,\"data\":{}}"})"));
+    const ProcessResult tokenless = SignIn();
+    EXPECT_EQ(tokenless.exitCode, 1) << tokenless.out;
+    EXPECT_NE(tokenless.err.find("Login Error: the answer carries no access token"), std::string::npos);
+
+    // An error answer of the geocoding service holds no postal code, whatever its body says.
+    const std::string place = R"({"status":"OK","results":[{"address_components":[)"
+                              R"({"long_name":"66666","types":["postal_code"]}]}]})";
+    Json fault = Json::MakeObject();
+    fault.AddMember("endpoint", "/maps/api/geocode/json");
+    fault.AddMember("status", 500);
+    fault.AddMember("body", place);
+    ASSERT_TRUE(standin.Admin("/admin/faults", fault.Dump()));
+    const ProcessResult geocode = Brelvox({"geocode", "47.61", "-122.33"});
+    EXPECT_EQ(geocode.exitCode, 1);
+    ASSERT_EQ(Lines(geocode.out).size(), 1u);
+    EXPECT_EQ(Lines(geocode.out)[0].Find("zip")->AsText(), "-1");
+}
+
 TEST_F(ConsoleClientTest, WithTheCacheADataEventThatDidNotGetThroughIsReplayedLater) {
     ASSERT_EQ(SignIn().exitCode, 0);
     ASSERT_TRUE(standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/event","drop":true,"count":1})"));

@@ -127,6 +127,11 @@ struct StandinServer::Impl {
             response.set_redirect(fault->redirect, redirectStatus ? fault->status : 302);
             return true;
         }
+        if (!fault->body.empty()) {
+            response.status = fault->status != 0 ? fault->status : 200;
+            response.set_content(fault->body, "application/json");
+            return true;
+        }
         if (fault->status != 0) {
             Json body = Json::MakeObject();
             body.AddMember("message", "Injected fault");
@@ -244,6 +249,7 @@ struct StandinServer::Impl {
             if (const Json* v = fields.Find("malformed")) fault.malformed = v->AsBool();
             if (const Json* v = fields.Find("drop")) fault.drop = v->AsBool();
             if (const Json* v = fields.Find("redirect")) fault.redirect = v->AsString();
+            if (const Json* v = fields.Find("body")) fault.body = v->AsString();
             if (const Json* v = fields.Find("count"))
                 fault.count = v->AsInt() > 0 ? static_cast<int>(v->AsInt()) : -1;
             faults.Set(endpoint->AsString(), fault);

@@ -107,6 +107,8 @@ platform::Result<DeploymentSettings> DeploymentSettings::Load(const std::string&
 }
 
 void DeploymentSettings::Apply(platform::Engine& engine) const {
+    engine.log().Blank(apiKey);
+    engine.log().Blank(geocodingKey);
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(engine);
     wrapper.rootUrl = apiBase;
     wrapper.apiKey = apiKey;

@@ -59,6 +59,26 @@ TEST(RandomTest, ScriptedDrawsAreServedInOrderAndRecorded) {
     EXPECT_EQ(source.faults(), std::vector<std::string>{"no scripted integer left for [0, 5)"});
 }
 
+TEST(LogTest, SecretsAreBlankInTheFileAndForListeners) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("log-secret-" + std::to_string(::getpid()) + ".txt");
+    {
+        Log log(Log::Console::None);
+        LogCapture capture(log);
+        ASSERT_TRUE(log.OpenFile(file));
+        log.Blank("hunter2\"x");
+        log.Blank("abc");  // too short to be told from ordinary words
+        log.Message("pass hunter2\"x, in JSON {\"m\":\"hunter2\\\"x\"}, abc");
+        EXPECT_EQ(capture.Lines(),
+                  (std::vector<LogLine>{{LogLevel::Message, R"(pass , in JSON {"m":""}, abc)"}}));
+    }
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "MESSAGE pass , in JSON {\"m\":\"\"}, abc\n");
+    std::filesystem::remove(file);
+}
+
 TEST(LogTest, FileGetsLevelAndTextLinesAndListenersSeeEveryLine) {
     const auto file =
         std::filesystem::temp_directory_path() / ("log-test-" + std::to_string(::getpid()) + ".txt");

@@ -34,6 +34,13 @@ std::string RandomText(std::size_t length, std::string_view alphabet) {
 
 constexpr std::string_view kAlphanumeric = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
+// A request's body may be this large at most; the service's requests are a few hundred bytes.
+constexpr std::size_t kMaxBodyBytes = 1u << 20;
+// Connections served at once; more wait until one ends.
+constexpr std::size_t kMaxOpenConnections = 128;
+// How long a connection may idle or take to send its request.
+constexpr time_t kIdleSeconds = 5;
+
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -146,10 +153,10 @@ struct StandinServer::Impl {
         return false;
     }
 
-    std::string ImageBase(const httplib::Request& request) const {
-        const std::string host = request.get_header_value("Host");
-        return std::string(secure ? "https://" : "http://") +
-               (host.empty() ? options.host + ":" + std::to_string(port) : host);
+    // Image addresses name the service as it was configured; a request's own Host header never
+    // decides where a client is sent.
+    std::string ImageBase() const {
+        return std::string(secure ? "https://" : "http://") + options.host + ":" + std::to_string(port);
     }
 
     using Endpoint = std::function<ServiceAnswer(const Json*, const httplib::Request&)>;
@@ -195,16 +202,14 @@ struct StandinServer::Impl {
                     [this](const Json* body, const auto&) { return service->GetProfile(body); });
         AddEndpoint("/vexlers/registergame",
                     [this](const Json* body, const auto&) { return service->RegisterGame(body); });
-        AddEndpoint("/vexlers/event", [this](const Json* body, const httplib::Request& request) {
-            return service->Event(body, ImageBase(request));
-        });
+        AddEndpoint("/vexlers/event",
+                    [this](const Json* body, const auto&) { return service->Event(body, ImageBase()); });
         AddEndpoint("/vexlers/refreshtoken",
                     [this](const Json* body, const auto&) { return service->RefreshToken(body); });
         AddEndpoint("/vexlers/sendcertificateemail",
                     [this](const Json* body, const auto&) { return service->SendCertificateEmail(body); });
-        AddEndpoint("/vexlers/getad", [this](const Json* body, const httplib::Request& request) {
-            return service->GetAd(body, ImageBase(request));
-        });
+        AddEndpoint("/vexlers/getad",
+                    [this](const Json* body, const auto&) { return service->GetAd(body, ImageBase()); });
 
         server->Get("/maps/api/geocode/json",
                     [this](const httplib::Request& request, httplib::Response& response) {
@@ -353,8 +358,14 @@ platform::Result<void> StandinServer::Start() {
     impl.server->set_keep_alive_max_count(100000);
     // Headers and body leave at once instead of waiting on the client's delayed acknowledgement.
     impl.server->set_tcp_nodelay(true);
-    impl.server->set_keep_alive_timeout(30);
-    impl.server->set_read_timeout(30);
+    // Each connection holds a worker while it is open, so a client that connects and says nothing, or
+    // idles, is let go after a few seconds, and there are workers enough for many such at once.
+    impl.server->set_keep_alive_timeout(kIdleSeconds);
+    impl.server->set_read_timeout(kIdleSeconds);
+    impl.server->new_task_queue = [] {
+        return new httplib::ThreadPool(kMaxOpenConnections);
+    };
+    impl.server->set_payload_max_length(kMaxBodyBytes);
     impl.AddRoutes();
     impl.port = options.port == 0
                     ? impl.server->bind_to_any_port(options.host)

@@ -70,6 +70,11 @@ platform::Result<void> ReadFile(const std::string& file, DeploymentSettings& set
             return Error("\"" + std::string(member) + "\" in " + file + " is not true or false");
         settings.*flag = value->AsBool();
     }
+    if (const Json* pixels = document.Find("maxImagePixels")) {
+        if (!pixels->isInteger() || pixels->AsInt() <= 0)
+            return Error("\"maxImagePixels\" in " + file + " is not a whole number above 0");
+        settings.maxImagePixels = pixels->AsInt();
+    }
     return {};
 }
 
@@ -131,6 +136,7 @@ std::string DeploymentSettings::ToJsonText() const {
     }
     document.AddMember("traceApiCalls", traceApiCalls);
     document.AddMember("requestCache", requestCache);
+    document.AddMember("maxImagePixels", maxImagePixels);
     return document.Dump();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "record/RecordTypes.h"
 #include "score/ScoreTypes.h"
 #include "tasks/TasksTypes.h"
 
@@ -34,6 +35,7 @@ void RegisterAppTypes(platform::TypeRegistry& types) {
     RegisterDeviceTypes(types);
     RegisterScoreTypes(types);
     RegisterGameTypes(types);
+    RegisterRecordTypes(types);
     RegisterGalleryTypes(types);
     types.Register<Crate>("Crate");
     types.Register<DemoDirector>("DemoDirector");

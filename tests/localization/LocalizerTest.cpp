@@ -67,6 +67,21 @@ TEST_F(LocalizerTest, TranslatesReferencesInTheCurrentLanguageAndFallsBackToEngl
     EXPECT_EQ(Text("Cone"), "cone");
 }
 
+TEST_F(LocalizerTest, AnotherLanguagesTextIsReadWithItsOwnReferences) {
+    AddTable(
+        "en.xml",
+        R"(<strings lang="en"><item key="Cone">cone</item><item key="Hint">the ${Cone}</item></strings>)");
+    AddTable(
+        "es.xml",
+        R"(<strings lang="es"><item key="Cone">cono</item><item key="Hint">el ${Cone}</item></strings>)");
+    EXPECT_EQ(Localizer::StringIn(engine(), "es", "Hint"), "el cono");
+    EXPECT_EQ(Localizer::StringIn(engine(), "en", "Hint"), "the cone");
+    EXPECT_EQ(Localizer::StringIn(engine(), "es", "Sign"), std::nullopt);
+    EXPECT_EQ(Localizer::StringIn(engine(), "fr", "Hint"), std::nullopt);
+    // The current language is not touched.
+    EXPECT_EQ(Localizer::CurrentLanguage(engine()), "en");
+}
+
 TEST_F(LocalizerTest, SpecializationsSelectItemsAndTheLaterItemOfAKeyWins) {
     AddTable("en.xml", R"(<strings lang="en">
         <item key="Tap">Click</item>

@@ -10,14 +10,16 @@
 namespace standin {
 
 // What goes wrong on purpose when an endpoint is asked: a delay before answering, another status, a
-// body that is not JSON, a connection dropped without an answer, or a redirect elsewhere.
+// body that is not JSON or one of its own, a connection dropped without an answer, or a redirect
+// elsewhere.
 struct Fault {
     double delaySeconds = 0;
     int status = 0;
     bool malformed = false;
     bool drop = false;
     std::string redirect;
-    int count = -1;  // how many requests it applies to; -1: all of them
+    std::string body;  // answered with `status` (200 when none)
+    int count = -1;    // how many requests it applies to; -1: all of them
 
     static Fault Delay(double seconds) {
         Fault fault;
@@ -45,7 +47,9 @@ struct Fault {
         return fault;
     }
 
-    bool Empty() const { return delaySeconds <= 0 && status == 0 && !malformed && !drop && redirect.empty(); }
+    bool Empty() const {
+        return delaySeconds <= 0 && status == 0 && !malformed && !drop && redirect.empty() && body.empty();
+    }
 };
 
 // Faults by endpoint path; a path ending in "*" covers every path that starts with what precedes it.
@@ -57,8 +61,9 @@ class FaultPlan {
     // The fault for this request, counted as used.
     std::optional<Fault> Take(const std::string& path);
 
-    // "ENDPOINT:delay=SECONDS", ":status=CODE", ":malformed", ":drop", ":redirect=URL", ":count=N",
-    // several joined by commas; fails when the text says something else.
+    // "ENDPOINT:delay=SECONDS", ":status=CODE", ":malformed", ":drop", ":redirect=URL", ":body=TEXT",
+    // ":count=N", several joined by commas (a redirect or a body last); fails when the text says
+    // something else.
     static platform::Result<std::pair<std::string, Fault>> Parse(const std::string& text);
 
   private:

@@ -34,6 +34,13 @@ std::string RandomText(std::size_t length, std::string_view alphabet) {
 
 constexpr std::string_view kAlphanumeric = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
+// A request's body may be this large at most; the service's requests are a few hundred bytes.
+constexpr std::size_t kMaxBodyBytes = 1u << 20;
+// Connections served at once; more wait until one ends.
+constexpr std::size_t kMaxOpenConnections = 128;
+// How long a connection may idle or take to send its request.
+constexpr time_t kIdleSeconds = 5;
+
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -122,7 +129,14 @@ struct StandinServer::Impl {
             return true;
         }
         if (!fault->redirect.empty()) {
-            response.set_redirect(fault->redirect);
+            // A 3xx status given with the redirect is its status (307 and 308 repeat a POST).
+            const bool redirectStatus = fault->status >= 300 && fault->status < 400;
+            response.set_redirect(fault->redirect, redirectStatus ? fault->status : 302);
+            return true;
+        }
+        if (!fault->body.empty()) {
+            response.status = fault->status != 0 ? fault->status : 200;
+            response.set_content(fault->body, "application/json");
             return true;
         }
         if (fault->status != 0) {
@@ -139,10 +153,10 @@ struct StandinServer::Impl {
         return false;
     }
 
-    std::string ImageBase(const httplib::Request& request) const {
-        const std::string host = request.get_header_value("Host");
-        return std::string(secure ? "https://" : "http://") +
-               (host.empty() ? options.host + ":" + std::to_string(port) : host);
+    // Image addresses name the service as it was configured; a request's own Host header never
+    // decides where a client is sent.
+    std::string ImageBase() const {
+        return std::string(secure ? "https://" : "http://") + options.host + ":" + std::to_string(port);
     }
 
     using Endpoint = std::function<ServiceAnswer(const Json*, const httplib::Request&)>;
@@ -188,16 +202,14 @@ struct StandinServer::Impl {
                     [this](const Json* body, const auto&) { return service->GetProfile(body); });
         AddEndpoint("/vexlers/registergame",
                     [this](const Json* body, const auto&) { return service->RegisterGame(body); });
-        AddEndpoint("/vexlers/event", [this](const Json* body, const httplib::Request& request) {
-            return service->Event(body, ImageBase(request));
-        });
+        AddEndpoint("/vexlers/event",
+                    [this](const Json* body, const auto&) { return service->Event(body, ImageBase()); });
         AddEndpoint("/vexlers/refreshtoken",
                     [this](const Json* body, const auto&) { return service->RefreshToken(body); });
         AddEndpoint("/vexlers/sendcertificateemail",
                     [this](const Json* body, const auto&) { return service->SendCertificateEmail(body); });
-        AddEndpoint("/vexlers/getad", [this](const Json* body, const httplib::Request& request) {
-            return service->GetAd(body, ImageBase(request));
-        });
+        AddEndpoint("/vexlers/getad",
+                    [this](const Json* body, const auto&) { return service->GetAd(body, ImageBase()); });
 
         server->Get("/maps/api/geocode/json",
                     [this](const httplib::Request& request, httplib::Response& response) {
@@ -242,6 +254,7 @@ struct StandinServer::Impl {
             if (const Json* v = fields.Find("malformed")) fault.malformed = v->AsBool();
             if (const Json* v = fields.Find("drop")) fault.drop = v->AsBool();
             if (const Json* v = fields.Find("redirect")) fault.redirect = v->AsString();
+            if (const Json* v = fields.Find("body")) fault.body = v->AsString();
             if (const Json* v = fields.Find("count"))
                 fault.count = v->AsInt() > 0 ? static_cast<int>(v->AsInt()) : -1;
             faults.Set(endpoint->AsString(), fault);
@@ -345,8 +358,14 @@ platform::Result<void> StandinServer::Start() {
     impl.server->set_keep_alive_max_count(100000);
     // Headers and body leave at once instead of waiting on the client's delayed acknowledgement.
     impl.server->set_tcp_nodelay(true);
-    impl.server->set_keep_alive_timeout(30);
-    impl.server->set_read_timeout(30);
+    // Each connection holds a worker while it is open, so a client that connects and says nothing, or
+    // idles, is let go after a few seconds, and there are workers enough for many such at once.
+    impl.server->set_keep_alive_timeout(kIdleSeconds);
+    impl.server->set_read_timeout(kIdleSeconds);
+    impl.server->new_task_queue = [] {
+        return new httplib::ThreadPool(kMaxOpenConnections);
+    };
+    impl.server->set_payload_max_length(kMaxBodyBytes);
     impl.AddRoutes();
     impl.port = options.port == 0
                     ? impl.server->bind_to_any_port(options.host)

@@ -12,14 +12,16 @@ namespace {
 void MoveOutOfPreferences(platform::Engine& engine) {
     platform::Storage& storage = platform::Storage::Of(engine);
     platform::PreferenceStore& preferences = storage.preferences();
-    if (!preferences.HasKey(StoredTokens::kAccessTokenKey) && !preferences.HasKey(StoredTokens::kRefreshTokenKey))
+    if (!preferences.HasKey(StoredTokens::kAccessTokenKey) &&
+        !preferences.HasKey(StoredTokens::kRefreshTokenKey))
         return;
     platform::CredentialStore& credentials = storage.credentials();
     const bool protectedPair = !credentials.Get(StoredTokens::kAccessTokenKey).value_or("").empty() ||
                                !credentials.Get(StoredTokens::kRefreshTokenKey).value_or("").empty();
     if (!protectedPair) {
         credentials.Set(StoredTokens::kAccessTokenKey, preferences.GetString(StoredTokens::kAccessTokenKey));
-        credentials.Set(StoredTokens::kRefreshTokenKey, preferences.GetString(StoredTokens::kRefreshTokenKey));
+        credentials.Set(StoredTokens::kRefreshTokenKey,
+                        preferences.GetString(StoredTokens::kRefreshTokenKey));
     }
     preferences.DeleteKey(StoredTokens::kAccessTokenKey);
     preferences.DeleteKey(StoredTokens::kRefreshTokenKey);

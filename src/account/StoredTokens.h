@@ -23,7 +23,8 @@ class StoredTokens {
     // preference store move into the protected storage, unless it already holds a pair, and leave the
     // preferences either way.
     static Pair Read(platform::Engine& engine);
-    static void Write(platform::Engine& engine, const std::string& accessToken, const std::string& refreshToken);
+    static void Write(platform::Engine& engine, const std::string& accessToken,
+                      const std::string& refreshToken);
     static void WriteAccessToken(platform::Engine& engine, const std::string& accessToken);
 };
 

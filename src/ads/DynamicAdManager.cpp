@@ -36,7 +36,9 @@ void DynamicAdManager::OnCreate() {
     Net::DispatchTargets::Of(engine).adManagerInstance = [&engine]() -> Net::AdManagerCalls* {
         return Instance(engine);
     };
-    engine.Statics<ShellAdCalls::Statics>().instance = [&engine]() -> ShellAdCalls* { return Instance(engine); };
+    engine.Statics<ShellAdCalls::Statics>().instance = [&engine]() -> ShellAdCalls* {
+        return Instance(engine);
+    };
     adData.clear();
 }
 
@@ -53,8 +55,9 @@ void DynamicAdManager::OnStart() {
 }
 
 bool DynamicAdManager::FullScreenAdIsActive() const {
-    return std::any_of(fullscreenWindows.begin(), fullscreenWindows.end(),
-                       [](const platform::Ref<DynamicPopupAd>& popup) { return popup && popup->IsVisible(); });
+    return std::any_of(
+        fullscreenWindows.begin(), fullscreenWindows.end(),
+        [](const platform::Ref<DynamicPopupAd>& popup) { return popup && popup->IsVisible(); });
 }
 
 void DynamicAdManager::AddId(const std::string& id) {
@@ -62,7 +65,8 @@ void DynamicAdManager::AddId(const std::string& id) {
 }
 
 bool DynamicAdManager::Knows(const DynamicAd& ad) const {
-    return std::any_of(ads.begin(), ads.end(), [&ad](const platform::Ref<DynamicAd>& known) { return known == &ad; });
+    return std::any_of(ads.begin(), ads.end(),
+                       [&ad](const platform::Ref<DynamicAd>& known) { return known == &ad; });
 }
 
 void DynamicAdManager::SearchForAds() {

@@ -60,8 +60,8 @@ void DynamicPopupAd::ShowAd() {
 void DynamicPopupAd::HideAd() {
     if (UI::SimplePanel* panel = Panel()) panel->Hide();
     if (BrelvoxUIManager* shell = BrelvoxUIManager::Instance(engine())) {
-        const bool windowOpen =
-            BadgePopupShowing(*shell) || PanelShowing(shell->mainMenuPanel) || PanelShowing(shell->signInPanel);
+        const bool windowOpen = BadgePopupShowing(*shell) || PanelShowing(shell->mainMenuPanel) ||
+                                PanelShowing(shell->signInPanel);
         if (!windowOpen) {
             if (UI::OverlayFadeController* fade = shell->overlayFade.get()) fade->Undarken();
         }

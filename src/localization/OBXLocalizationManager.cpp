@@ -61,7 +61,8 @@ void OBXLocalizationManager::LoadLocalizedText(const std::string& fileName) {
         log.Error("Cannot find file!");
     } else if (const auto data = LocalizationData::Parse(file->text())) {
         for (const LocalizationItem& row : data->items) {
-            if (!localizedText.emplace(row.Key, std::array{row.English, row.Spanish}).second) log.Error(row.Key);
+            if (!localizedText.emplace(row.Key, std::array{row.English, row.Spanish}).second)
+                log.Error(row.Key);
         }
         log.Message("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) + " entries");
     } else {

@@ -28,7 +28,8 @@ class BXAdPopup final : public platform::Component {
     platform::Ref<platform::TextLabel> descLabel;
     platform::Ref<OpenURL> openURL;
 
-    void Set(const platform::AssetPtr<platform::Texture>& texture, const std::string& text, const std::string& _url);
+    void Set(const platform::AssetPtr<platform::Texture>& texture, const std::string& text,
+             const std::string& _url);
     void ShowAd(const platform::AssetPtr<platform::Texture>& texture, const std::string& text,
                 const std::string& _url);
     // Leaves the overlay darkened: the shell's CloseOverlay takes it away.

@@ -55,7 +55,9 @@ BrelvoxUIManager::BrelvoxUIManager()
 
 void BrelvoxUIManager::OnCreate() {
     platform::SceneObject* parent = sceneObject().parent();
-    platform::SceneObject& root = parent && parent->parent() ? *parent->parent() : parent ? *parent : sceneObject();
+    platform::SceneObject& root = parent && parent->parent() ? *parent->parent()
+                                  : parent                   ? *parent
+                                                             : sceneObject();
     Statics& state = statics(engine());
     BrelvoxUIManager* existing = state.instance.get();
     if (!existing) {
@@ -133,14 +135,15 @@ platform::Routine BrelvoxUIManager::InitialSceneLoad() {
 }
 
 void BrelvoxUIManager::ShowSignedOutBanner() {
-    if (UI::BXMessageBanner* banner = messageBanner.get()) banner->ShowMessage(helloKey, signInKey, false, true);
+    if (UI::BXMessageBanner* banner = messageBanner.get())
+        banner->ShowMessage(helloKey, signInKey, false, true);
 }
 
 void BrelvoxUIManager::ShowPlayerBanner() {
     const CurrentVexler::Statics& player = CurrentVexler::statics(engine());
     if (UI::BXMessageBanner* banner = messageBanner.get())
-        banner->ShowMessage(welcomKey, player.firstName.value_or("") + " " + player.lastName.value_or(""), false,
-                            false);
+        banner->ShowMessage(welcomKey, player.firstName.value_or("") + " " + player.lastName.value_or(""),
+                            false, false);
 }
 
 void BrelvoxUIManager::SetMessageBanner_LoggedIn() {

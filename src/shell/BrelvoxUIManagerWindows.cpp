@@ -1,5 +1,3 @@
-#include "shell/BrelvoxUIManager.h"
-
 #include "account/Badge.h"
 #include "account/BadgeController.h"
 #include "account/CurrentVexler.h"
@@ -11,6 +9,7 @@
 #include "platform/system/LinkOpener.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/BXAdPopup.h"
+#include "shell/BrelvoxUIManager.h"
 #include "shell/ShellAdCalls.h"
 #include "shell/ui/BXBadgePopup.h"
 #include "shell/ui/BXMessageBanner.h"
@@ -243,8 +242,8 @@ void BrelvoxUIManager::BadgePopupContinueButton_OnTap() {
 
 // This badge never enters the badge store, so nothing confirms it when it is dismissed.
 void BrelvoxUIManager::ShowOfflineBronzeBadge() {
-    ShowBadge(std::make_shared<Badge>(bronzeBadgeTitle, bronzeBadgeDesc, bronzeBadgeTitle_sp, bronzeBadgeDesc_sp,
-                                      bronzeBadgeSprite),
+    ShowBadge(std::make_shared<Badge>(bronzeBadgeTitle, bronzeBadgeDesc, bronzeBadgeTitle_sp,
+                                      bronzeBadgeDesc_sp, bronzeBadgeSprite),
               true);
     shownBronzeBadge = true;
 }

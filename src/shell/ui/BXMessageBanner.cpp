@@ -6,8 +6,8 @@
 
 namespace Orvanne::Brelvox::UI {
 
-void BXMessageBanner::ShowMessage(const std::string& mainTextKey, const std::string& subTextKey, bool autoHide,
-                                  bool useKeyForSub) {
+void BXMessageBanner::ShowMessage(const std::string& mainTextKey, const std::string& subTextKey,
+                                  bool autoHide, bool useKeyForSub) {
     if (OBXLocalizedText* mainText = main.get()) mainText->SetKey(mainTextKey);
     if (OBXLocalizedText* subText = sub.get()) {
         subText->suppress = !useKeyForSub;

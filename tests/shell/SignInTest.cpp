@@ -77,6 +77,7 @@ TEST_F(SignInTest, AFailedSignInShowsItsReasonEmptiesTheTokensAndEndsTheSignIn) 
         {{std::nullopt}, {}, "Timeout"},
         {{Reply{200, R"({"code":10504})", {}}}, {}, "Login Error: Invalid password"},
         {{Reply{500, R"({"code":10502})", {}}}, {}, "Login error: 500"},
+        {{Reply{200, R"({"code": 10)", {}}}, {}, "Login Error: Unknown Error Code"},
         // An answer without an HTTP status line got through but carries no status.
         {{Reply{0, R"({"code":10500})", {}}}, {}, "Unspecified error"},
         {{}, {Reply{200, R"({"code":10603})", {}}}, "Get Profile Error: Invalid access token"},
@@ -123,6 +124,33 @@ TEST_F(SignInTest, AProfileThatDoesNotGetThroughIsLoggedAndTheLoadingPanelGoes) 
     SignInByForm();
     Wait(0.5);
     EXPECT_TRUE(WebComms::LoggedIn(engine()));
+}
+
+// A transport that refuses every request at once, as one without a network or a platform address does.
+class RefusingClient final : public platform::HttpClient {
+  public:
+    platform::HttpTransfer Get(std::string url) override { return Refuse(std::move(url)); }
+    platform::HttpTransfer Post(std::string url, std::string, const platform::HttpHeaderList&) override {
+        return Refuse(std::move(url));
+    }
+
+  private:
+    static platform::HttpTransfer Refuse(std::string url) {
+        auto request =
+            std::make_shared<platform::HttpRequest>(platform::HttpRequest::Method::Post, std::move(url));
+        request->Complete("Only http and https addresses can be requested", {}, {});
+        return platform::HttpTransfer(std::move(request));
+    }
+};
+
+TEST_F(SignInTest, ARequestRefusedAtOnceStillEndsTheSignInWithItsReason) {
+    platform::Http::Of(engine()).Install(std::make_unique<RefusingClient>());
+    StartShell();
+    SignInByForm();
+    Wait(0.5);
+    EXPECT_EQ(TextAt(kErrorMessage), "Timeout");
+    EXPECT_FALSE(WebComms::statics(engine()).loggingIn);
+    EXPECT_FLOAT_EQ(Alpha("BrelvoxShell/SignInPanel/Loading"), 0.f);
 }
 
 TEST_F(SignInTest, StoredTokensSignInAtStartUpBehindTheLoadingPanel) {

@@ -54,7 +54,7 @@ void BrelvoxLayerAd::HideAd() {
 }
 
 void BrelvoxLayerAd::OnTap() {
-    engine().Statics<platform::LinkOpener>().OpenURL(loadedSponsorURL);
+    engine().Service<platform::LinkOpener>().OpenURL(loadedSponsorURL);
 }
 
 void BrelvoxLayerAd::PointArrow(float x) {

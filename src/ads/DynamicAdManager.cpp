@@ -156,9 +156,12 @@ platform::Routine DynamicAdManager::downloadTexture(std::string URL, TextureCall
     if (!transfer->error().empty()) {
         engine().log().Message("Problem downloading image: " + transfer->error());
     } else {
-        std::string error;
-        texture = transfer->DecodeTexture(&error);
-        if (!texture) engine().log().Message("Problem downloading image: " + error);
+        auto image = transfer->DecodeTexture();
+        if (image) {
+            texture = *std::move(image);
+        } else {
+            engine().log().Message("Problem downloading image: " + image.error().message());
+        }
     }
     callback(std::move(texture));
 }

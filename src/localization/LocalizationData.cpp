@@ -15,9 +15,9 @@ std::string TextOf(const platform::Json& row, std::string_view name) {
 
 std::optional<LocalizationData> LocalizationData::Parse(std::string_view text) {
     const auto parsed = platform::ParseJson(text);
-    if (!parsed || !parsed.value->isObject()) return std::nullopt;
+    if (!parsed || !parsed->isObject()) return std::nullopt;
     LocalizationData data;
-    const platform::Json* items = parsed.value->Find("items");
+    const platform::Json* items = parsed->Find("items");
     if (!items || !items->isArray()) return data;
     for (const platform::Json& row : items->AsArray()) {
         if (!row.isObject()) continue;

@@ -25,7 +25,7 @@ void OBXLocalizationManager::OnCreate() {
     state.instance = *this;
     GetAllTextObjects();
     const bool deviceSpanish =
-        engine().Statics<platform::SystemInfo>().language() == platform::SystemLanguage::Spanish;
+        engine().Service<platform::SystemInfo>().language() == platform::SystemLanguage::Spanish;
     _shownLanguage = deviceSpanish ? Language::SPANISH : Language::ENGLISH;
     StoreLanguage(_shownLanguage);
     _shownLanguage = Language::ENGLISH;

@@ -91,7 +91,7 @@ void BrelvoxUIManager::OpenProfileSite(const std::string& link) {
         engine().log().Message("No profile site is set: the link is not opened");
         return;
     }
-    engine().Statics<platform::LinkOpener>().OpenURL(link);
+    engine().Service<platform::LinkOpener>().OpenURL(link);
 }
 
 // ----- The certificate e-mail -----

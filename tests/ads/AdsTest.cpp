@@ -63,7 +63,7 @@ TEST_F(AdsTest, MissingOrBlankMembersFallBackToThePlacesDefaults) {
     const auto before = tray().loadedMainImage;
     const auto parsed = platform::ParseJson(
         R"({"adid": "1001", "Text": " ", "SponsorURL": "", "URL": "not-a-web-address", "URL2": " "})");
-    ads().ProcessReturnData(*parsed.value);
+    ads().ProcessReturnData(*parsed);
     Settle();
     EXPECT_EQ(tray().loadedText, tray().defaultText);
     EXPECT_EQ(tray().loadedSponsorURL, tray().defaultSponsorURL);
@@ -112,7 +112,7 @@ TEST_F(AdsTest, SignOutPutsEveryPlaceBackToItsDefaultsAndForgetsTheAnswers) {
 TEST_F(AdsTest, AnAnswerForAnIdNoPlaceHasYetIsKeptForThePlaceThatComesLater) {
     StartShell();
     Settle();
-    ads().ProcessReturnData(*platform::ParseJson(R"({"adid": "3003", "Text": "Later"})").value);
+    ads().ProcessReturnData(*platform::ParseJson(R"({"adid": "3003", "Text": "Later"})"));
     test.assets().Add("Prefabs/Later.json",
                       R"({"name": "Later", "components": [{"type": "SiteSafetyDynamicAd",)"
                       R"( "AdID": "3003"}, {"type": "AdPlacementSearch"}]})");
@@ -179,8 +179,7 @@ TEST_F(AdsTest, ATrayWhosePictureFailedToDownloadStaysClosedAndSponsorLinksMustB
     StartShell();
     Settle();
     ads().ProcessReturnData(*platform::ParseJson(R"({"adid": "1001", "URL": "https://img.test/missing.png",)"
-                                                 R"( "SponsorURL": "file:///etc/passwd"})")
-                                 .value);
+                                                 R"( "SponsorURL": "file:///etc/passwd"})"));
     Settle();
     EXPECT_TRUE(test.log().ContainsFragment("Problem downloading image: "));
     EXPECT_EQ(tray().loadedMainImage, nullptr);

@@ -67,7 +67,7 @@ class ShellTextTest : public ::testing::Test {
 };
 
 TEST_F(ShellTextTest, TheShellStartsInEnglishWhileThePreferenceRecordsASpanishDevice) {
-    test->Statics<platform::SystemInfo>().OverrideLanguage(platform::SystemLanguage::Spanish);
+    test->Service<platform::SystemInfo>().OverrideLanguage(platform::SystemLanguage::Spanish);
     OBXLocalizedText& hello = Text("Hello", "Hello");
     OBXLocalizationManager& manager = Start();
     EXPECT_EQ(StoredLanguage(), 1);

@@ -6,6 +6,7 @@
 #include "localization/LocalizationTypes.h"
 #include "motion/MotionTypes.h"
 #include "net/AWSWrapper.h"
+#include "net/DispatchTargets.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/http/Http.h"
 #include "platform/http/ScriptedHttpClient.h"
@@ -78,9 +79,10 @@ class ShellSession {
         http = client.get();
         http->SetResponder([this](const platform::ScriptedHttpClient::Sent& sent) { return Answer(sent); });
         platform::Http::Of(engine()).Install(std::move(client));
+        engine().AddService<Orvanne::Net::DispatchTargets>();
         Orvanne::Net::AWSWrapper::statics(engine()).rootUrl = "https://api.test";
         Orvanne::Brelvox::AccountLink::Install(engine());
-        engine().Statics<platform::LinkOpener>().SetLauncher([this](const std::string& url) {
+        engine().Service<platform::LinkOpener>().SetLauncher([this](const std::string& url) {
             opened.push_back(url);
             return true;
         });

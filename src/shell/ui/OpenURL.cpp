@@ -7,7 +7,7 @@ namespace Orvanne::Brelvox {
 
 void OpenURL::Launch() {
     raw = true;
-    engine().Statics<platform::LinkOpener>().OpenURL(URL);
+    engine().Service<platform::LinkOpener>().OpenURL(URL);
 }
 
 void OpenURL::Describe(platform::TypeBuilder<OpenURL>& type) {

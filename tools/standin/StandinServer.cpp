@@ -255,6 +255,8 @@ struct StandinServer::Impl {
             if (const Json* v = fields.Find("drop")) fault.drop = v->AsBool();
             if (const Json* v = fields.Find("redirect")) fault.redirect = v->AsString();
             if (const Json* v = fields.Find("body")) fault.body = v->AsString();
+            if (const Json* v = fields.Find("chance")) fault.chance = v->AsDouble();
+            if (const Json* v = fields.Find("pick")) fault.pick = v->AsBool();
             if (const Json* v = fields.Find("count"))
                 fault.count = v->AsInt() > 0 ? static_cast<int>(v->AsInt()) : -1;
             faults.Set(endpoint->AsString(), fault);

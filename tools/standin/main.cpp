@@ -76,9 +76,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--demo-password", options.demoPassword,
                    "Its password (default: a new random one each start)");
-    app.add_option(
-        "--fault", faultTexts,
-        "Inject a fault: ENDPOINT:delay=SECONDS|status=CODE|malformed|drop|redirect=URL[,count=N]");
+    app.add_option("--fault", faultTexts,
+                   "Inject a fault: ENDPOINT:delay=SECONDS|status=CODE|malformed|drop|redirect=URL[,count=N]"
+                   "[,chance=P][,pick] (pick: one of the kinds given, at random, per request)");
     app.add_option("--write-settings", settingsFile, "Write the client's settings file here");
     app.add_option("--settings-ca-file", settingsCaFile,
                    "CA file the written settings tell the client to trust");

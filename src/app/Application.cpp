@@ -17,6 +17,8 @@
 #include "platform/runtime/PacedClock.h"
 #include "platform/runtime/RealClock.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Storage.h"
 #include "platform/system/LinkOpener.h"
 #include "platform/system/SplashScreen.h"
 #include "platform/touch/InputSystem.h"
@@ -140,6 +142,13 @@ platform::Result<void> Application::StartPlatformClient() {
         Orvanne::Net::DeploymentSettings::kApiBaseVariable);
     if (options_.settings.empty() && !(apiBase && !apiBase->empty())) {
         engine_->log().Message("No platform settings: playing offline");
+        // The trainer's record and the preferences still live in the data folder; with no platform
+        // to sign in to, there are no credentials to protect.
+        platform::StorageSettings storage;
+        storage.dataFolder = platform::DataFolder::Resolve(options_.dataDir, storage.appName);
+        storage.credentials = platform::CredentialStorageKind::Memory;
+        if (const auto opened = platform::Storage::Of(*engine_).Open(storage); !opened)
+            return platform::Error("The data folder cannot be used: " + opened.error().message());
         return {};
     }
     const auto started =

@@ -56,6 +56,8 @@ std::string JoinedByLineFeeds(const std::vector<std::string>& pieces) {
 
 struct AWSWrapper::SendOutcome {
     bool timedOut = false;
+    // The transfer was not done at once: the call waited at least one frame for it.
+    bool waited = false;
     platform::HttpTransfer transfer;
 };
 
@@ -170,6 +172,7 @@ Routine AWSWrapper::Send(AWSRequestModel* request, std::string url, std::optiona
             outcome->transfer.GiveUp();
             break;
         }
+        outcome->waited = true;
         co_await platform::Wait::NextFrame();
     }
 }
@@ -183,6 +186,10 @@ Routine AWSWrapper::ApiCallRoutine(std::string hash, AWSRequestModel request) {
                                 : request.basicGETOverrideURL;
     SendOutcome outcome;
     co_await Send(&request, url, hash, &outcome);
+    // An outcome known at once (a refused address, a transport that answers within the call) waits for
+    // the next frame: the caller of ApiCall keeps the hash only once the call returns, and an answer
+    // reported before that would match no request.
+    if (!outcome.waited) co_await platform::Wait::NextFrame();
 
     const bool through = GotThrough(outcome, "AWSWrapper: API call with hash " + hash);
     UpdateRetryTime(through);

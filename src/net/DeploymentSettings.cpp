@@ -34,7 +34,18 @@ const Field kFields[] = {
     {"geocodingKey", "BRELVOX_GEOCODING_KEY", &DeploymentSettings::geocodingKey, false},
     {"caFile", "BRELVOX_CA_FILE", &DeploymentSettings::caFile, false},
     {"credentialStorage", nullptr, &DeploymentSettings::credentialStorage, false},
+    {"lrsEndpoint", nullptr, &DeploymentSettings::lrsEndpoint, true},
 };
+
+// "https://key:secret@host/...": credentials that would sit in the settings file and in every traced
+// address.
+bool CarriesCredentials(std::string_view address) {
+    const std::size_t hostStart = address.find("//");
+    if (hostStart == std::string_view::npos) return false;
+    const std::string_view authority =
+        address.substr(hostStart + 2, address.find_first_of("/?#", hostStart + 2) - (hostStart + 2));
+    return authority.find('@') != std::string_view::npos;
+}
 
 std::string WithoutTrailingSlashes(std::string address) {
     while (!address.empty() && address.back() == '/')
@@ -105,6 +116,8 @@ platform::Result<DeploymentSettings> DeploymentSettings::Load(const std::string&
             return Error(std::string(field.member) + " must be an http or https address, not \"" + address +
                          "\"");
     }
+    if (CarriesCredentials(settings.lrsEndpoint))
+        return Error("lrsEndpoint must not hold a key or secret: give them with brelvox lrs-credentials KEY");
     if (!platform::CredentialStore::ParseKind(settings.credentialStorage) ||
         settings.credentialStorage == "memory")
         return Error("credentialStorage must be \"auto\", \"secret-service\" or \"file\"");

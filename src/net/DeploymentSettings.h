@@ -23,6 +23,9 @@ struct DeploymentSettings {
     std::string profileSite;    // the profile web site's origin
     std::string geocodingBase;  // the geocoding service's origin
     std::string geocodingKey;
+    // The learning record store that takes the trainer's record ("https://lrs.example.com/xapi"); its
+    // key and secret live in the protected credential storage, never here.
+    std::string lrsEndpoint;
     std::string caFile;                      // certificate authorities trusted besides the system's
     std::string credentialStorage = "auto";  // "auto", "secret-service" or "file"
     bool traceApiCalls = false;              // AWSWrapper's own trace lines

@@ -45,6 +45,17 @@ TEST_F(DataFilesTest, CreateAppendReadAndOverwriteKeepPrivateFiles) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST_F(DataFilesTest, NamesListsTheMatchingFilesInByteOrder) {
+    for (const char* name :
+         {"run-2.json", "run-1.json", "run-3.json.tmp-ab12cd", "delivered.json", "run-.json"})
+        ASSERT_TRUE(files.Overwrite(name, "[]"));
+    std::filesystem::create_directory(folder / "run-9.json");
+    EXPECT_EQ(files.Names("run-", ".json"),
+              (std::vector<std::string>{"run-.json", "run-1.json", "run-2.json"}));
+    EXPECT_EQ(files.Names("none-", ".json"), std::vector<std::string>{});
+    EXPECT_FALSE(DataFiles().Names("run-", ".json"));
+}
+
 TEST_F(DataFilesTest, NamesThatWouldLeaveTheFolderAreRefused) {
     for (const char* name : {"", ".", "..", "../escape", "a/b", "/etc/passwd"}) {
         const auto written = files.Overwrite(name, "x");

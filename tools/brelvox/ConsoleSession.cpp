@@ -4,6 +4,7 @@
 #include "account/BadgeController.h"
 #include "account/CurrentVexler.h"
 #include "account/EventManagerBase.h"
+#include "account/StoredTokens.h"
 #include "net/APIErrorMessages.h"
 #include "net/AWSWrapper.h"
 #include "net/DispatchTargets.h"
@@ -15,13 +16,13 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/storage/CredentialStore.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 
 using Orvanne::Brelvox::BadgeController;
 using Orvanne::Brelvox::CurrentVexler;
 using Orvanne::Brelvox::EventManagerBase;
+using Orvanne::Brelvox::StoredTokens;
 using Orvanne::Net::AWSResponseModel;
 using Orvanne::Net::AWSWrapper;
 using Orvanne::Net::ResultCode;
@@ -30,8 +31,6 @@ using platform::Json;
 
 namespace {
 
-constexpr const char* kAccessToken = "accessToken";
-constexpr const char* kRefreshToken = "refreshToken";
 // How long queued badges may take to load, and a replay of the request cache to end, after the last
 // answer; neither has a time-out of its own.
 constexpr double kTrailingWorkSeconds = 30.0;
@@ -117,25 +116,11 @@ void ConsoleSession::Print(const AWSResponseModel& response) {
 }
 
 bool ConsoleSession::LoadStoredTokens() {
-    platform::Storage& storage = platform::Storage::Of(engine_);
-    platform::CredentialStore& credentials = storage.credentials();
-    platform::PreferenceStore& preferences = storage.preferences();
-    std::string access = credentials.Get(kAccessToken).value_or("");
-    std::string refresh = credentials.Get(kRefreshToken).value_or("");
-    // A pair that an earlier version left in the preference store moves into the protected storage.
-    if (access.empty() && refresh.empty() && preferences.HasKey(kAccessToken) &&
-        preferences.HasKey(kRefreshToken)) {
-        access = preferences.GetString(kAccessToken);
-        refresh = preferences.GetString(kRefreshToken);
-        credentials.Set(kAccessToken, access);
-        credentials.Set(kRefreshToken, refresh);
-        preferences.DeleteKey(kAccessToken);
-        preferences.DeleteKey(kRefreshToken);
-    }
+    const StoredTokens::Pair stored = StoredTokens::Read(engine_);
     WebComms::Statics& comms = WebComms::statics(engine_);
-    comms.accessToken = access;
-    comms.refreshToken = refresh;
-    return !access.empty();
+    comms.accessToken = stored.accessToken;
+    comms.refreshToken = stored.refreshToken;
+    return !stored.accessToken.empty();
 }
 
 platform::Result<void> ConsoleSession::Begin(const std::string& password) {
@@ -159,7 +144,7 @@ platform::Result<void> ConsoleSession::Begin(const std::string& password) {
     const bool haveTokens = LoadStoredTokens();
     if (command == "logout") {
         WebComms::BasicLogout(engine_);
-        platform::Storage::Of(engine_).credentials().Set(kAccessToken, "");
+        StoredTokens::WriteAccessToken(engine_, "");
         Json line = Json::MakeObject();
         line.AddMember("request", "logout");
         line.AddMember("signedOut", true);
@@ -273,9 +258,7 @@ void ConsoleSession::EmailFailed() {
 void ConsoleSession::FinishSignIn() {
     if (signIn_ == SignIn::Manual) {
         const WebComms::Statics& comms = WebComms::statics(engine_);
-        platform::CredentialStore& credentials = platform::Storage::Of(engine_).credentials();
-        credentials.Set(kAccessToken, comms.accessToken.value_or(""));
-        credentials.Set(kRefreshToken, comms.refreshToken.value_or(""));
+        StoredTokens::Write(engine_, comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
     }
     signIn_ = SignIn::None;
     signedIn_ = true;
@@ -286,9 +269,7 @@ void ConsoleSession::FinishSignIn() {
 void ConsoleSession::UnsuccessfulLogin(const std::string& message) {
     engine_.log().Message(message);
     TellUser(message);
-    platform::CredentialStore& credentials = platform::Storage::Of(engine_).credentials();
-    credentials.Set(kAccessToken, "");
-    credentials.Set(kRefreshToken, "");
+    StoredTokens::Write(engine_, "", "");
     WebComms::ClearLogin(engine_);
     EventManagerBase::BadgeEventFailed(engine_);
     WebComms::statics(engine_).loggingIn = false;

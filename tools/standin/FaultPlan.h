@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace standin {
@@ -20,6 +21,11 @@ struct Fault {
     std::string redirect;
     std::string body;  // answered with `status` (200 when none)
     int count = -1;    // how many requests it applies to; -1: all of them
+    // The share of the requests it applies to, drawn per request (1: every one).
+    double chance = 1.0;
+    // Of the kinds it names (delay, status, malformed, drop), one picked at random per request
+    // instead of all of them together.
+    bool pick = false;
 
     static Fault Delay(double seconds) {
         Fault fault;
@@ -55,6 +61,9 @@ struct Fault {
 // Faults by endpoint path; a path ending in "*" covers every path that starts with what precedes it.
 class FaultPlan {
   public:
+    FaultPlan() : random_(std::random_device{}()) {}
+    // Repeats the same draws for the faults that apply by chance.
+    void Seed(unsigned seed);
     void Set(const std::string& endpoint, const Fault& fault);
     void Clear(const std::string& endpoint);
     void ClearAll();
@@ -62,13 +71,17 @@ class FaultPlan {
     std::optional<Fault> Take(const std::string& path);
 
     // "ENDPOINT:delay=SECONDS", ":status=CODE", ":malformed", ":drop", ":redirect=URL", ":body=TEXT",
-    // ":count=N", several joined by commas (a redirect or a body last); fails when the text says
-    // something else.
+    // ":count=N", ":chance=P", ":pick", several joined by commas (a redirect or a body last); fails when
+    // the text says something else.
     static platform::Result<std::pair<std::string, Fault>> Parse(const std::string& text);
 
   private:
+    // One of the kinds the fault names, for a fault that picks.
+    Fault PickOne(const Fault& fault);
+
     std::mutex mutex_;
     std::map<std::string, Fault> faults_;
+    std::mt19937 random_;
 };
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 
 #include "PlatformService.h"
 #include "PngImage.h"
+#include "StatementsResource.h"
 #include "platform/data/Json.h"
 
 #include <arpa/inet.h>
@@ -104,6 +105,7 @@ struct StandinServer::Impl {
     StandinOptions options;
     std::unique_ptr<StandinStore> store;
     std::unique_ptr<PlatformService> service;
+    std::unique_ptr<StatementsResource> statements;
     std::unique_ptr<httplib::Server> server;
     FaultPlan faults;
     std::thread thread;
@@ -233,7 +235,34 @@ struct StandinServer::Impl {
                                                                   : PngImage::Banner(256, 256, color);
             response.set_content(png, "image/png");
         });
+        AddStatementRoutes();
         AddAdminRoutes();
+    }
+
+    void AddStatementRoutes() {
+        const auto answer = [](httplib::Response& response, const ServiceAnswer& answer) {
+            response.set_header("X-Experience-API-Version", StatementsResource::kVersion);
+            if (answer.status == 401) response.set_header("WWW-Authenticate", "Basic realm=\"xAPI\"");
+            SendJson(response, answer.status, answer.body);
+        };
+        server->Post(
+            "/statements", [this, answer](const httplib::Request& request, httplib::Response& response) {
+                if (ApplyFault(request, response)) return;
+                answer(response,
+                       statements->Post(request.get_header_value("Authorization"),
+                                        request.get_header_value("X-Experience-API-Version"), request.body));
+            });
+        server->Get(
+            "/statements", [this, answer](const httplib::Request& request, httplib::Response& response) {
+                if (ApplyFault(request, response)) return;
+                const std::string limit = request.get_param_value("limit");
+                answer(response, statements->Get(request.get_header_value("Authorization"),
+                                                 request.get_header_value("X-Experience-API-Version"),
+                                                 request.get_param_value("registration"),
+                                                 limit.empty() ? 0
+                                                               : static_cast<std::size_t>(std::strtoul(
+                                                                     limit.c_str(), nullptr, 10))));
+            });
     }
 
     void AddAdminRoutes() {
@@ -255,6 +284,8 @@ struct StandinServer::Impl {
             if (const Json* v = fields.Find("drop")) fault.drop = v->AsBool();
             if (const Json* v = fields.Find("redirect")) fault.redirect = v->AsString();
             if (const Json* v = fields.Find("body")) fault.body = v->AsString();
+            if (const Json* v = fields.Find("chance")) fault.chance = v->AsDouble();
+            if (const Json* v = fields.Find("pick")) fault.pick = v->AsBool();
             if (const Json* v = fields.Find("count"))
                 fault.count = v->AsInt() > 0 ? static_cast<int>(v->AsInt()) : -1;
             faults.Set(endpoint->AsString(), fault);
@@ -340,6 +371,8 @@ platform::Result<void> StandinServer::Start() {
         options.geocodingKey = "AIza" + RandomText(35, std::string(kAlphanumeric) + "-");
     if (options.adminToken.empty()) options.adminToken = RandomText(32, kAlphanumeric);
     if (options.demoPassword.empty()) options.demoPassword = RandomText(16, kAlphanumeric);
+    if (options.lrsKey.empty()) options.lrsKey = RandomText(20, kAlphanumeric);
+    if (options.lrsSecret.empty()) options.lrsSecret = RandomText(32, kAlphanumeric);
     if (!impl.store->UpsertAccount(options.demoEmail, options.demoPassword, "Dana", "Reyes", "98104"))
         return platform::Error("cannot seed the demo account");
     for (const auto& [endpoint, fault] : options.faults)
@@ -372,6 +405,8 @@ platform::Result<void> StandinServer::Start() {
                     : (impl.server->bind_to_port(options.host, options.port) ? options.port : -1);
     if (impl.port <= 0)
         return platform::Error("cannot listen on " + options.host + ":" + std::to_string(options.port));
+    impl.statements =
+        std::make_unique<StatementsResource>(*impl.store, options.lrsKey, options.lrsSecret, baseUrl(), &Now);
     impl.thread = std::thread([&impl] { impl.server->listen_after_bind(); });
     // A stop that comes before the server runs would be lost, and the server would run on.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -420,6 +455,7 @@ std::string StandinServer::ClientSettingsJson(const std::string& caFile) const {
     settings.AddMember("profileSite", baseUrl() + "/profile");
     settings.AddMember("geocodingBase", baseUrl());
     settings.AddMember("geocodingKey", impl_->options.geocodingKey);
+    settings.AddMember("lrsEndpoint", baseUrl());
     if (!caFile.empty()) settings.AddMember("caFile", caFile);
     return settings.Dump();
 }

@@ -18,6 +18,7 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "record/RecordTypes.h"
 #include "score/ScoreTypes.h"
 #include "shell/ShellTypes.h"
 #include "tasks/TasksTypes.h"
@@ -40,6 +41,7 @@ void RegisterAppTypes(platform::TypeRegistry& types) {
     RegisterDeviceTypes(types);
     RegisterScoreTypes(types);
     RegisterGameTypes(types);
+    RegisterRecordTypes(types);
     RegisterGalleryTypes(types);
     types.Register<Crate>("Crate");
     types.Register<DemoDirector>("DemoDirector");

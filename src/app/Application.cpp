@@ -17,6 +17,8 @@
 #include "platform/runtime/PacedClock.h"
 #include "platform/runtime/RealClock.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Storage.h"
 #include "platform/system/LinkOpener.h"
 #include "platform/system/SplashScreen.h"
 #include "platform/touch/InputSystem.h"
@@ -140,6 +142,13 @@ platform::Result<void> Application::StartPlatformClient() {
         Orvanne::Net::DeploymentSettings::kApiBaseVariable);
     if (options_.settings.empty() && !(apiBase && !apiBase->empty())) {
         engine_->log().Message("No platform settings: playing offline");
+        // The trainer's record and the preferences still live in the data folder; with no platform
+        // to sign in to, there are no credentials to protect.
+        platform::StorageSettings storage;
+        storage.dataFolder = platform::DataFolder::Resolve(options_.dataDir, storage.appName);
+        storage.credentials = platform::CredentialStorageKind::Memory;
+        if (const auto opened = platform::Storage::Of(*engine_).Open(storage); !opened)
+            return platform::Error("The data folder cannot be used: " + opened.error().message());
         return {};
     }
     const auto started =
@@ -167,6 +176,7 @@ int Application::Run() {
     const double realSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Summarise(frames, realSeconds);
+    if (sceneUnreadable_) return 1;
 
     if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
     if (script_ && !script_->finished()) {
@@ -191,6 +201,11 @@ std::uint64_t Application::RunFrames() {
         if (options_.frames != 0 && frames + 1 == options_.frames) screenshot();
         engine_->Step();
         ++frames;
+        // The scene is read in the first frame; a run of one that cannot be read ends there.
+        if (frames == 1 && !engine_->scenes().FindScene(options_.scene)) {
+            sceneUnreadable_ = true;
+            return frames;
+        }
     }
     // A run that the scene, the script or the window ended shows its last state in one more frame.
     if (!options_.screenshot.empty() && (options_.frames == 0 || frames < options_.frames)) {

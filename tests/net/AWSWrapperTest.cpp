@@ -95,6 +95,7 @@ TEST_F(AWSWrapperTest, AnHttpErrorStatusIsReportedAsThroughWithItsBodyAndStatus)
     EXPECT_EQ(responses[0].apiResponse, R"({"message":"Not Found"})");
 }
 
+// The caller hears only that the call did not get through; the log keeps why, traced or not.
 TEST_F(AWSWrapperTest, AFailureWithoutStatusIsReportedAsNotThroughAndTraced) {
     wrapper().isLog = true;
     const std::string hash = AWSWrapper::ApiCall(engine(), Request("/vexlers/login"));
@@ -105,11 +106,13 @@ TEST_F(AWSWrapperTest, AFailureWithoutStatusIsReportedAsNotThroughAndTraced) {
     EXPECT_FALSE(responses[0].apiHeader.has_value());
     EXPECT_EQ(responses[0].apiResponse, "");
     EXPECT_EQ(responses[0].GetStatusCode(), -1);
-    EXPECT_EQ(test.log().Texts(),
-              (std::vector<std::string>{
-                  "AWSWrapper: API call started with hash " + hash + " to https://api.test/vexlers/login",
-                  "AWSWrapper: API call with hash " + hash + " is not through",
-              }));
+    EXPECT_EQ(
+        test.log().Texts(),
+        (std::vector<std::string>{
+            "AWSWrapper: API call started with hash " + hash + " to https://api.test/vexlers/login",
+            "AWSWrapper: API call with hash " + hash + " is not through",
+            "AWSWrapper: API call with hash " + hash + " did not get through: Could not connect to server",
+        }));
 }
 
 TEST_F(AWSWrapperTest, ASuccessfulCallIsTracedOnlyWhileLoggingIsOn) {

@@ -51,8 +51,13 @@ ConsoleSession::ConsoleSession(platform::Engine& engine, const ConsoleOptions& o
     classifyHandler_ = finished.Add([this](const AWSResponseModel& response) { Classify(response); });
     WebComms::Init(engine_);
     printHandler_ = finished.Add([this](const AWSResponseModel& response) { Print(response); });
-    logListener_ = engine_.log().AddListener([this](platform::LogLevel, std::string_view text) {
-        if (text.rfind("GetZipCode() data: ", 0) == 0) geocodeDone_ = true;
+    logListener_ = engine_.log().AddListener([this](platform::LogLevel level, std::string_view text) {
+        // Why a call did not get through (a refused certificate, a redirect elsewhere, no connection)
+        // is told, as the answer's line can only say that it did not.
+        constexpr std::string_view kWrapper = "AWSWrapper: ";
+        if (level == platform::LogLevel::Warning && text.starts_with(kWrapper) &&
+            text.find(" did not get through: ") != std::string_view::npos)
+            TellUser(text.substr(kWrapper.size()));
     });
 }
 
@@ -100,8 +105,10 @@ void ConsoleSession::Print(const AWSResponseModel& response) {
     line.AddMember("through", through);
     if (kind == "ad" && lastAdData_) line.AddMember("data", *lastAdData_);
     PrintLine(line);
-    lastSucceeded_ = through && status == 200 && endpoint && endpoint->IsSuccess(code);
-    if (endpoint && endpoint->kind == Orvanne::Net::Endpoint::BadgeEvent && lastSucceeded_) {
+    const bool succeeded = through && status == 200 && endpoint && endpoint->IsSuccess(code);
+    // The command's outcome is that of its own answer, not of the answers that follow it.
+    if (kind == options_.command) commandAnswerSucceeded_ = succeeded;
+    if (endpoint && endpoint->kind == Orvanne::Net::Endpoint::BadgeEvent && succeeded) {
         const auto body = platform::ParseJson(response.apiResponse);
         const Json* data = body ? body->Find("data") : nullptr;
         expectedBadges_ += data ? static_cast<int>(data->size()) : 0;
@@ -142,7 +149,6 @@ platform::Result<void> ConsoleSession::Begin(const std::string& password) {
         line.AddMember("request", "logout");
         line.AddMember("signedOut", true);
         PrintLine(line);
-        lastSucceeded_ = true;
         return {};
     }
     const std::string refresh = WebComms::statics(engine_).refreshToken.value_or("");
@@ -174,6 +180,9 @@ void ConsoleSession::HandleLoginRequestResponse(bool responseTimeout, int status
     if (responseTimeout) return UnsuccessfulLogin("Timeout");
     if (statusCode == 200) {
         if (responseCode == ResultCode::LoginSuccessful) {
+            // A sign-in without an access token could not be kept or used.
+            if (WebComms::statics(engine_).accessToken.value_or("").empty())
+                return UnsuccessfulLogin("Login Error: the answer carries no access token");
             WebComms::GetProfile(engine_);
             return;
         }
@@ -226,7 +235,17 @@ void ConsoleSession::HandleRequestRefreshTokenResponse(bool responseTimeout, int
     UnsuccessfulLogin("Couldn't log in. (Error code: " + std::to_string(statusCode) + ")");
 }
 
+bool ConsoleSession::CommandSucceeded() const {
+    const std::string& command = options_.command;
+    if (command == "login" || command == "refresh") return signedIn_;
+    if (command == "certificate") return emailSent_;
+    if (command == "geocode") return geocoded_;
+    if (command == "logout") return true;
+    return commandAnswerSucceeded_;
+}
+
 void ConsoleSession::EmailSentSuccessfully() {
+    emailSent_ = true;
     TellUser("the certificate e-mail was sent to " + CurrentVexler::statics(engine_).emailAddr.value_or(""));
 }
 
@@ -260,7 +279,9 @@ void ConsoleSession::UnsuccessfulLogin(const std::string& message) {
 bool ConsoleSession::LiveWorkDone() const {
     const AWSWrapper* wrapper = AWSWrapper::statics(engine_).instance.get();
     const bool callsDone = !wrapper || (!wrapper->apiRoutine.IsRunning() && wrapper->apiQueue.empty());
-    const bool geocodeDone = options_.command != "geocode" || geocodeDone_;
+    const auto* location = Orvanne::Net::GetZipCode::statics(engine_).instance.get();
+    const bool geocodeDone =
+        options_.command != "geocode" || !location || !location->addressRoutine.IsRunning();
     return callsDone && geocodeDone;
 }
 
@@ -310,8 +331,8 @@ int ConsoleSession::Run(const std::string& password) {
         line.AddMember("request", "geocode");
         line.AddMember("zip", zip);
         PrintLine(line);
-        lastSucceeded_ = !zip.empty() && zip != Orvanne::Net::GetZipCode::kNotFound;
+        geocoded_ = !zip.empty() && zip != Orvanne::Net::GetZipCode::kNotFound;
     }
     if (signedIn_) PrintBadges();
-    return lastSucceeded_ ? 0 : 1;
+    return CommandSucceeded() ? 0 : 1;
 }

@@ -73,9 +73,13 @@ platform::Result<std::pair<std::string, Fault>> FaultPlan::Parse(const std::stri
     Fault fault;
     std::string rest = text.substr(colon + 1);
     while (!rest.empty()) {
-        // A redirect's address may hold commas, so it takes the rest of the text.
+        // A redirect's address and a body may hold commas, so they take the rest of the text.
         if (rest.rfind("redirect=", 0) == 0) {
             fault.redirect = rest.substr(9);
+            break;
+        }
+        if (rest.rfind("body=", 0) == 0) {
+            fault.body = rest.substr(5);
             break;
         }
         const auto comma = rest.find(',');

@@ -11,14 +11,16 @@
 namespace standin {
 
 // What goes wrong on purpose when an endpoint is asked: a delay before answering, another status, a
-// body that is not JSON, a connection dropped without an answer, or a redirect elsewhere.
+// body that is not JSON or one of its own, a connection dropped without an answer, or a redirect
+// elsewhere.
 struct Fault {
     double delaySeconds = 0;
     int status = 0;
     bool malformed = false;
     bool drop = false;
     std::string redirect;
-    int count = -1;  // how many requests it applies to; -1: all of them
+    std::string body;  // answered with `status` (200 when none)
+    int count = -1;    // how many requests it applies to; -1: all of them
     // The share of the requests it applies to, drawn per request (1: every one).
     double chance = 1.0;
     // Of the kinds it names (delay, status, malformed, drop), one picked at random per request
@@ -51,7 +53,9 @@ struct Fault {
         return fault;
     }
 
-    bool Empty() const { return delaySeconds <= 0 && status == 0 && !malformed && !drop && redirect.empty(); }
+    bool Empty() const {
+        return delaySeconds <= 0 && status == 0 && !malformed && !drop && redirect.empty() && body.empty();
+    }
 };
 
 // Faults by endpoint path; a path ending in "*" covers every path that starts with what precedes it.
@@ -66,8 +70,9 @@ class FaultPlan {
     // The fault for this request, counted as used.
     std::optional<Fault> Take(const std::string& path);
 
-    // "ENDPOINT:delay=SECONDS", ":status=CODE", ":malformed", ":drop", ":redirect=URL", ":count=N",
-    // ":chance=P", ":pick", several joined by commas; fails when the text says something else.
+    // "ENDPOINT:delay=SECONDS", ":status=CODE", ":malformed", ":drop", ":redirect=URL", ":body=TEXT",
+    // ":count=N", ":chance=P", ":pick", several joined by commas (a redirect or a body last); fails when
+    // the text says something else.
     static platform::Result<std::pair<std::string, Fault>> Parse(const std::string& text);
 
   private:

@@ -126,7 +126,10 @@ std::string TextAt(Engine& engine, const char* path) {
 // until the banner greets the player, then signs out again (not timed).
 void SignIn_TapToGreeting(benchmark::State& state) {
     auto engine = MakeEngine(std::make_unique<PacedClock>(kFrame));
-    Http::Of(*engine).UseCurl({});
+    if (auto used = Http::Of(*engine).UseCurl({}); !used) {
+        state.SkipWithError(used.error().message().c_str());
+        return;
+    }
     Orvanne::Net::AWSWrapper::Statics& wrapper = Orvanne::Net::AWSWrapper::statics(*engine);
     wrapper.rootUrl = TheService().baseUrl();
     wrapper.apiKey = "bench-key";

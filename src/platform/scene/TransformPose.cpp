@@ -5,10 +5,6 @@
 
 namespace platform {
 
-void TransformPose::SetRotation(const Quaternion& rotation) {
-    SetLocalRotation(parent ? (Quaternion::Inverse(parent->rotation()) * rotation).Normalized() : rotation);
-}
-
 void TransformPose::MarkSubtreeDirty() {
     dirty = true;
     for (const auto& child : owner->children())
@@ -34,6 +30,11 @@ void TransformPose::ComputeWorld() {
 
 void TransformPose::ComputeInverse() {
     worldToLocal = localToWorld.Inverse();
+    inverseRotation = Quaternion::Inverse(worldRotation);
+    const auto& m = localToWorld.m;
+    const bool linearIdentity = m[0] == 1.f && m[1] == 0.f && m[2] == 0.f && m[4] == 0.f && m[5] == 1.f &&
+                                m[6] == 0.f && m[8] == 0.f && m[9] == 0.f && m[10] == 1.f;
+    translationOnly = linearIdentity && worldRotation == Quaternion::identity();
     inverseCurrent = true;
 }
 

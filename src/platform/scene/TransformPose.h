@@ -22,6 +22,9 @@ struct alignas(64) TransformPose {
     // The world values below are stale. A dirty pose always has dirty descendants.
     bool dirty = true;
     bool inverseCurrent = false;
+    // Kept with the inverse: the world rotation is the identity and the world scale one, so that the
+    // inverse moves points by the world position alone (most parents of moving UI elements are so).
+    bool translationOnly = false;
     // Advances whenever the slot passes to another transform, so that a kept handle can tell.
     std::uint32_t generation = 0;
     TransformPose* parent = nullptr;
@@ -30,6 +33,8 @@ struct alignas(64) TransformPose {
     Vector3 worldPosition;
     Quaternion worldRotation;
     Vector3 lossyScale = Vector3::one();
+    // The inverse of worldRotation, kept with worldToLocal while inverseCurrent.
+    Quaternion inverseRotation;
     PoseStore* store = nullptr;
 
     Matrix4x4 localToWorld;
@@ -52,7 +57,14 @@ struct alignas(64) TransformPose {
     void SetPosition(const Vector3& position) {
         SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
     }
-    void SetRotation(const Quaternion& rotation);
+    void SetRotation(const Quaternion& rotation) {
+        SetLocalRotation(parent ? parent->IntoLocal(rotation).Normalized() : rotation);
+    }
+    // The same for a rotation of any length, normalised once on the way (a tweener's interpolation
+    // leaves it unscaled, to spare a square root).
+    void SetRotationOfAnyLength(const Quaternion& rotation) {
+        SetLocalRotation((parent ? parent->IntoLocal(rotation) : rotation).Normalized());
+    }
 
     // Brings the world values up to date, the parent's first.
     void UpdateWorld() {
@@ -71,17 +83,32 @@ struct alignas(64) TransformPose {
         return lossyScale;
     }
     const Matrix4x4& WorldToLocal() {
-        UpdateWorld();
-        if (!inverseCurrent) ComputeInverse();
+        UpdateInverse();
         return worldToLocal;
     }
-    Vector3 InverseTransformPoint(const Vector3& world) { return WorldToLocal().MultiplyPoint(world); }
+    const Quaternion& InverseRotation() {
+        UpdateInverse();
+        return inverseRotation;
+    }
+    Vector3 InverseTransformPoint(const Vector3& world) {
+        UpdateInverse();
+        return translationOnly ? world - worldPosition : worldToLocal.MultiplyPoint(world);
+    }
+    // A world rotation as seen from this transform, not normalised.
+    Quaternion IntoLocal(const Quaternion& world) {
+        UpdateInverse();
+        return translationOnly ? world : inverseRotation * world;
+    }
 
     void MarkDirty() {
         if (!dirty) MarkSubtreeDirty();
     }
 
   private:
+    void UpdateInverse() {
+        UpdateWorld();
+        if (!inverseCurrent) ComputeInverse();
+    }
     void MarkSubtreeDirty();
     void ComputeWorld();
     void ComputeInverse();

@@ -2,6 +2,7 @@
 
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/Texture.h"
+#include "platform/render/SdlResources.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,17 +15,12 @@ namespace platform {
 
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 // SVG, and whatever else SDL_image recognises.
 Result<std::shared_ptr<Texture>> DecodeWithSdlImage(std::string path, std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    const SdlPtr<SDL_Surface> decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
     if (!decoded) return Error(IMG_GetError());
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return Error(SDL_GetError());
     const int width = rgba->w;
     const int height = rgba->h;

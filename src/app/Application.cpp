@@ -176,6 +176,7 @@ int Application::Run() {
     const double realSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Summarise(frames, realSeconds);
+    if (sceneUnreadable_) return 1;
 
     if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
     if (script_ && !script_->finished()) {
@@ -200,6 +201,11 @@ std::uint64_t Application::RunFrames() {
         if (options_.frames != 0 && frames + 1 == options_.frames) screenshot();
         engine_->Step();
         ++frames;
+        // The scene is read in the first frame; a run of one that cannot be read ends there.
+        if (frames == 1 && !engine_->scenes().FindScene(options_.scene)) {
+            sceneUnreadable_ = true;
+            return frames;
+        }
     }
     // A run that the scene, the script or the window ended shows its last state in one more frame.
     if (!options_.screenshot.empty() && (options_.frames == 0 || frames < options_.frames)) {

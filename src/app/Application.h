@@ -26,7 +26,8 @@ class Application {
     ~Application();
 
     // The process exit status: 0 when the run ended normally and every expectation of its script held;
-    // 1 when an expectation failed, the scene could not be loaded or a screenshot could not be written;
+    // 1 when an expectation failed, the scene is missing or cannot be read, or a screenshot could not be
+    // written;
     // 2 for a script that cannot be read or deployment settings that cannot be used.
     int Run();
 
@@ -48,5 +49,6 @@ class Application {
     platform::RenderSystem* renderer_ = nullptr;
     ScriptRunner* script_ = nullptr;
     bool screenshotFailed_ = false;
+    bool sceneUnreadable_ = false;
     std::optional<double> stopAfterSeconds_;
 };

@@ -81,6 +81,11 @@ platform::Result<void> ReadFile(const std::string& file, DeploymentSettings& set
             return Error("\"" + std::string(member) + "\" in " + file + " is not true or false");
         settings.*flag = value->AsBool();
     }
+    if (const Json* pixels = document.Find("maxImagePixels")) {
+        if (!pixels->isInteger() || pixels->AsInt() <= 0)
+            return Error("\"maxImagePixels\" in " + file + " is not a whole number above 0");
+        settings.maxImagePixels = pixels->AsInt();
+    }
     return {};
 }
 
@@ -120,6 +125,8 @@ platform::Result<DeploymentSettings> DeploymentSettings::Load(const std::string&
 }
 
 void DeploymentSettings::Apply(platform::Engine& engine) const {
+    engine.log().Blank(apiKey);
+    engine.log().Blank(geocodingKey);
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(engine);
     wrapper.rootUrl = apiBase;
     wrapper.apiKey = apiKey;
@@ -142,6 +149,7 @@ std::string DeploymentSettings::ToJsonText() const {
     }
     document.AddMember("traceApiCalls", traceApiCalls);
     document.AddMember("requestCache", requestCache);
+    document.AddMember("maxImagePixels", maxImagePixels);
     return document.Dump();
 }
 

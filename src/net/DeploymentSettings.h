@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Result.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct DeploymentSettings {
     std::string credentialStorage = "auto";  // "auto", "secret-service" or "file"
     bool traceApiCalls = false;              // AWSWrapper's own trace lines
     bool requestCache = false;               // the offline request cache, for the data events
+    // Downloaded badge and ad images that declare more pixels are refused before they are decoded.
+    std::int64_t maxImagePixels = 4096 * 4096;
 
     // The variable whose value alone names a platform to talk to.
     static constexpr const char* kApiBaseVariable = "BRELVOX_API_BASE";

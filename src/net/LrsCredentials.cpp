@@ -17,12 +17,17 @@ bool HasControlCharacter(std::string_view text) {
 
 }  // namespace
 
-platform::Result<void> LrsCredentials::Store(platform::Engine& engine, std::string_view key,
-                                             std::string_view secret) {
+platform::Result<void> LrsCredentials::Check(std::string_view key, std::string_view secret) {
     if (key.empty() || secret.empty()) return platform::Error("the key and the secret must not be empty");
     if (key.find(':') != std::string_view::npos) return platform::Error("the key must not hold a colon");
     if (HasControlCharacter(key) || HasControlCharacter(secret))
         return platform::Error("the key and the secret must not hold control characters");
+    return {};
+}
+
+platform::Result<void> LrsCredentials::Store(platform::Engine& engine, std::string_view key,
+                                             std::string_view secret) {
+    TRY(Check(key, secret));
     platform::CredentialStore& credentials = platform::Storage::Of(engine).credentials();
     if (!credentials.Set(kKeyName, key) || !credentials.Set(kSecretName, secret))
         return platform::Error("the " + std::string(credentials.kind()) + " did not take the credentials");

@@ -24,7 +24,9 @@ struct LrsCredentials {
     std::string secret;
 
     // Fails for an empty key or secret, a key with a colon (Basic authentication could not tell where
-    // it ends), a control character in either, or a storage that does not take them.
+    // it ends) or a control character in either.
+    static platform::Result<void> Check(std::string_view key, std::string_view secret);
+    // Fails as Check does, or when the storage does not take them.
     static platform::Result<void> Store(platform::Engine& engine, std::string_view key,
                                         std::string_view secret);
     // None until both were stored.

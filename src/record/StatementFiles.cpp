@@ -28,7 +28,7 @@ std::filesystem::path StatementFiles::folder() const {
 Result<DataFiles> StatementFiles::Files() const {
     const std::filesystem::path path = folder();
     if (path.empty()) return Error("no data folder is open");
-    TRY(platform::DataFolder::Prepare(path));
+    TRY(platform::DataFolder::Prepare(path, engine_.log()));
     return DataFiles(path);
 }
 

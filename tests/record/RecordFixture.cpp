@@ -18,6 +18,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 using namespace platform;
 
@@ -38,7 +39,8 @@ std::chrono::system_clock::time_point StartTime() {
     return std::chrono::system_clock::from_time_t(1714552200);
 }
 
-RecordFixture::RecordFixture() {
+RecordSession::RecordSession(const std::filesystem::path& dataFolder,
+                             const std::function<void(Engine&)>& prepare) {
     TypeRegistry& types = test->types();
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
@@ -53,10 +55,11 @@ RecordFixture::RecordFixture() {
         test.assets().Add(path, ReadAsset(path));
     }
     StorageSettings storage;
-    storage.dataFolder = data.path();
+    storage.dataFolder = dataFolder;
     storage.credentials = CredentialStorageKind::Memory;
     const auto opened = Storage::Of(test.engine()).Open(storage);
     EXPECT_TRUE(opened) << opened.error().message();
+    if (prepare) prepare(test.engine());
 
     game_ = std::make_unique<game_testing::GameHarness>(test);
     SceneObject& object = test->scenes().CreateObject("Record");
@@ -72,27 +75,21 @@ RecordFixture::RecordFixture() {
     game_->Step();
 }
 
-std::vector<std::string> RecordFixture::RunFiles() const {
+std::vector<std::string> RecordSession::RunFiles() const {
     std::vector<std::string> names;
     const auto found = recorder_->files().Undelivered();
     if (found) names = *found;
     return names;
 }
 
-Json RecordFixture::Statements(const std::string& file) const {
+Json RecordSession::Statements(const std::string& file) const {
     const auto text = recorder_->files().Read(file);
     if (!text) return Json();
     auto parsed = ParseJson(*text);
     return parsed && parsed->isArray() ? *std::move(parsed) : Json();
 }
 
-Json RecordFixture::OnlyRun() const {
-    const std::vector<std::string> files = RunFiles();
-    EXPECT_EQ(files.size(), 1u);
-    return files.size() == 1 ? Statements(files.front()) : Json();
-}
-
-void RecordFixture::PlayOne(bool found) {
+void RecordSession::PlayOne(bool found) {
     ASSERT_TRUE(game_->WaitForPlay());
     if (found) {
         game_->TapIssue();
@@ -106,10 +103,26 @@ void RecordFixture::PlayOne(bool found) {
     game_->Step();
 }
 
-void RecordFixture::Play(const std::vector<bool>& found) {
+void RecordSession::Play(const std::vector<bool>& found) {
     game_->StartRun();
     for (const bool hit : found)
         PlayOne(hit);
+}
+
+bool RecordSession::StepUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        game_->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+Json RecordFixture::OnlyRun() const {
+    const std::vector<std::string> files = RunFiles();
+    EXPECT_EQ(files.size(), 1u);
+    return files.size() == 1 ? Statements(files.front()) : Json();
 }
 
 const Json& At(const Json& json, std::string_view path) {

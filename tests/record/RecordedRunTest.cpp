@@ -85,7 +85,7 @@ TEST_F(RecordedRun, AWonRunIsEighteenPassedMinigamesAndACompletedRunWithItsScore
     EXPECT_TRUE(At(whole, "context").Find("contextActivities") == nullptr);
 
     // Nobody signed in: the installation's identifier on the game's own page, and nothing more.
-    const std::string installation = Orvanne::Net::GenerateUUID::GetUUID(test.engine());
+    const std::string installation = Orvanne::Net::GenerateUUID::GetUUID(engine());
     EXPECT_FALSE(installation.empty());
     const std::string actor = R"({"objectType":"Agent","account":{"homePage":")" +
                               std::string(XapiVocabulary::kGame) + R"(","name":")" + installation + R"("}})";
@@ -108,7 +108,7 @@ TEST_F(RecordedRun, AWonRunIsEighteenPassedMinigamesAndACompletedRunWithItsScore
     for (const auto& entry : std::filesystem::directory_iterator(data / "statements"))
         present.push_back(entry.path().filename().string());
     EXPECT_EQ(present, std::vector<std::string>{name});
-    EXPECT_TRUE(test.log().Contains("The run's record is in " + (data / "statements" / name).string()));
+    EXPECT_TRUE(test().log().Contains("The run's record is in " + (data / "statements" / name).string()));
 }
 
 TEST_F(RecordedRun, AFailedRunTellsHowEachMinigameWasMissedAndHowLongItTook) {
@@ -213,7 +213,7 @@ TEST_F(RecordedRun, ARestartBeforeAnyMinigameEndedLeavesNoRecord) {
 }
 
 TEST_F(RecordedRun, TheSignedInPlayerIsTheActorByVxidOnThePlatformsHomePage) {
-    Engine& engine = test.engine();
+    Engine& engine = this->engine();
     engine.AddService<Orvanne::Net::DispatchTargets>();
     Orvanne::Brelvox::AccountLink::Install(engine);
     Orvanne::Net::DeploymentSettings settings;

@@ -1,10 +1,13 @@
 #include "platform/assets/Texture.h"
 
+#include "platform/assets/ImageHeader.h"
+
 #include <png.h>
 #include <turbojpeg.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -17,7 +20,8 @@ bool StartsWith(std::string_view bytes, const unsigned char* prefix, std::size_t
     return bytes.size() >= length && std::memcmp(bytes.data(), prefix, length) == 0;
 }
 
-Result<std::shared_ptr<Texture>> DecodePng(std::string path, std::string_view bytes) {
+Result<std::shared_ptr<Texture>> DecodePng(std::string path, std::string_view bytes,
+                                           std::uint64_t maxPixels) {
     // The simplified interface reports errors in the image record rather than by jumping out.
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -26,6 +30,7 @@ Result<std::shared_ptr<Texture>> DecodePng(std::string path, std::string_view by
         png_image_free(p);
     };
     const std::unique_ptr<png_image, decltype(freeImage)> reading(&image, freeImage);
+    TRY(Texture::CheckSize(image.width, image.height, maxPixels));
     image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return Error(image.message);
@@ -33,7 +38,8 @@ Result<std::shared_ptr<Texture>> DecodePng(std::string path, std::string_view by
                                      static_cast<int>(image.height), std::move(pixels));
 }
 
-Result<std::shared_ptr<Texture>> DecodeJpeg(std::string path, std::string_view bytes) {
+Result<std::shared_ptr<Texture>> DecodeJpeg(std::string path, std::string_view bytes,
+                                            std::uint64_t maxPixels) {
     const auto destroy = [](void* handle) {
         tjDestroy(handle);
     };
@@ -44,6 +50,7 @@ Result<std::shared_ptr<Texture>> DecodeJpeg(std::string path, std::string_view b
     int width = 0, height = 0, subsampling = 0, colourSpace = 0;
     if (tjDecompressHeader3(decoder.get(), data, size, &width, &height, &subsampling, &colourSpace) != 0)
         return Error(tjGetErrorStr2(decoder.get()));
+    TRY(Texture::CheckSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), maxPixels));
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     if (tjDecompress2(decoder.get(), data, size, pixels.data(), width, 0, height, TJPF_RGBA, 0) != 0)
         return Error(tjGetErrorStr2(decoder.get()));
@@ -60,10 +67,20 @@ bool Texture::CanDecode(std::string_view bytes) {
            StartsWith(bytes, kJpegStart, sizeof kJpegStart);
 }
 
-Result<std::shared_ptr<Texture>> Texture::Decode(std::string path, std::string_view bytes) {
-    if (StartsWith(bytes, kPngSignature, sizeof kPngSignature)) return DecodePng(std::move(path), bytes);
-    if (StartsWith(bytes, kJpegStart, sizeof kJpegStart)) return DecodeJpeg(std::move(path), bytes);
-    return Error("not a PNG or JPEG image");
+Result<void> Texture::CheckSize(std::uint64_t width, std::uint64_t height, std::uint64_t maxPixels) {
+    if (width == 0 || height == 0 || width <= maxPixels / height) return {};
+    return Error("the image is " + std::to_string(width) + "x" + std::to_string(height) +
+                 " pixels, more than the " + std::to_string(maxPixels) + " allowed");
+}
+
+Result<std::shared_ptr<Texture>> Texture::Decode(std::string path, std::string_view bytes,
+                                                 std::uint64_t maxPixels) {
+    if (!CanDecode(bytes)) return Error("not a PNG or JPEG image");
+    // The header is read first, by a reader of its own, before the decoder is given anything.
+    TRY_ASSIGN(const ImageHeader header, ImageHeader::Read(bytes));
+    TRY(CheckSize(header.width, header.height, maxPixels));
+    if (header.format == ImageHeader::Format::Png) return DecodePng(std::move(path), bytes, maxPixels);
+    return DecodeJpeg(std::move(path), bytes, maxPixels);
 }
 
 }  // namespace platform

@@ -7,15 +7,56 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace platform {
 
 namespace {
+
+// The drawing written again for the SVG decoder, which reads XML its own way and keeps (leaks) what it
+// read whenever it finds no positive size in it: its width and height are given first, as the pixels
+// the header says, and no attribute value keeps a ">", at which the decoder would end the tag (none of
+// the values it draws with has one). None when the drawing is not well-formed XML.
+std::optional<std::string> WrittenForDecoder(std::string_view bytes, const ImageHeader& header) {
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default & ~pugi::parse_doctype,
+                              pugi::encoding_utf8)) {
+        return std::nullopt;
+    }
+    for (pugi::xml_node node = document.first_child(); node;) {
+        for (pugi::xml_attribute attribute : node.attributes()) {
+            std::string value = attribute.value();
+            if (value.find('>') == std::string::npos) continue;
+            value.erase(std::remove(value.begin(), value.end(), '>'), value.end());
+            attribute.set_value(value.c_str());
+        }
+        // Depth first without recursion: the first child, else the next sibling of the nearest ancestor.
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node) node = node.next_sibling();
+    }
+    pugi::xml_node root = document.document_element();
+    root.remove_attribute("width");
+    root.remove_attribute("height");
+    root.prepend_attribute("height").set_value(std::to_string(header.height).c_str());
+    root.prepend_attribute("width").set_value(std::to_string(header.width).c_str());
+    std::ostringstream written;
+    document.save(written, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(written).str();
+}
 
 // An SVG drawing, drawn at the size its header gives.
 Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view bytes,
@@ -23,8 +64,10 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
     TRY_ASSIGN(const ImageHeader header, ImageHeader::Read(bytes));
     if (header.format != ImageHeader::Format::Svg) return Error("not a PNG, JPEG or SVG image");
     TRY(Texture::CheckSize(header.width, header.height, maxPixels));
-    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const std::optional<std::string> written = WrittenForDecoder(bytes, header);
+    if (!written) return Error("not a PNG, JPEG or SVG image");
+    if (written->size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
+    SDL_RWops* stream = SDL_RWFromConstMem(written->data(), static_cast<int>(written->size()));
     const SdlPtr<SDL_Surface> decoded(stream ? IMG_LoadSVG_RW(stream) : nullptr);
     if (stream) SDL_RWclose(stream);
     if (!decoded) return Error(IMG_GetError());

@@ -26,8 +26,9 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     std::string size;
     bool noSplash = false;
     CLI::App app{"The construction-inspection training game."};
-    app.add_option("--scene", options.scene,
-                   "Scene to load, by name (assets/Scenes/NAME.json); default Gallery");
+    app.add_option(
+        "--scene", options.scene,
+        "Scene to load, by name (assets/Scenes/NAME.json); default Main, the game (Gallery: the UI gallery)");
     app.add_flag("--headless", options.headless, "Draw offscreen, without a window (screenshots still work)");
     app.add_option("--size", size, "Window or offscreen size in pixels, WxH (default 1280x720)");
     app.add_option("--dt", options.dt, "Run a fixed simulated step of this many seconds, as fast as possible")
@@ -42,6 +43,9 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     app.add_option("--settings", options.settings, "Deployment settings file");
     app.add_option("--log-file", options.logFile, "Also write every log line to this file as \"LEVEL text\"");
     app.add_flag("--no-splash", noSplash, "Skip the start-up splash");
+    app.add_option("--language", options.language,
+                   "Language of the game's texts, en or es (default: the stored choice, else the system's)")
+        ->check(CLI::IsMember({"en", "es"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

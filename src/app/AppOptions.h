@@ -8,7 +8,7 @@
 
 // What the command line asks of a run.
 struct AppOptions {
-    std::string scene = "Gallery";
+    std::string scene = "Main";
     std::string assets;
     bool headless = false;
     int width = 1280;
@@ -23,6 +23,7 @@ struct AppOptions {
     std::string settings;
     std::string logFile;
     bool splash = true;
+    std::string language;  // "en" or "es"; empty: the stored preference, else the system language
 };
 
 // Parses the arguments: the options of a run, none when --help was asked for (the help is printed), or

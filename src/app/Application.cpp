@@ -2,6 +2,7 @@
 
 #include "account/PlatformClient.h"
 #include "app/AppTypes.h"
+#include "app/LanguageChoice.h"
 #include "app/ReportFailure.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
@@ -17,6 +18,8 @@
 #include "platform/runtime/PacedClock.h"
 #include "platform/runtime/RealClock.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Storage.h"
 #include "platform/system/LinkOpener.h"
 #include "platform/system/SplashScreen.h"
 #include "platform/touch/InputSystem.h"
@@ -140,12 +143,22 @@ platform::Result<void> Application::StartPlatformClient() {
         Orvanne::Net::DeploymentSettings::kApiBaseVariable);
     if (options_.settings.empty() && !(apiBase && !apiBase->empty())) {
         engine_->log().Message("No platform settings: playing offline");
+        OpenOfflineStorage();
         return {};
     }
     const auto started =
         Orvanne::Brelvox::PlatformClient::Start(*engine_, {options_.settings, {}, options_.dataDir});
     if (!started) return platform::Error("The platform client cannot start: " + started.error().message());
     return {};
+}
+
+void Application::OpenOfflineStorage() {
+    // An offline run keeps its preferences too (the language among them); it needs no credentials.
+    platform::StorageSettings storage;
+    storage.dataFolder = platform::DataFolder::Resolve(options_.dataDir, storage.appName);
+    storage.credentials = platform::CredentialStorageKind::Memory;
+    if (const auto opened = platform::Storage::Of(*engine_).Open(storage); !opened)
+        engine_->log().Warning("Preferences stay in memory for this run: " + opened.error().message());
 }
 
 int Application::Run() {
@@ -156,6 +169,7 @@ int Application::Run() {
     engine_->AddSystem(std::make_unique<platform::PhysicsSystem>(*engine_));
     if (options_.splash) engine_->Service<platform::SplashScreen>().Show(kSplashSeconds);
 
+    LanguageChoice::Apply(*engine_, LanguageChoice::Choose(*engine_, options_.language));
     platform::SceneManager& scenes = engine_->scenes();
     if (!scenes.CanLoadScene(options_.scene)) {
         engine_->log().Error("No scene '" + options_.scene + "' in " + AssetFolder(options_).string());

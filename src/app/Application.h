@@ -36,6 +36,7 @@ class Application {
     platform::Result<void> StartPlatformClient();
     // A window and a device drawing into it.
     platform::Result<std::unique_ptr<platform::GraphicsDevice>> OpenWindow();
+    void OpenOfflineStorage();
     void OpenDisplay();
     platform::Result<void> LoadScript();
     std::uint64_t RunFrames();

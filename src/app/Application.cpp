@@ -6,10 +6,15 @@
 #include "app/ReportFailure.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
+#include "platform/assets/Assets.h"
 #include "platform/assets/FileAssetSource.h"
+#include "platform/assets/StandardLoaders.h"
+#include "platform/assets/Texture.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/NullGraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlGraphicsDevice.h"
 #include "platform/render/SdlWindow.h"
@@ -63,7 +68,8 @@ Application::Application(const AppOptions& options) : options_(options) {
     settings.assetSource = std::make_unique<platform::FileAssetSource>(AssetFolder(options_));
     settings.console = platform::Log::Console::StandardOutput;
     // Without a seed every run draws differently (request hashes among them); --seed replays a run.
-    settings.seed = options_.seed ? *options_.seed : std::random_device{}();
+    seed_ = options_.seed ? *options_.seed : std::random_device{}();
+    settings.seed = seed_;
     engine_ = std::make_unique<platform::Engine>(std::move(settings));
     platform::AddPresentationLayer(*engine_);
     engine_->AddService<Orvanne::Net::DispatchTargets>();
@@ -91,12 +97,17 @@ void Application::OpenDisplay() {
         } else {
             window_.reset();
             // Nothing could close this run; one that was given no end of its own stops after a while.
-            const bool endless = options_.frames == 0 && options_.script.empty();
+            const bool endless = options_.frames == 0 && options_.script.empty() && !options_.autoplay;
             if (endless) stopAfterSeconds_ = kFallbackSeconds;
             engine_->log().Warning("No window (" + windowed.error().message() +
                                    "): drawing offscreen instead" +
                                    (endless ? ", for " + Fixed(kFallbackSeconds) + " s" : std::string()));
         }
+    }
+    if (!device && options_.nullRenderer) {
+        device = std::make_unique<platform::NullGraphicsDevice>(options_.width, options_.height);
+        // Nothing is drawn, so images are read for their size alone.
+        platform::RegisterImageLoaders(engine_->assets(), &platform::Texture::SizeOnly);
     }
     if (!device) {
         auto offscreen = platform::SdlGraphicsDevice::CreateOffscreen(options_.width, options_.height);
@@ -152,6 +163,15 @@ platform::Result<void> Application::StartPlatformClient() {
     return {};
 }
 
+void Application::StartAutoplay() {
+    AutoPlayer::Options bot;
+    bot.accuracy = options_.accuracy;
+    // The bot draws from its own generator, so that it leaves the game's draws as a player would.
+    bot.seed = seed_ ^ 0x5a5a5a5au;
+    bot.screenshots = options_.autoplayShots;
+    autoplay_ = &engine_->AddSystem(std::make_unique<AutoPlayer>(*engine_, bot, renderer_));
+}
+
 void Application::OpenOfflineStorage() {
     // An offline run keeps its preferences too (the language among them); it needs no credentials.
     platform::StorageSettings storage;
@@ -165,6 +185,7 @@ int Application::Run() {
     if (const auto started = StartPlatformClient(); !started) return ReportFailure(started.error(), 2);
     OpenDisplay();
     if (const auto loaded = LoadScript(); !loaded) return ReportFailure(loaded.error(), 2);
+    if (options_.autoplay) StartAutoplay();
     engine_->AddSystem(std::make_unique<platform::InputSystem>(*engine_));
     engine_->AddSystem(std::make_unique<platform::PhysicsSystem>(*engine_));
     if (options_.splash) engine_->Service<platform::SplashScreen>().Show(kSplashSeconds);
@@ -183,6 +204,14 @@ int Application::Run() {
     Summarise(frames, realSeconds);
 
     if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
+    if (autoplay_ && autoplay_->stalled())
+        return ReportFailure(platform::Error("The autoplay run stalled"), 1);
+    if (autoplay_ && !autoplay_->finished()) {
+        const platform::Error unfinished("The autoplay run did not finish within " + std::to_string(frames) +
+                                         " frames");
+        engine_->log().Error(unfinished.message());
+        return ReportFailure(unfinished, 1);
+    }
     if (script_ && !script_->finished()) {
         const platform::Error unfinished("The script " + options_.script + " did not finish within " +
                                          std::to_string(frames) + " frames");

@@ -15,6 +15,7 @@ class RenderSystem;
 class SdlWindow;
 }  // namespace platform
 
+class AutoPlayer;
 class ScriptRunner;
 
 // One run of the program: builds the engine the options describe (a window when a display is there,
@@ -37,6 +38,7 @@ class Application {
     // A window and a device drawing into it.
     platform::Result<std::unique_ptr<platform::GraphicsDevice>> OpenWindow();
     void OpenOfflineStorage();
+    void StartAutoplay();
     void OpenDisplay();
     platform::Result<void> LoadScript();
     std::uint64_t RunFrames();
@@ -48,6 +50,8 @@ class Application {
     std::unique_ptr<platform::Engine> engine_;
     platform::RenderSystem* renderer_ = nullptr;
     ScriptRunner* script_ = nullptr;
+    AutoPlayer* autoplay_ = nullptr;
     bool screenshotFailed_ = false;
+    std::uint32_t seed_ = 0;
     std::optional<double> stopAfterSeconds_;
 };

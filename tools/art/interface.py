@@ -222,6 +222,12 @@ def general(root):
             "resume": t("Resume", "Seguir"),
             "restart": t("Restart", "Reiniciar"),
             "result": t("Result", "Resultado"),
+            "site": t("SITE", "OBRA"),
+            "lookFor": t("LOOK FOR", "BUSCA"),
+            "type.Plans": t("Plans", "Planos"),
+            "type.PPE": t("Protective equipment", "Equipo de protección"),
+            "type.Safety": t("Safety", "Seguridad"),
+            "type.TCD": t("Traffic control", "Control de tráfico"),
         },
         "sprites": {
             "issueType.Plans": f"{UI}/IssueType_Plans", "issueType.PPE": f"{UI}/IssueType_PPE",

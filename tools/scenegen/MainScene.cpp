@@ -37,19 +37,32 @@ Json GameCall(const char* method) {
 }
 
 // A screen that slides in from above and drops away tilting, waiting below the screen until shown.
-Node Panel(const std::string& name, float width, float height, bool card = true) {
+Node Panel(const std::string& name, float width, float height, bool card = true,
+           std::vector<Json> onFinished = {}) {
     Node panel(name);
     panel.At(0, -kPanelOffset);
     panel.With(Rect(width, height));
     if (card) panel.With(Image(Ui("Panel")));
     panel
         .With(PositionTween(Vec(0, kPanelOffset), Vec(0, 0), 0.5f,
-                            {{"method", "EaseInOut"}, {"ignoreTimeScale", true}}))
+                            {{"method", "EaseInOut"},
+                             {"ignoreTimeScale", true},
+                             {"onFinished", List(std::move(onFinished))}}))
         .With(Component(
             "TweenRotation",
             {{"from", Vec(0, 0, 0)}, {"to", Vec(0, 0, -12)}, {"duration", Num(0.5f)}, {"enabled", false}}))
         .With(Component("GamePanel", {{"topPos_Y", kPanelOffset}, {"bottomPos_Y", -kPanelOffset}}));
     return panel;
+}
+
+// The title in a card's coloured band (the top seventh of the card).
+Node Header(const std::string& text, float width, float height) {
+    Node title("Header");
+    title.At(0, height * 0.5f - height * 0.07f)
+        .With(Rect(width - 80, height * 0.12f))
+        .With(Label(text, 34, "#ffffff", "MiddleCenter", "Bold"))
+        .With(Localized());
+    return title;
 }
 
 Node Text(const std::string& name, float x, float y, float width, float height, const std::string& text,
@@ -83,8 +96,11 @@ class MainSceneBuilder {
   public:
     MainSceneBuilder(const content::General& general, StringTables& texts)
         : general_(general), texts_(texts) {
-        for (const auto& [name, text] : general.screens)
+        for (const auto& [name, text] : general.screens) {
             texts_.Reference("UI/" + name, text);
+            // The issue types' names also go under the keys that enum values are localized with.
+            if (name.rfind("type.", 0) == 0) texts_.Reference("Enum/IssueType/" + name.substr(5), text);
+        }
         for (const content::Text& line : general.talkBubble)
             texts_.Reference(line.en, line);
         for (const auto& [role, sprite] : general.sprites)
@@ -109,9 +125,9 @@ class MainSceneBuilder {
         ui.Add(HintPanel());
         ui.Add(EndScreen());
         ui.Add(EndInfo());
-        ui.Add(IntroPanel());
         ui.Add(StartScreen());
         ui.Add(LinksPanel());
+        ui.Add(IntroPanel());
         ui.Add(PausedPanel());
         ui.Add(ResultPanel());
         roots.push_back(std::move(ui));
@@ -258,18 +274,19 @@ class MainSceneBuilder {
                             {{"talkBubbleTween", RefTo("/UI/GameUI/Guide/Bubble", "TweenScale")},
                              {"panelImage", "/UI/GameUI/Guide/Bubble/Inspector"},
                              {"theThing", "/UI/GameUI/Guide/Bubble/Thing"}}));
+        // Bottom left, clear of the middle of the plan and of the site; the second line comes down to 75.
         Node bubble("Bubble");
-        bubble.At(0, 150).Scaled(0, 0, 1).With(RectAt(0.5f, 0, 820, 170)).With(Grow(0.35f));
-        bubble.Add(
-            Picture("Inspector", -330, 0, 120, 160, Ui("Inspector_Point"), {{"catchesPointerInput", false}}));
+        bubble.At(20, 150).Scaled(0, 0, 1).With(RectAt(0, 0, 640, 150)).With(Grow(0.35f));
+        bubble.Add(Picture("Inspector", -255, -5, 100, 134, Ui("Inspector_Point"),
+                           {{"catchesPointerInput", false}}));
         Node thing("Thing");
-        thing.At(70, 10)
-            .With(Rect(640, 150))
+        thing.At(60, 0)
+            .With(Rect(500, 130))
             .With(Image(sprites_["talkBubble"], {{"catchesPointerInput", false}}));
         thing.Add(Node("Text")
-                      .At(0, 12)
-                      .With(Rect(600, 110))
-                      .With(Label("", 40, kInk, "MiddleCenter", "Bold"))
+                      .At(0, 10)
+                      .With(Rect(460, 96))
+                      .With(Label("", 34, kInk, "MiddleCenter", "Bold"))
                       .With(Component("TextOutline", {{"effectColor", "#000000cc"},
                                                       {"effectDistance", Vec2(2, -2)},
                                                       {"enabled", false}})));
@@ -280,15 +297,17 @@ class MainSceneBuilder {
     }
 
     Node PhaseBanner() {
-        Node panel = Panel("PhaseUp", 520, 360);
-        panel.Add(Text("Label", 0, 120, 440, 64, Say("phase"), 46, kNavy, "MiddleCenter", "Bold"));
-        panel.Add(Picture("Number", 0, -10, 170, 170, sprites_["phaseNumber.1"]));
-        panel.Add(Text("Note", 0, -135, 460, 50, Say("phaseNote"), 22, kInk));
+        Node panel = Panel("PhaseUp", 520, 380);
+        panel.Add(Header(Say("phase"), 520, 380));
+        panel.Add(Picture("Number", 0, -10, 180, 180, sprites_["phaseNumber.1"]));
+        panel.Add(Text("Note", 0, -140, 460, 50, Say("phaseNote"), 22, kInk));
         return panel;
     }
 
     Node ScorePanel() {
-        Node panel = Panel("Score", 960, 470);
+        // Once the panel moves, the first minigame's talk bubble has said its piece.
+        Node panel =
+            Panel("Score", 960, 480, true, {Call("/UI/GameUI/Guide", "GameIntroPanelController", "Hide")});
         panel.With(Component("ScorePanelController",
                              {{"resultPanelRight", "/UI/Score/Right"},
                               {"resultPanelWrong", "/UI/Score/Wrong"},
@@ -303,30 +322,30 @@ class MainSceneBuilder {
                               {"maxStrikes", kMaxStrikes}}));
         Node right("Right");
         right.With(RectFill());
-        right.Add(Text("Heading", 0, 170, 800, 64, Say("found"), 40, kGreen, "MiddleCenter", "Bold"));
-        right.Add(Picture("Icon", -330, 20, 170, 170, sprites_["issueType.Plans"]));
-        right.Add(Picture("Check", -260, -50, 64, 64, sprites_["check"]));
-        right.Add(Node("Feedback").At(110, 20).With(Rect(620, 230)).With(Label("", 25, kInk, "MiddleLeft")));
+        right.Add(Header(Say("found"), 960, 480));
+        right.Add(Picture("Icon", -330, 10, 170, 170, sprites_["issueType.Plans"]));
+        right.Add(Picture("Check", -255, -60, 72, 72, sprites_["check"]));
+        right.Add(Node("Feedback").At(110, 20).With(Rect(620, 230)).With(Label("", 26, kInk, "MiddleLeft")));
         Node wrong("Wrong");
         wrong.Inactive().With(RectFill());
-        wrong.Add(Text("Heading", 0, 170, 800, 64, Say("missed"), 40, kRed, "MiddleCenter", "Bold"));
-        wrong.Add(Text("Text", 110, 20, 620, 230, Say("missedText"), 27, kInk, "MiddleLeft"));
+        wrong.Add(Header(Say("missed"), 960, 480));
+        wrong.Add(Picture("Icon", -330, 10, 150, 150, sprites_["strike"]));
+        wrong.Add(Text("Text", 110, 20, 620, 230, Say("missedText"), 28, kInk, "MiddleLeft"));
         panel.Add(std::move(right));
         panel.Add(std::move(wrong));
 
         panel.Add(
-            Text("StrikesLabel", -250, -170, 220, 60, Say("strikes"), 26, kNavy, "MiddleRight", "Bold"));
-        panel.Add(Node("From").At(-330, 20).With(Rect(96, 96)));
+            Text("StrikesLabel", -250, -168, 220, 60, Say("strikes"), 26, kNavy, "MiddleRight", "Bold"));
+        panel.Add(Node("From").At(-330, 10).With(Rect(96, 96)));
         for (int i = 1; i <= kMaxStrikes; ++i) {
             const float x = -90.f + static_cast<float>(i - 1) * 84.f;
-            const std::string n = std::to_string(i);
-            panel.Add(Picture("Slot" + n, x, -170, 72, 72, sprites_["strikeSlot"]));
+            panel.Add(Picture("Slot" + std::to_string(i), x, -168, 72, 72, sprites_["strikeSlot"]));
         }
         for (int i = 1; i <= kMaxStrikes; ++i) {
             const std::string n = std::to_string(i);
             Node mark("Strike" + n);
             mark.Inactive()
-                .At(-330, 20)
+                .At(-330, 10)
                 .With(Rect(72, 72))
                 .With(Image(sprites_["strike"]))
                 .With(Grow(0.2f))
@@ -341,20 +360,19 @@ class MainSceneBuilder {
         next.At(-30, 30)
             .With(RectAt(1, 0, 110, 110))
             .With(Image(sprites_["button.next"]))
-            .With(Button(
-                {GameCall("TapNextBtn"), Call("/UI/GameUI/Guide", "GameIntroPanelController", "Hide")}));
+            .With(Button({GameCall("TapNextBtn")}));
         panel.Add(std::move(next));
         return panel;
     }
 
     Node HintPanel() {
-        Node panel = Panel("Hint", 900, 470);
-        panel.Add(Text("Title", 0, 175, 800, 60, Say("hintTitle"), 38, kNavy, "MiddleCenter", "Bold"));
-        panel.Add(Picture("Icon", -330, 20, 160, 160, sprites_["issueType.Plans"]));
-        panel.Add(Node("Text").At(100, 20).With(Rect(600, 240)).With(Label("", 25, kInk, "MiddleLeft")));
+        Node panel = Panel("Hint", 900, 480);
+        panel.Add(Header(Say("hintTitle"), 900, 480));
+        panel.Add(Picture("Icon", -320, 10, 160, 160, sprites_["issueType.Plans"]));
+        panel.Add(Node("Text").At(100, 10).With(Rect(600, 240)).With(Label("", 26, kInk, "MiddleLeft")));
         Node again = LabelButton("PlayAgain", sprites_["button.primary"], 320, 96, Say("playAgain"), 32,
                                  {GameCall("EndHintPanel"), GameCall("ResetButton_OnClick")});
-        again.At(0, -165);
+        again.At(0, -170);
         panel.Add(std::move(again));
         return panel;
     }
@@ -362,7 +380,7 @@ class MainSceneBuilder {
     Node EndScreen() {
         Node panel = Panel("EndScore", 980, 620);
         panel.With(
-            Component("EndPanelJazz", {{"letterScale", RefTo("/UI/EndScore/Win/Title", "TweenScale")},
+            Component("EndPanelJazz", {{"letterScale", RefTo("/UI/EndScore/Win/Header", "TweenScale")},
                                        {"scoreScale", RefTo("/UI/EndScore/Win/Score", "TweenScale")},
                                        {"starScale", RefTo("/UI/EndScore/Win/Stars", "TweenScale")},
                                        {"phonePopup", RefTo("/UI/EndScore/Phone", "TweenPosition")},
@@ -372,26 +390,26 @@ class MainSceneBuilder {
         Node phone("Phone");
         phone.Inactive()
             .At(-270, -900)
-            .With(Rect(300, 488))
+            .With(Rect(290, 470))
             .With(Image(sprites_["ending.win"], {{"preserveAspect", true}}))
-            .With(PositionTween(Vec(-270, -900), Vec(-270, 0), 0.6f,
+            .With(PositionTween(Vec(-270, -900), Vec(-270, -38), 0.6f,
                                 {{"method", "EaseOut"}, {"ignoreTimeScale", true}}));
         panel.Add(std::move(phone));
 
         Node win("Win");
         win.With(RectFill());
-        win.Add(Text("Title", 150, 210, 560, 80, Say("winTitle"), 46, kGreen, "MiddleCenter", "Bold")
-                    .Scaled(0, 0, 1)
-                    .With(Grow(0.5f)));
-        win.Add(Text("ScoreLabel", 150, 110, 560, 50, Say("score"), 28, kInk));
+        Node winTitle = Header(Say("winTitle"), 980, 620);
+        winTitle.Scaled(0, 0, 1).With(Grow(0.5f));
+        win.Add(std::move(winTitle));
+        win.Add(Text("ScoreLabel", 150, 150, 560, 50, Say("score"), 30, kInk));
         win.Add(Node("Score")
-                    .At(150, 30)
+                    .At(150, 65)
                     .Scaled(0, 0, 1)
                     .With(Rect(400, 110))
                     .With(Label("", 84, kNavy, "MiddleCenter", "Bold"))
                     .With(Grow(0.5f)));
         Node stars("Stars");
-        stars.At(150, -90).Scaled(0, 0, 1).With(Rect(360, 110)).With(Grow(0.6f));
+        stars.At(150, -70).Scaled(0, 0, 1).With(Rect(360, 110)).With(Grow(0.6f));
         for (int i = 0; i < 3; ++i)
             stars.Add(Picture("Star" + std::to_string(i + 1), -120.f + 120.f * static_cast<float>(i),
                               i == 1 ? 14.f : 0.f, 100, 100, sprites_["star"]));
@@ -400,16 +418,16 @@ class MainSceneBuilder {
 
         Node fail("Fail");
         fail.Inactive().With(RectFill());
-        fail.Add(Text("Title", 150, 210, 560, 80, Say("failTitle"), 44, kRed, "MiddleCenter", "Bold"));
-        fail.Add(Text("ScoreLabel", 150, 110, 560, 50, Say("score"), 28, kInk));
+        fail.Add(Header(Say("failTitle"), 980, 620));
+        fail.Add(Text("ScoreLabel", 150, 150, 560, 50, Say("score"), 30, kInk));
         fail.Add(Node("Score")
-                     .At(150, 30)
+                     .At(150, 65)
                      .Scaled(0, 0, 1)
                      .With(Rect(400, 110))
                      .With(Label("", 84, kRed, "MiddleCenter", "Bold"))
                      .With(Grow(0.5f)));
         Node crosses("Crosses");
-        crosses.At(150, -90).Scaled(0, 0, 1).With(Rect(330, 100)).With(Grow(0.6f));
+        crosses.At(150, -70).Scaled(0, 0, 1).With(Rect(330, 100)).With(Grow(0.6f));
         for (int i = 0; i < kMaxStrikes; ++i)
             crosses.Add(Picture("Cross" + std::to_string(i + 1), -105.f + 105.f * static_cast<float>(i), 0,
                                 90, 90, sprites_["strike"]));
@@ -417,7 +435,7 @@ class MainSceneBuilder {
         panel.Add(std::move(fail));
 
         Node next = LabelButton("Next", sprites_["button.primary"], 320, 96, Say("continue"), 32, {});
-        next.At(150, -225).Scaled(0, 0, 1).With(Grow(0.4f));
+        next.At(150, -210).Scaled(0, 0, 1).With(Grow(0.4f));
         panel.Add(std::move(next));
         return panel;
     }
@@ -438,8 +456,8 @@ class MainSceneBuilder {
 
     // The pages of the intro or the outro: a picture of the inspector beside the page's text.
     void AddPages(Node& panel, const std::vector<content::IntroPage>& pages) {
-        panel.Add(Picture("Face", -300, -10, 250, 333, pages.front().image, {{"preserveAspect", true}}));
-        panel.Add(Node("Text").At(110, 10).With(Rect(560, 300)).With(Label("", 27, kInk, "MiddleLeft")));
+        panel.Add(Picture("Face", -300, -35, 240, 320, pages.front().image, {{"preserveAspect", true}}));
+        panel.Add(Node("Text").At(100, -10).With(Rect(560, 300)).With(Label("", 28, kInk, "MiddleLeft")));
     }
 
     Node IntroPanel() {
@@ -451,7 +469,7 @@ class MainSceneBuilder {
                                            {"nextButton", RefTo("/UI/Intro/Next", "TweenScale")},
                                            {"thePanel", "/UI/Intro"},
                                            {"but", "/UI/Intro/Next"}}));
-        panel.Add(Text("Title", 0, 205, 820, 56, Say("introTitle"), 34, kNavy, "MiddleCenter", "Bold"));
+        panel.Add(Header(Say("introTitle"), 940, 500));
         AddPages(panel, general_.introPages);
         Node next("Next");
         next.At(-28, 28)
@@ -505,7 +523,7 @@ class MainSceneBuilder {
                                            {"link1", RefTo("/UI/EndInfo/Link1", "TweenScale")},
                                            {"link2", RefTo("/UI/EndInfo/Link2", "TweenScale")},
                                            {"thePanel", "/UI/EndInfo"}}));
-        panel.Add(Text("Title", 0, 235, 820, 56, Say("winTitle"), 34, kGreen, "MiddleCenter", "Bold"));
+        panel.Add(Header(Say("winTitle"), 980, 560));
         AddPages(panel, general_.outroPages);
         Node next("Next");
         next.At(-28, 28)
@@ -568,41 +586,41 @@ class MainSceneBuilder {
     }
 
     Node LinksPanel() {
-        Node panel = Panel("Links", 900, 500);
-        panel.Add(Text("Title", 0, 195, 800, 60, Say("creditsTitle"), 38, kNavy, "MiddleCenter", "Bold"));
-        panel.Add(Text("Text", 0, 70, 780, 170, Say("creditsText"), 25, kInk));
-        panel.Add(Text("LinksTitle", 0, -45, 780, 44, Say("linksTitle"), 26, kNavy, "MiddleCenter", "Bold"));
+        Node panel = Panel("Links", 900, 520);
+        panel.Add(Header(Say("creditsTitle"), 900, 520));
+        panel.Add(Text("Text", 0, 95, 780, 150, Say("creditsText"), 25, kInk));
+        panel.Add(Text("LinksTitle", 0, -20, 780, 44, Say("linksTitle"), 26, kNavy, "MiddleCenter", "Bold"));
         for (std::size_t i = 0; i < general_.links.size() && i < 2; ++i) {
             Node link = LinkButton("/UI/Links", "Link" + std::to_string(i + 1), general_.links[i],
                                    "Links/" + std::to_string(i + 1));
-            link.At(-170.f + 340.f * static_cast<float>(i), -115);
+            link.At(-170.f + 340.f * static_cast<float>(i), -95);
             panel.Add(std::move(link));
         }
         Node close = LabelButton("Close", sprites_["button.primary"], 220, 76, Say("close"), 28,
                                  {Call("/UI/Links", "GamePanel", "Hide")});
-        close.At(0, -200);
+        close.At(0, -190);
         panel.Add(std::move(close));
         return panel;
     }
 
     Node PausedPanel() {
         Node panel = Panel("Paused", 560, 420);
-        panel.Add(Text("Title", 0, 140, 480, 70, Say("paused"), 48, kNavy, "MiddleCenter", "Bold"));
+        panel.Add(Header(Say("paused"), 560, 420));
         Node resume = LabelButton("Resume", sprites_["button.primary"], 320, 96, Say("resume"), 32,
                                   {GameCall("PauseButton_OnTap")});
-        resume.At(0, 10);
+        resume.At(0, 20);
         panel.Add(std::move(resume));
         Node restart = LabelButton("Restart", sprites_["button.secondary"], 320, 96, Say("restart"), 32,
                                    {GameCall("ResetButton_PauseMenu_OnTap")});
-        restart.At(0, -120);
+        restart.At(0, -110);
         panel.Add(std::move(restart));
         return panel;
     }
 
     Node ResultPanel() {
         Node panel = Panel("Result", 420, 320);
-        panel.Add(Text("Title", 0, 110, 380, 56, Say("result"), 32, kNavy, "MiddleCenter", "Bold"));
-        panel.Add(Picture("Picture", 0, -30, 180, 180, sprites_["check"]));
+        panel.Add(Header(Say("result"), 420, 320));
+        panel.Add(Picture("Picture", 0, -25, 180, 180, sprites_["check"]));
         return panel;
     }
 

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kPixelsPerUnit = 100.f;
 constexpr float kPlanHiddenY = 2200.f;  // above the top of the tallest canvas (portrait phones)
+constexpr const char* kOutOfPlay = "#8c96a0";
+constexpr float kCardHeight = 240.f;
+constexpr float kCardGap = 40.f;
 
 // Positions in a view of the catalogue (pixels from its top left, y down) as offsets from its centre,
 // y up: the frame of the plan's canvas units and, divided by the pixels per unit, of the world.
@@ -58,6 +61,15 @@ class TemplateBuilder {
                      .With(Component("FitSceneView", {{"width", Num(frame_.width / kPixelsPerUnit)},
                                                       {"height", Num(frame_.height / kPixelsPerUnit)}})));
         root.Add(Node("SceneView").With(Component("SpriteRenderer", {{"sprite", game_.sceneView.sprite}})));
+        // On screens wider than the site, the site goes on at both sides, mirrored and dimmed: out of play.
+        for (const float side : {-1.f, 1.f}) {
+            root.Add(Node(side < 0 ? "SceneViewLeft" : "SceneViewRight")
+                         .At(side * frame_.width / kPixelsPerUnit, 0)
+                         .With(Component("SpriteRenderer", {{"sprite", game_.sceneView.sprite},
+                                                            {"flipX", true},
+                                                            {"color", kOutOfPlay},
+                                                            {"sortingOrder", -1}})));
+        }
         int order = 10;
         for (const auto* parts : {&game_.parts, &game_.linkedParts}) {
             for (const content::Part& part : *parts)
@@ -81,9 +93,9 @@ class TemplateBuilder {
             // it is) completes the minigame and a tap on any other part still misses.
             buttons.PushBack(TapPath(game_.parts.front()));
         } else {
-            for (const auto* list : {&game_.parts, &game_.linkedParts})
-                for (const content::Part& part : *list)
-                    buttons.PushBack(TapPath(part) + "/Button");
+            // The linked parts stay out: one that no situation brings into play is never set up.
+            for (const content::Part& part : game_.parts)
+                buttons.PushBack(TapPath(part) + "/Button");
         }
         const content::Timing& timing = game_.timing;
         return Component("OrderedTapsMinigame",
@@ -191,6 +203,8 @@ class TemplateBuilder {
             for (const content::Part& part : *list)
                 taps.Add(TapNode(part));
         canvas.Add(std::move(taps));
+        canvas.Add(SiteCard());
+        canvas.Add(Legend());
         canvas.Add(PlanNode());
         canvas.Add(PlanClockNode());
         return canvas;
@@ -215,7 +229,8 @@ class TemplateBuilder {
         button.With(RectFill())
             .With(TapArea())
             .With(Button({}))
-            .With(Component(buttonType, {{"alwaysAvailable", oneByOne}}))
+            // Every part's button counts as a wrong one until the part is set up as the issue.
+            .With(Component(buttonType, {{"failOnPress", true}, {"alwaysAvailable", oneByOne}}))
             .With(ScaleTween(Vec(0, 0, 1), Vec(1, 1, 1), 0.15f));
         button.Scaled(0, 0, 1);
         miss.Add(std::move(button));
@@ -257,9 +272,9 @@ class TemplateBuilder {
         plan.Add(std::move(images));
         plan.Add(std::move(objects));
         plan.Add(Node("Title")
-                     .At(24, -18)
-                     .With(RectAt(0, 1, 240, 56))
-                     .With(Label("${UI/plan}", 34, "#ffffff", "MiddleLeft", "Bold"))
+                     .At(0, -16)
+                     .With(RectAt(0.5f, 1, 300, 56))
+                     .With(Label("${UI/plan}", 36, "#ffffff", "MiddleCenter", "Bold"))
                      .With(Localized()));
         const std::string site = texts_.Reference("Site/" + SceneTypeIndexName(game_), game_.site);
         plan.Add(Node("Site")
@@ -276,6 +291,58 @@ class TemplateBuilder {
         return plan;
     }
 
+    // Screens taller than the site (a phone held upright) show, above it, what the site is, and below it,
+    // the kinds of issue to look for; elsewhere both lie beyond the screen's edge.
+    Node SiteCard() {
+        const float y = frame_.height * 0.5f + kCardGap + kCardHeight * 0.5f;
+        Node card("SiteCard");
+        card.At(0, y)
+            .With(Rect(frame_.width - 80, kCardHeight))
+            .With(Image("Inspection/UI/Panel", {{"catchesPointerInput", false}}));
+        card.Add(CardTitle("${UI/site}"));
+        card.Add(
+            Node("Text")
+                .At(0, -24)
+                .With(Rect(frame_.width - 160, kCardHeight - 70))
+                .With(Label(texts_.Reference("Site/" + SceneTypeIndexName(game_), game_.site), 30, "#24303f"))
+                .With(Localized()));
+        return card;
+    }
+
+    Node Legend() const {
+        const float y = -(frame_.height * 0.5f + kCardGap + kCardHeight * 0.5f);
+        Node card("Legend");
+        card.At(0, y)
+            .With(Rect(frame_.width - 80, kCardHeight))
+            .With(Image("Inspection/UI/Panel", {{"catchesPointerInput", false}}));
+        card.Add(CardTitle("${UI/lookFor}"));
+        int i = 0;
+        for (const char* type : content::kIssueTypes) {
+            const float x = -450.f + 300.f * static_cast<float>(i++);
+            card.Add(Node(std::string("Icon") + type)
+                         .At(x - 90, -24)
+                         .With(Rect(84, 84))
+                         .With(Image(std::string("Inspection/UI/IssueType_") + type,
+                                     {{"catchesPointerInput", false}})));
+            card.Add(Node(std::string("Label") + type)
+                         .At(x + 45, -24)
+                         .With(Rect(180, 84))
+                         .With(Label(std::string("${Enum/IssueType/") + type + "}", 24, "#24303f",
+                                     "MiddleLeft", "Bold"))
+                         .With(Localized()));
+        }
+        return card;
+    }
+
+    static Node CardTitle(const std::string& text) {
+        Node title("Title");
+        title.At(0, kCardHeight * 0.5f - kCardHeight * 0.07f - 4)
+            .With(Rect(600, 40))
+            .With(Label(text, 28, "#ffffff", "MiddleCenter", "Bold"))
+            .With(Localized());
+        return title;
+    }
+
     Node PlanClockNode() const {
         Node clock("PlanClock");
         clock.At(frame_.width * 0.5f - 110, -frame_.height * 0.5f + 130).Scaled(0, 0, 1);
@@ -286,9 +353,9 @@ class TemplateBuilder {
                       .With(Image("Inspection/UI/PlanClock_Dial", {{"catchesPointerInput", false}})));
         clock.Add(Node("Fill")
                       .With(RectFill(14))
-                      .With(Image(
-                          "Inspection/UI/PlanClock_Fill",
-                          {{"type", "Filled"}, {"fillMethod", "Radial360"}, {"catchesPointerInput", false}}))
+                      .With(Image("Inspection/UI/PlanClock_Fill", {{"imageType", "Filled"},
+                                                                   {"fillMethod", "Radial360"},
+                                                                   {"catchesPointerInput", false}}))
                       .With(Component("TweenFill", {{"from", 0},
                                                     {"to", 1},
                                                     {"duration", 1},
@@ -330,6 +397,14 @@ Json MinigameTemplate(const content::Minigame& game, StringTables& texts) {
 Json TrafficControlBackground(const std::string& sprite) {
     Node root("TrafficControlBackground");
     root.At(0, 0, 1).With(Component("SpriteRenderer", {{"sprite", sprite}, {"sortingOrder", -10}}));
+    for (const float side : {-1.f, 1.f}) {
+        root.Add(
+            Node(side < 0 ? "Left" : "Right")
+                .At(side * 12.8f, 0)
+                .With(Component(
+                    "SpriteRenderer",
+                    {{"sprite", sprite}, {"flipX", true}, {"color", kOutOfPlay}, {"sortingOrder", -11}})));
+    }
     return Document({std::move(root)});
 }
 

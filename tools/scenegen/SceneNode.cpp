@@ -1,6 +1,9 @@
 #include "SceneNode.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace scenegen {
 
@@ -13,8 +16,14 @@ Json Num(float value) {
 Json Component(const char* type, std::initializer_list<Field> fields) {
     Json component = Json::MakeObject();
     component.AddMember("type", type);
-    for (const auto& [name, value] : fields)
+    for (const auto& [name, value] : fields) {
+        // "type" names the component; a field of that name would be a mistake of this program.
+        if (std::string_view(name) == "type") {
+            std::fprintf(stderr, "scenegen: a %s component was given a field named type\n", type);
+            std::abort();
+        }
         component.AddMember(name, value);
+    }
     return component;
 }
 

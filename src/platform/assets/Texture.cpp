@@ -3,8 +3,12 @@
 #include <png.h>
 #include <turbojpeg.h>
 
+#include "platform/data/Xml.h"
+
+#include <charconv>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -50,7 +54,72 @@ Result<std::shared_ptr<Texture>> DecodeJpeg(std::string path, std::string_view b
     return std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));
 }
 
+struct Size {
+    int width;
+    int height;
+};
+
+unsigned Byte(std::string_view bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
+
+// The header chunk (IHDR) right after the signature holds the size, big-endian.
+std::optional<Size> PngSize(std::string_view bytes) {
+    if (!StartsWith(bytes, kPngSignature, sizeof kPngSignature) || bytes.size() < 24) return std::nullopt;
+    auto word = [&](std::size_t at) {
+        return static_cast<int>(Byte(bytes, at) << 24 | Byte(bytes, at + 1) << 16 | Byte(bytes, at + 2) << 8 |
+                                Byte(bytes, at + 3));
+    };
+    return Size{word(16), word(20)};
+}
+
+// A frame header (SOF0 to SOF15, but not DHT, JPG or DAC) holds the size.
+std::optional<Size> JpegSize(std::string_view bytes) {
+    if (!StartsWith(bytes, kJpegStart, 2)) return std::nullopt;
+    std::size_t at = 2;
+    while (at + 9 < bytes.size()) {
+        if (Byte(bytes, at) != 0xff) return std::nullopt;
+        const unsigned marker = Byte(bytes, at + 1);
+        const std::size_t length = Byte(bytes, at + 2) << 8 | Byte(bytes, at + 3);
+        if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+            return Size{static_cast<int>(Byte(bytes, at + 7) << 8 | Byte(bytes, at + 8)),
+                        static_cast<int>(Byte(bytes, at + 5) << 8 | Byte(bytes, at + 6))};
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// "1280", "1280px": a length in pixels.
+std::optional<int> Pixels(std::optional<std::string_view> text) {
+    if (!text) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    const std::string_view unit(end, static_cast<std::size_t>(text->data() + text->size() - end));
+    if (error != std::errc() || value <= 0 || (!unit.empty() && unit != "px")) return std::nullopt;
+    return static_cast<int>(value + 0.5);
+}
+
+std::optional<Size> SvgSize(std::string_view bytes) {
+    const auto document = ParseXml(bytes);
+    if (!document) return std::nullopt;
+    const XmlElement root = document->root();
+    const auto width = Pixels(root.Attribute("width"));
+    const auto height = Pixels(root.Attribute("height"));
+    if (root.name() != "svg" || !width || !height) return std::nullopt;
+    return Size{*width, *height};
+}
+
 }  // namespace
+
+Result<std::shared_ptr<Texture>> Texture::SizeOnly(std::string path, std::string_view bytes) {
+    std::optional<Size> size = PngSize(bytes);
+    if (!size) size = JpegSize(bytes);
+    if (!size) size = SvgSize(bytes);
+    if (!size || size->width <= 0 || size->height <= 0)
+        return Error("not a PNG, JPEG or SVG image whose size can be read");
+    return std::make_shared<Texture>(std::move(path), size->width, size->height, std::vector<std::uint8_t>());
+}
 
 Texture::Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels)
     : Asset(std::move(path)), width_(width), height_(height), pixels_(std::move(pixels)) {}

@@ -23,6 +23,9 @@ class Texture final : public Asset {
     static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes);
     // Whether the bytes start as a PNG or a JPEG file does.
     static bool CanDecode(std::string_view bytes);
+    // The image's size from its header (PNG, JPEG) or its root element (SVG), without decoding it: a
+    // texture without pixels, for runs that draw nothing.
+    static Result<std::shared_ptr<Texture>> SizeOnly(std::string path, std::string_view bytes);
 
     int width() const { return width_; }
     int height() const { return height_; }

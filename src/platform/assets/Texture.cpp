@@ -1,9 +1,9 @@
 #include "platform/assets/Texture.h"
 
+#include "platform/data/Xml.h"
+
 #include <png.h>
 #include <turbojpeg.h>
-
-#include "platform/data/Xml.h"
 
 #include <charconv>
 #include <cstring>

@@ -14,7 +14,6 @@
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/Texture.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/render/NullGraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlGraphicsDevice.h"
 #include "platform/render/SdlWindow.h"
@@ -26,6 +25,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Storage.h"
 #include "platform/system/LinkOpener.h"
+#include "platform/system/Screen.h"
 #include "platform/system/SplashScreen.h"
 #include "platform/touch/InputSystem.h"
 #include "platform/touch/PresentationLayer.h"
@@ -104,10 +104,13 @@ void Application::OpenDisplay() {
                                    (endless ? ", for " + Fixed(kFallbackSeconds) + " s" : std::string()));
         }
     }
-    if (!device && options_.nullRenderer) {
-        device = std::make_unique<platform::NullGraphicsDevice>(options_.width, options_.height);
-        // Nothing is drawn, so images are read for their size alone.
+    if (options_.nullRenderer) {
+        // Nothing is drawn: the screen has its size, images are read for their size alone, and taps
+        // find their targets through the layout.
+        engine_->Service<platform::Screen>().SetSize(options_.width, options_.height);
         platform::RegisterImageLoaders(engine_->assets(), &platform::Texture::SizeOnly);
+        NoteLinksInstead();
+        return;
     }
     if (!device) {
         auto offscreen = platform::SdlGraphicsDevice::CreateOffscreen(options_.width, options_.height);
@@ -119,14 +122,16 @@ void Application::OpenDisplay() {
     }
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
     renderer_ = &engine_->AddSystem(std::make_unique<platform::RenderSystem>(*engine_, std::move(device)));
-    if (!window_) {
-        // Nobody could follow a link from a run without a window; it is noted, not opened.
-        platform::Log& log = engine_->log();
-        engine_->Service<platform::LinkOpener>().SetLauncher([&log](const std::string&) {
-            log.Message("No browser in a run without a window: the link is not opened");
-            return true;
-        });
-    }
+    if (!window_) NoteLinksInstead();
+}
+
+void Application::NoteLinksInstead() {
+    // Nobody could follow a link from a run without a window; it is noted, not opened.
+    platform::Log& log = engine_->log();
+    engine_->Service<platform::LinkOpener>().SetLauncher([&log](const std::string&) {
+        log.Message("No browser in a run without a window: the link is not opened");
+        return true;
+    });
 }
 
 platform::Result<void> Application::LoadScript() {
@@ -249,5 +254,8 @@ void Application::Summarise(std::uint64_t frames, double realSeconds) {
     platform::Log& log = engine_->log();
     log.Message("Ran " + std::to_string(frames) + " frames of the scene '" + options_.scene +
                 "': " + Fixed(engine_->time().preciseTime()) + " s of game time in " + Fixed(realSeconds) +
-                " s of real time" + (window_ ? "" : ", drawn offscreen"));
+                " s of real time" +
+                (window_                 ? ""
+                 : options_.nullRenderer ? ", drawing nothing"
+                                         : ", drawn offscreen"));
 }

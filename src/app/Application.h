@@ -40,6 +40,7 @@ class Application {
     void OpenOfflineStorage();
     void StartAutoplay();
     void OpenDisplay();
+    void NoteLinksInstead();
     platform::Result<void> LoadScript();
     std::uint64_t RunFrames();
     void Summarise(std::uint64_t frames, double realSeconds);

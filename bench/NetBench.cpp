@@ -133,7 +133,7 @@ AWSRequestModel AdRequest() {
 void Net_WrapperCalls(benchmark::State& state) {
     // A short game step: at this pace the 30 s time-out lies millions of frames away.
     auto engine = MakeEngine(1e-5);
-    platform::Http::Of(*engine).UseCurl({});
+    (void)platform::Http::Of(*engine).UseCurl({});
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(*engine);
     wrapper.rootUrl = TheService().baseUrl();
     int reported = 0;
@@ -221,7 +221,7 @@ long long ResidentKiB() {
 void Net_TimedOutCalls(benchmark::State& state) {
     SilentServer silent;
     auto engine = MakeEngine(0.1);
-    platform::Http::Of(*engine).UseCurl({});
+    (void)platform::Http::Of(*engine).UseCurl({});
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(*engine);
     wrapper.rootUrl = silent.baseUrl();
     wrapper.timeOut = 0.5f;

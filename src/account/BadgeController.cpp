@@ -1,5 +1,6 @@
 #include "account/BadgeController.h"
 
+#include "net/DeploymentSettings.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/ResourcePath.h"
 #include "platform/assets/Texture.h"
@@ -72,16 +73,24 @@ platform::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_p
     // the asset root.
     if (platform::HttpUrl::IsHttpOrHttps(URL)) {
         platform::HttpTransfer transfer = platform::Http::Of(engine).client().Get(URL);
-        while (!transfer->isDone())
+        float waited = 0.f;
+        while (!transfer->isDone() && waited <= kImageTimeOutSeconds) {
+            waited += engine.time().realDeltaTime();
             co_await platform::Wait::NextFrame();
-        if (!transfer->error().empty()) {
+        }
+        const std::int64_t maxPixels = engine.Statics<Net::DeploymentSettings>().maxImagePixels;
+        if (!transfer->isDone()) {
+            engine.log().Warning("Problem downloading badge image: no answer within " +
+                                 std::to_string(static_cast<int>(kImageTimeOutSeconds)) + " s");
+        } else if (!transfer->error().empty()) {
             engine.log().Message("Problem downloading badge image: " + transfer->error());
         } else {
-            auto image = transfer->DecodeTexture();
+            auto image = transfer->DecodeTexture(static_cast<std::uint64_t>(maxPixels));
             if (image) {
                 newBadge->image = *std::move(image);
             } else {
-                engine.log().Message("Problem downloading badge image: " + image.error().message());
+                // An image refused for its size is refused on purpose: that is worth a warning.
+                engine.log().Warning("Problem downloading badge image: " + image.error().message());
             }
         }
     } else if (const auto path = platform::ResourcePath::Parse(URL)) {

@@ -26,6 +26,9 @@ class BadgeController final : public platform::Component {
         bool loadingBadges = false;
     };
 
+    // An image download not done within this many seconds of real time is given up.
+    static constexpr float kImageTimeOutSeconds = 30.f;
+
     static Statics& statics(platform::Engine& engine);
 
     static BadgeController& CreateInstance(platform::Engine& engine);

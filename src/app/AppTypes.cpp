@@ -1,12 +1,14 @@
 #include "app/AppTypes.h"
 
 #include "account/AccountTypes.h"
+#include "ads/AdsTypes.h"
 #include "app/demo/Crate.h"
 #include "app/demo/DemoDirector.h"
 #include "app/gallery/GalleryTypes.h"
 #include "device/DeviceTypes.h"
 #include "game/GameTypes.h"
 #include "input/InputTypes.h"
+#include "localization/LocalizationTypes.h"
 #include "motion/MotionTypes.h"
 #include "net/NetTypes.h"
 #include "platform/animation/AnimationTypes.h"
@@ -16,7 +18,9 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "record/RecordTypes.h"
 #include "score/ScoreTypes.h"
+#include "shell/ShellTypes.h"
 #include "tasks/TasksTypes.h"
 
 void RegisterAppTypes(platform::TypeRegistry& types) {
@@ -29,11 +33,15 @@ void RegisterAppTypes(platform::TypeRegistry& types) {
     RegisterTasksTypes(types);
     RegisterNetTypes(types);
     RegisterAccountTypes(types);
+    RegisterLocalizationTypes(types);
+    RegisterShellTypes(types);
+    RegisterAdsTypes(types);
     RegisterMotionTypes(types);
     RegisterInputTypes(types);
     RegisterDeviceTypes(types);
     RegisterScoreTypes(types);
     RegisterGameTypes(types);
+    RegisterRecordTypes(types);
     RegisterGalleryTypes(types);
     types.Register<Crate>("Crate");
     types.Register<DemoDirector>("DemoDirector");

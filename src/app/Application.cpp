@@ -159,7 +159,13 @@ platform::Result<void> Application::StartPlatformClient() {
         Orvanne::Net::DeploymentSettings::kApiBaseVariable);
     if (options_.settings.empty() && !(apiBase && !apiBase->empty())) {
         engine_->log().Message("No platform settings: playing offline");
-        OpenOfflineStorage();
+        // The trainer's record and the preferences still live in the data folder; with no platform
+        // to sign in to, there are no credentials to protect.
+        platform::StorageSettings storage;
+        storage.dataFolder = platform::DataFolder::Resolve(options_.dataDir, storage.appName);
+        storage.credentials = platform::CredentialStorageKind::Memory;
+        if (const auto opened = platform::Storage::Of(*engine_).Open(storage); !opened)
+            return platform::Error("The data folder cannot be used: " + opened.error().message());
         return {};
     }
     const auto started =
@@ -175,15 +181,6 @@ void Application::StartAutoplay() {
     bot.seed = seed_ ^ 0x5a5a5a5au;
     bot.screenshots = options_.autoplayShots;
     autoplay_ = &engine_->AddSystem(std::make_unique<AutoPlayer>(*engine_, bot, renderer_));
-}
-
-void Application::OpenOfflineStorage() {
-    // An offline run keeps its preferences too (the language among them); it needs no credentials.
-    platform::StorageSettings storage;
-    storage.dataFolder = platform::DataFolder::Resolve(options_.dataDir, storage.appName);
-    storage.credentials = platform::CredentialStorageKind::Memory;
-    if (const auto opened = platform::Storage::Of(*engine_).Open(storage); !opened)
-        engine_->log().Warning("Preferences stay in memory for this run: " + opened.error().message());
 }
 
 int Application::Run() {
@@ -207,6 +204,7 @@ int Application::Run() {
     const double realSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Summarise(frames, realSeconds);
+    if (sceneUnreadable_) return 1;
 
     if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
     if (autoplay_ && autoplay_->stalled())
@@ -239,6 +237,11 @@ std::uint64_t Application::RunFrames() {
         if (options_.frames != 0 && frames + 1 == options_.frames) screenshot();
         engine_->Step();
         ++frames;
+        // The scene is read in the first frame; a run of one that cannot be read ends there.
+        if (frames == 1 && !engine_->scenes().FindScene(options_.scene)) {
+            sceneUnreadable_ = true;
+            return frames;
+        }
     }
     // A run that the scene, the script or the window ended shows its last state in one more frame.
     if (!options_.screenshot.empty() && (options_.frames == 0 || frames < options_.frames)) {

@@ -27,7 +27,8 @@ class Application {
     ~Application();
 
     // The process exit status: 0 when the run ended normally and every expectation of its script held;
-    // 1 when an expectation failed, the scene could not be loaded or a screenshot could not be written;
+    // 1 when an expectation failed, the scene is missing or cannot be read, or a screenshot could not be
+    // written;
     // 2 for a script that cannot be read or deployment settings that cannot be used.
     int Run();
 
@@ -37,7 +38,6 @@ class Application {
     platform::Result<void> StartPlatformClient();
     // A window and a device drawing into it.
     platform::Result<std::unique_ptr<platform::GraphicsDevice>> OpenWindow();
-    void OpenOfflineStorage();
     void StartAutoplay();
     void OpenDisplay();
     void NoteLinksInstead();
@@ -54,5 +54,6 @@ class Application {
     AutoPlayer* autoplay_ = nullptr;
     bool screenshotFailed_ = false;
     std::uint32_t seed_ = 0;
+    bool sceneUnreadable_ = false;
     std::optional<double> stopAfterSeconds_;
 };

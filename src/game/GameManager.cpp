@@ -96,6 +96,7 @@ void GameManager::StartButton_OnClick() {
     }
     Component::StartRoutine("StartRoutine", StartRunRoutine());
     clickedStart = true;
+    runEvents.runStarted();
 }
 
 Routine GameManager::StartRunRoutine() {
@@ -162,10 +163,16 @@ GameManager::TemplateRequest GameManager::LoadNextMiniGame() {
                              ") has no phase folder for phase " + std::to_string(currentPhase));
         return NoTemplate();
     }
-    const std::string path = "ScenePrefabs/" + EnumName(entry.scene) + "/Phase" +
-                             std::to_string(entry.sceneNum[static_cast<std::size_t>(currentPhase)]) +
-                             "/scene";
-    return engine().assets().LoadAsync<Template>(path);
+    return engine().assets().LoadAsync<Template>(ResourcePathOf(entry, currentPhase));
+}
+
+std::string GameManager::ResourcePathOf(const PhaseSceneList& entry, int phase) {
+    return "ScenePrefabs/" + EnumName(entry.scene) + "/Phase" +
+           std::to_string(entry.sceneNum[static_cast<std::size_t>(phase)]) + "/scene";
+}
+
+int GameManager::MinigamesPerRun() const {
+    return loops * phases * static_cast<int>(sceneTemplates.size());
 }
 
 void GameManager::StartLoadingNextScene() {
@@ -222,6 +229,7 @@ Routine GameManager::StartNextMinigame(TemplateRequest gameTemplateRequest) {
     game->StartMinigame();
     if (nonGameCamera) nonGameCamera->SetEnabled(false);
     currentGameScene = game;
+    runEvents.minigameStarted(*game);
 }
 
 void GameManager::SetGameTimer(float baseTimeLimit, float minTimeLimit) {
@@ -242,6 +250,7 @@ void GameManager::TimerRanOut() {
 }
 
 void GameManager::EndCurrentMinigame(MiniGameBase& endedGame) {
+    runEvents.minigameEnded(endedGame);
     endMiniGame =
         Component::StartRoutine("EndMinigameRoutine", EndMinigameRoutine(Ref<MiniGameBase>(endedGame)));
     if (TweenSlider* timer = gameTimerSliderTween.get()) timer->SetEnabled(false);

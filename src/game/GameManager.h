@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameEnums.h"
+#include "game/RunEvents.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/ResourceRequest.h"
 #include "platform/runtime/Routine.h"
@@ -152,6 +153,9 @@ class GameManager final : public platform::Component, public GameFlowFlags {
     bool showingHintPanel = false;
     bool endInfoPanelShowing = false;
 
+    // Followers of the run; nothing in the run depends on them.
+    RunEvents runEvents;
+
     // The one controller of the engine's run, while it lives.
     static GameManager* instance(platform::Engine& engine);
 
@@ -161,6 +165,12 @@ class GameManager final : public platform::Component, public GameFlowFlags {
     // A run: start, scene list, loading and timer.
     void StartButton_OnClick();
     int GetCurrentIndexinSceneTemplateList() const;
+    // The scene list's entry at the current position (the position must be in the list).
+    const PhaseSceneList& CurrentEntry() const;
+    // "ScenePrefabs/<kind>/Phase<n>/scene" for the entry in that phase (which it must have).
+    static std::string ResourcePathOf(const PhaseSceneList& entry, int phase);
+    // Minigames in a complete run: the scene list, `loops` times in each of the `phases`.
+    int MinigamesPerRun() const;
     TemplateRequest LoadNextMiniGame();
     void StartLoadingNextScene();
     platform::Routine StartNextMinigame(TemplateRequest gameTemplateRequest);
@@ -188,6 +198,8 @@ class GameManager final : public platform::Component, public GameFlowFlags {
     void TapNextBtnOnEndInfo();
     void HintPanelOK();
     platform::Routine ShowHintPanel();
+    // The hint's issue type: the one with the most failures, ties to the lower type, Plans without any.
+    static IssueType MostMissedOf(const std::map<IssueType, int>& failures);
     void EndHintPanel() { showingHintPanel = false; }
     void PauseButton_OnTap();
     platform::Routine PauseRoutine();
@@ -210,7 +222,6 @@ class GameManager final : public platform::Component, public GameFlowFlags {
     platform::Routine StartRunRoutine();
     platform::Routine CloseEndInfoPanel();
     bool CanStartRun() const;
-    const PhaseSceneList& CurrentEntry() const;
     void AdvanceCounters();
     void ShowPhaseBanner(int phase);
     platform::Routine PhaseBanner();

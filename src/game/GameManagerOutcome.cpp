@@ -89,6 +89,7 @@ void GameManager::IncreaseDifficulty() {
 
 Routine GameManager::EndingRoutine() {
     engine().log().Message("Game Ends");
+    runEvents.runEnded(!scorePanelController->gameIsOver);
     if (pauseButtonTween) pauseButtonTween->PlayReverse();
     if (gameUITween) gameUITween->PlayReverse();
     co_await Wait::Until([this] { return ClickedNextBtn; });
@@ -130,8 +131,7 @@ Routine GameManager::EndingRoutine() {
 void GameManager::ShowEnding(bool win) {
     const ScorePanelController& score = *scorePanelController;
     const int won = currentMinigame - score.currentStrike;
-    const int total = loops * phases * static_cast<int>(sceneTemplates.size());
-    const std::string text = std::to_string(won) + "/" + std::to_string(total);
+    const std::string text = std::to_string(won) + "/" + std::to_string(MinigamesPerRun());
     if (winState) winState->SetActive(win);
     if (failState) failState->SetActive(!win);
     if (UIImage* phone = phoneImage.get())

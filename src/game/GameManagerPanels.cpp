@@ -36,11 +36,15 @@ void GameManager::HintPanelOK() {
 }
 
 IssueType GameManager::MostMissedIssueType() const {
+    return MostMissedOf(issueTypeCounter);
+}
+
+IssueType GameManager::MostMissedOf(const std::map<IssueType, int>& failures) {
     IssueType best = IssueType::Plans;
     int most = 0;
     for (IssueType type : {IssueType::Plans, IssueType::PPE, IssueType::Safety, IssueType::TCD}) {
-        const auto found = issueTypeCounter.find(type);
-        if (found != issueTypeCounter.end() && found->second > most) {
+        const auto found = failures.find(type);
+        if (found != failures.end() && found->second > most) {
             best = type;
             most = found->second;
         }
@@ -109,6 +113,7 @@ void GameManager::ResetButton_PauseMenu_OnTap() {
 }
 
 Routine GameManager::RestartRoutine() {
+    runEvents.restarted();
     if (GamePanel* panel = startPanel.get()) panel->Show();
     co_await Wait::Seconds(0.75f);
     if (endInfoPanelShowing) {

@@ -80,12 +80,23 @@ std::string Issue::GetDescription() {
     return notMatchDescriptions[static_cast<std::size_t>(nmIndex)];
 }
 
+std::string Issue::DescriptionShown() const {
+    const bool drawn = nmIndex >= 0 && nmIndex < static_cast<int>(notMatchDescriptions.size());
+    return drawn ? notMatchDescriptions[static_cast<std::size_t>(nmIndex)] : std::string();
+}
+
+std::string Issue::SourceShown() const {
+    const bool drawn = nmIndex >= 0 && nmIndex < static_cast<int>(notMatchSources.size());
+    return drawn ? notMatchSources[static_cast<std::size_t>(nmIndex)] : std::string();
+}
+
 void Issue::Describe(TypeBuilder<Issue>& type) {
     type.Field("issueType", &Issue::issueType)
         .Field("isIssueAnyway", &Issue::isIssueAnyway)
         .Field("spriteAsPlanPart", &Issue::spriteAsPlanPart)
         .Field("outOfPlan", &Issue::outOfPlan)
         .Field("notMatchDescriptions", &Issue::notMatchDescriptions)
+        .Field("notMatchSources", &Issue::notMatchSources)
         .Field("notMatchPlanPartsSprite", &Issue::notMatchPlanPartsSprite)
         .Field("notMatchPlanPartsObj", &Issue::notMatchPlanPartsObj)
         .Field("matchPlanPartSprite", &Issue::matchPlanPartSprite)

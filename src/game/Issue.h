@@ -18,8 +18,8 @@ class UIImage;
 // a sprite on the part's plan image or as plan objects switched on, or not at all (out of plan).
 //
 // Scene data: `issueType`, `isIssueAnyway`, `spriteAsPlanPart`, `outOfPlan`, `notMatchDescriptions`
-// (one per not-matching variant), `notMatchPlanPartsSprite` or `notMatchPlanPartsObj` (aligned with the
-// descriptions), `matchPlanPartSprite` or `matchPlanPartObj`.
+// (one per not-matching variant) and `notMatchSources` (the rule of each), `notMatchPlanPartsSprite` or
+// `notMatchPlanPartsObj` (aligned with the descriptions), `matchPlanPartSprite` or `matchPlanPartObj`.
 class Issue final : public platform::Component {
   public:
     IssueType issueType = IssueType::Plans;
@@ -27,6 +27,9 @@ class Issue final : public platform::Component {
     bool spriteAsPlanPart = false;
     bool outOfPlan = false;
     std::vector<std::string> notMatchDescriptions;
+    // The rule each not-matching variant breaks ("29 CFR 1926.651(c)(2)"), aligned with the descriptions;
+    // the debrief cites it.
+    std::vector<std::string> notMatchSources;
     std::vector<platform::AssetPtr<platform::Sprite>> notMatchPlanPartsSprite;
     std::vector<platform::Ref<platform::SceneObject>> notMatchPlanPartsObj;
     platform::AssetPtr<platform::Sprite> matchPlanPartSprite;
@@ -39,6 +42,10 @@ class Issue final : public platform::Component {
     // The feedback text of the variant drawn; empty when there is none for it.
     std::string GetDescription();
     int nmIndexValue() const { return nmIndex; }
+    // The description and the rule of the variant drawn, without a word to the log; empty when there is
+    // none for it.
+    std::string DescriptionShown() const;
+    std::string SourceShown() const;
 
     static void Describe(platform::TypeBuilder<Issue>& type);
 

@@ -36,9 +36,10 @@ void MiniGameBase::StartMinigame() {
 
 Routine MiniGameBase::StartGameTimerOnDelay() {
     co_await Wait::Seconds(delayToStartTimer);
-    if (GameManager* manager = GameManager::instance(engine()))
-        TweenExtensions::PlayReverse_FromBeginning(manager->gameTimerSliderTween);
+    GameManager* manager = GameManager::instance(engine());
+    if (manager) TweenExtensions::PlayReverse_FromBeginning(manager->gameTimerSliderTween);
     dontAllowInteraction = false;
+    if (manager) manager->runEvents.timerStarted(*this);
 }
 
 void MiniGameBase::TellMeTimeIsUp() {
@@ -48,6 +49,7 @@ void MiniGameBase::TellMeTimeIsUp() {
 void MiniGameBase::FailMinigame(FailTypes _failType) {
     engine().log().Message("Failed game with: " + EnumName(_failType));
     success = false;
+    failType = _failType;
     gameOver = true;
     ReportOutcome();
 }

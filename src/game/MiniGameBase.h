@@ -28,6 +28,8 @@ class MiniGameBase : public platform::Component {
     platform::AssetPtr<platform::Sprite> winSprite;
     platform::AssetPtr<platform::Sprite> failSprite;
     bool success = false;
+    // How the minigame was lost, once `success` is false after an outcome.
+    FailTypes failType = FailTypes::TIMEOUT;
     float baseTimeLimit = 10.f;
     float minTimeLimit = 4.f;
     platform::Ref<platform::Camera> gameCamera;

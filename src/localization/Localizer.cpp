@@ -68,6 +68,16 @@ std::string Localizer::Translate(Engine& engine, std::string_view input) {
     return InitializeInstance(engine).translate(input);
 }
 
+std::optional<std::string> Localizer::StringIn(Engine& engine, std::string_view lang, std::string_view key) {
+    const Localizer& localizer = InitializeInstance(engine);
+    const auto table = localizer.strings.find(lang);
+    if (table == localizer.strings.end()) return std::nullopt;
+    const std::string* text = table->second.Find(key);
+    if (!text) return std::nullopt;
+    return localizer.Substitute(*text,
+                                [&](const std::cmatch& m) { return localizer.Resolve(table->second, m); });
+}
+
 void Localizer::Specialize(Engine& engine, std::string_view specName, std::string_view value) {
     Localizer& localizer = InitializeInstance(engine);
     localizer.currentSpecs.insert_or_assign(std::string(specName), std::string(value));
@@ -179,12 +189,17 @@ void Localizer::translateStrings() {
 }
 
 std::string Localizer::translate(std::string_view input) const {
+    return Substitute(input, substitutionEvaluator);
+}
+
+std::string Localizer::Substitute(std::string_view input,
+                                  const std::function<std::string(const std::cmatch&)>& evaluate) const {
     std::string output;
     auto rest = input.begin();
     for (auto match = std::cregex_iterator(input.begin(), input.end(), substitutionRegex);
          match != std::cregex_iterator(); ++match) {
         output.append(rest, (*match)[0].first);
-        output += substitutionEvaluator(*match);
+        output += evaluate(*match);
         rest = (*match)[0].second;
     }
     output.append(rest, input.end());
@@ -192,11 +207,14 @@ std::string Localizer::translate(std::string_view input) const {
 }
 
 std::string Localizer::SubstitutionEvaluator(const std::cmatch& m) const {
+    return Resolve(*currentStrings, m);
+}
+
+std::string Localizer::Resolve(const StringTable& table, const std::cmatch& m) const {
     const std::string name = m[1].str();
     if (RunsOnPhone(engine_)) {
-        if (const std::string* mobile = currentStrings->Find(name + std::string(kMobileSuffix)))
-            return *mobile;
+        if (const std::string* mobile = table.Find(name + std::string(kMobileSuffix))) return *mobile;
     }
-    if (const std::string* text = currentStrings->Find(name)) return *text;
+    if (const std::string* text = table.Find(name)) return *text;
     return m[0].str();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ class Localizer {
     // `input` with every reference to a key of the current table replaced by its text; references to
     // unknown keys stay as written.
     static std::string Translate(platform::Engine& engine, std::string_view input);
+    // The text of `key` in the table of `lang`, whether current or not, its references resolved against
+    // that table; none when that language has no such key.
+    static std::optional<std::string> StringIn(platform::Engine& engine, std::string_view lang,
+                                               std::string_view key);
     // Sets one condition for items with a "spec-<specName>" attribute, and reloads every table.
     static void Specialize(platform::Engine& engine, std::string_view specName, std::string_view value);
     // Puts one entry into the table of `lang`; lost at the next reload.
@@ -62,7 +67,11 @@ class Localizer {
     void Register(std::string_view lang, std::string_view key, std::string_view value);
     void translateStrings();
     std::string translate(std::string_view input) const;
+    std::string Substitute(std::string_view input,
+                           const std::function<std::string(const std::cmatch&)>& evaluate) const;
     std::string SubstitutionEvaluator(const std::cmatch& m) const;
+    // The text the reference `m` stands for in `table`, or the reference as written.
+    std::string Resolve(const StringTable& table, const std::cmatch& m) const;
     bool TakesItem(const platform::XmlElement& item) const;
 
     platform::Engine& engine_;

@@ -6,6 +6,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -35,11 +36,36 @@ std::vector<std::string> SplitLines(const std::string& text) {
     }
 }
 
+// The text of the pieces, each followed by a line feed: what a take-out leaves behind.
+std::string EachFollowedByLineFeed(const std::vector<std::string>& pieces) {
+    std::string text;
+    for (const std::string& piece : pieces)
+        text += piece + "\n";
+    return text;
+}
+
+// The text of the pieces as they were split, with nothing added.
+std::string JoinedByLineFeeds(const std::vector<std::string>& pieces) {
+    std::string text;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        text += (i == 0 ? "" : "\n") + pieces[i];
+    return text;
+}
+
 }  // namespace
 
 struct AWSWrapper::SendOutcome {
     bool timedOut = false;
+    // The transfer was not done at once: the call waited at least one frame for it.
+    bool waited = false;
     platform::HttpTransfer transfer;
+};
+
+struct AWSWrapper::CacheLines {
+    std::vector<std::string> pieces;
+    std::optional<AWSRequestModel> oldest;
+    std::size_t oldestAt = 0;
+    bool droppedAny = false;
 };
 
 AWSWrapper::AWSWrapper() = default;
@@ -146,6 +172,7 @@ Routine AWSWrapper::Send(AWSRequestModel* request, std::string url, std::optiona
             outcome->transfer.GiveUp();
             break;
         }
+        outcome->waited = true;
         co_await platform::Wait::NextFrame();
     }
 }
@@ -159,6 +186,10 @@ Routine AWSWrapper::ApiCallRoutine(std::string hash, AWSRequestModel request) {
                                 : request.basicGETOverrideURL;
     SendOutcome outcome;
     co_await Send(&request, url, hash, &outcome);
+    // An outcome known at once (a refused address, a transport that answers within the call) waits for
+    // the next frame: the caller of ApiCall keeps the hash only once the call returns, and an answer
+    // reported before that would match no request.
+    if (!outcome.waited) co_await platform::Wait::NextFrame();
 
     const bool through = GotThrough(outcome, "AWSWrapper: API call with hash " + hash);
     UpdateRetryTime(through);
@@ -187,8 +218,12 @@ bool AWSWrapper::GotThrough(const SendOutcome& outcome, std::string_view tracePr
     if (outcome.transfer->error().empty()) return true;
     // A transport error with an HTTP status is an answer all the same (a 500 carries its body).
     const int status = GetStatusCode(outcome.transfer->headers());
-    if (status <= 0) Log(engine, prefix + " is not through");
-    return status > 0;
+    if (status > 0) return true;
+    Log(engine, prefix + " is not through");
+    // The caller learns only that the call did not get through; the log keeps why (a refused
+    // certificate, a redirect elsewhere, no connection).
+    engine.log().Warning(prefix + " did not get through: " + outcome.transfer->error());
+    return false;
 }
 
 void AWSWrapper::StartReplayWhenIdle() {
@@ -198,39 +233,28 @@ void AWSWrapper::StartReplayWhenIdle() {
     if (started.IsRunning()) cacheRoutine = started;
 }
 
+// A replayed request stays in the file while it is in flight: a program stopped or killed at any moment
+// finds it there again at its next run.
 Routine AWSWrapper::CacheCallRoutine() {
     platform::Engine& engine = this->engine();
-    replayHeld_ = DecacheRequest();
-    while (replayHeld_) {
+    std::optional<CachedRequest> next = PeekCachedRequest();
+    while (next) {
         co_await platform::Wait::Seconds(currentRetryTime);
         const Statics& settings = statics(engine);
+        AWSRequestModel& request = next->request;
         // A replay always goes to the service itself, whatever override the live call used.
-        const std::string url = settings.rootUrl + replayHeld_->apiUrl + replayHeld_->apiParameters;
+        const std::string url = settings.rootUrl + request.apiUrl + request.apiParameters;
         SendOutcome outcome;
-        co_await Send(&*replayHeld_, url, std::nullopt, &outcome);
+        co_await Send(&request, url, std::nullopt, &outcome);
 
-        const std::string prefix = "AWSWrapper: cached API call with hash " + replayHeld_->shadowHash;
+        const std::string prefix = "AWSWrapper: cached API call with hash " + request.shadowHash;
         const bool through = GotThrough(outcome, prefix);
         UpdateRetryTime(through);
-        AWSRequestModel replayed = std::move(*replayHeld_);
-        replayHeld_.reset();
-        if (through) {
-            Log(engine, prefix + " made successful");
-        } else {
-            CacheRequest(std::move(replayed));
-        }
-        replayHeld_ = DecacheRequest();
+        if (through) Log(engine, prefix + " made successful");
+        SettleReplay(next->line, through ? std::nullopt : std::optional<AWSRequestModel>(request));
+        next = PeekCachedRequest();
     }
     cacheRoutine = {};
-}
-
-void AWSWrapper::OnDestroy() {
-    // A replayed request lives only here between its take-out and its outcome; when the wrapper goes
-    // away (its scene unloads, the program ends) it goes back into the cache instead of being lost.
-    if (replayHeld_) {
-        CacheRequest(std::move(*replayHeld_));
-        replayHeld_.reset();
-    }
 }
 
 RequestCacheFile& AWSWrapper::CacheFile() {
@@ -244,13 +268,12 @@ void AWSWrapper::CacheRequest(AWSRequestModel request) {
     CacheFile().Append(request.ToJsonLine() + "\n");
 }
 
-std::optional<AWSRequestModel> AWSWrapper::DecacheRequest() {
-    if (!statics(engine()).isCache) return std::nullopt;
+std::optional<AWSWrapper::CacheLines> AWSWrapper::ReadCacheLines() {
     const auto text = CacheFile().ReadAll();
     if (!text) return std::nullopt;
-    std::vector<std::string> pieces = SplitLines(*text);
-    std::optional<AWSRequestModel> oldest;
-    std::size_t oldestAt = 0;
+    CacheLines lines;
+    lines.pieces = SplitLines(*text);
+    std::vector<std::string>& pieces = lines.pieces;
     for (std::size_t i = 0; i < pieces.size();) {
         if (pieces[i].empty()) {
             ++i;
@@ -258,8 +281,8 @@ std::optional<AWSRequestModel> AWSWrapper::DecacheRequest() {
         }
         auto read = AWSRequestModel::FromJsonLine(pieces[i]);
         if (read) {
-            oldest = *std::move(read);
-            oldestAt = i;
+            lines.oldest = *std::move(read);
+            lines.oldestAt = i;
             break;
         }
         // The file is written only here, so such a line comes from outside damage; the line itself is
@@ -267,15 +290,52 @@ std::optional<AWSRequestModel> AWSWrapper::DecacheRequest() {
         engine().log().Warning("AWSWrapper: dropped a line of the request cache that is not a request (" +
                                read.error().message() + ")");
         pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+        lines.droppedAny = true;
     }
+    return lines;
+}
+
+std::optional<AWSRequestModel> AWSWrapper::DecacheRequest() {
+    if (!statics(engine()).isCache) return std::nullopt;
+    auto lines = ReadCacheLines();
+    if (!lines) return std::nullopt;
+    if (!lines->oldest) {
+        CacheFile().Overwrite({});
+        return std::nullopt;
+    }
+    lines->pieces.erase(lines->pieces.begin() + static_cast<std::ptrdiff_t>(lines->oldestAt));
+    CacheFile().Overwrite(EachFollowedByLineFeed(lines->pieces));
+    return std::move(lines->oldest);
+}
+
+std::optional<AWSWrapper::CachedRequest> AWSWrapper::PeekCachedRequest() {
+    if (!statics(engine()).isCache) return std::nullopt;
+    auto lines = ReadCacheLines();
+    if (!lines) return std::nullopt;
+    if (!lines->oldest) {
+        CacheFile().Overwrite({});
+        return std::nullopt;
+    }
+    if (lines->droppedAny) CacheFile().Overwrite(JoinedByLineFeeds(lines->pieces));
+    return CachedRequest{*std::move(lines->oldest), lines->pieces[lines->oldestAt]};
+}
+
+void AWSWrapper::SettleReplay(const std::string& line, const std::optional<AWSRequestModel>& storeAgain) {
+    if (!statics(engine()).isCache) return;
+    const auto text = CacheFile().ReadAll();
+    if (!text) return;
+    // Live calls may have added lines meanwhile; the replayed one is still the first of its text.
+    std::vector<std::string> pieces = SplitLines(*text);
+    const auto replayed = std::find(pieces.begin(), pieces.end(), line);
     std::string rest;
-    if (oldest) {
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (i != oldestAt) rest += pieces[i] + "\n";
-        }
+    if (replayed != pieces.end()) {
+        pieces.erase(replayed);
+        rest = EachFollowedByLineFeed(pieces);
+    } else {
+        rest = JoinedByLineFeeds(pieces);
     }
+    if (storeAgain) rest += AWSRequestModel(*storeAgain).ToJsonLine() + "\n";
     CacheFile().Overwrite(rest);
-    return oldest;
 }
 
 }  // namespace Orvanne::Net

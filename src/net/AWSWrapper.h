@@ -70,6 +70,7 @@ class AWSWrapper final : public platform::Component {
 
     void UpdateRetryTime(bool success);
     void CacheRequest(AWSRequestModel request);
+    // Takes the oldest request out of the cache.
     std::optional<AWSRequestModel> DecacheRequest();
 
     ApiQueue apiQueue;
@@ -78,10 +79,13 @@ class AWSWrapper final : public platform::Component {
     float currentRetryTime = 1.f;
     platform::RoutineHandle cacheRoutine;
 
-    void OnDestroy() override;
-
   private:
     struct SendOutcome;
+    struct CacheLines;
+    struct CachedRequest {
+        AWSRequestModel request;
+        std::string line;  // as the file holds it
+    };
 
     platform::Routine ApiCallRoutine(std::string hash, AWSRequestModel request);
     platform::Routine CacheCallRoutine();
@@ -95,13 +99,19 @@ class AWSWrapper final : public platform::Component {
     void StartNextCall();
     void StartReplayWhenIdle();
     RequestCacheFile& CacheFile();
+    // The cache's lines, with those that are not a request dropped (and logged), and the oldest request.
+    std::optional<CacheLines> ReadCacheLines();
+    // The oldest request, left in the file until its replay is settled; none when the cache holds no
+    // more, and the file is then emptied as a take-out would.
+    std::optional<CachedRequest> PeekCachedRequest();
+    // After a replay: its line leaves the file, and one that did not get through goes back in at the end,
+    // in one replacement of the file, so that a stop at any moment loses nothing.
+    void SettleReplay(const std::string& line, const std::optional<AWSRequestModel>& storeAgain);
 
     // Set from the moment a call is taken from the queue until the last one ends; a call queued while
     // it is set waits its turn. (The routine handle alone cannot say so while the routine's first
     // step is still running inside the call that started it.)
     bool callInFlight_ = false;
-    // A replayed request taken out of the cache and not yet back in it or through.
-    std::optional<AWSRequestModel> replayHeld_;
     std::unique_ptr<RequestCacheFile> cacheFile_;
 };
 

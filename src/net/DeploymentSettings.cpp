@@ -34,7 +34,18 @@ const Field kFields[] = {
     {"geocodingKey", "BRELVOX_GEOCODING_KEY", &DeploymentSettings::geocodingKey, false},
     {"caFile", "BRELVOX_CA_FILE", &DeploymentSettings::caFile, false},
     {"credentialStorage", nullptr, &DeploymentSettings::credentialStorage, false},
+    {"lrsEndpoint", nullptr, &DeploymentSettings::lrsEndpoint, true},
 };
+
+// "https://key:secret@host/...": credentials that would sit in the settings file and in every traced
+// address.
+bool CarriesCredentials(std::string_view address) {
+    const std::size_t hostStart = address.find("//");
+    if (hostStart == std::string_view::npos) return false;
+    const std::string_view authority =
+        address.substr(hostStart + 2, address.find_first_of("/?#", hostStart + 2) - (hostStart + 2));
+    return authority.find('@') != std::string_view::npos;
+}
 
 std::string WithoutTrailingSlashes(std::string address) {
     while (!address.empty() && address.back() == '/')
@@ -70,6 +81,11 @@ platform::Result<void> ReadFile(const std::string& file, DeploymentSettings& set
             return Error("\"" + std::string(member) + "\" in " + file + " is not true or false");
         settings.*flag = value->AsBool();
     }
+    if (const Json* pixels = document.Find("maxImagePixels")) {
+        if (!pixels->isInteger() || pixels->AsInt() <= 0)
+            return Error("\"maxImagePixels\" in " + file + " is not a whole number above 0");
+        settings.maxImagePixels = pixels->AsInt();
+    }
     return {};
 }
 
@@ -100,6 +116,8 @@ platform::Result<DeploymentSettings> DeploymentSettings::Load(const std::string&
             return Error(std::string(field.member) + " must be an http or https address, not \"" + address +
                          "\"");
     }
+    if (CarriesCredentials(settings.lrsEndpoint))
+        return Error("lrsEndpoint must not hold a key or secret: give them with brelvox lrs-credentials KEY");
     if (!platform::CredentialStore::ParseKind(settings.credentialStorage) ||
         settings.credentialStorage == "memory")
         return Error("credentialStorage must be \"auto\", \"secret-service\" or \"file\"");
@@ -107,6 +125,8 @@ platform::Result<DeploymentSettings> DeploymentSettings::Load(const std::string&
 }
 
 void DeploymentSettings::Apply(platform::Engine& engine) const {
+    engine.log().Blank(apiKey);
+    engine.log().Blank(geocodingKey);
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(engine);
     wrapper.rootUrl = apiBase;
     wrapper.apiKey = apiKey;
@@ -129,6 +149,7 @@ std::string DeploymentSettings::ToJsonText() const {
     }
     document.AddMember("traceApiCalls", traceApiCalls);
     document.AddMember("requestCache", requestCache);
+    document.AddMember("maxImagePixels", maxImagePixels);
     return document.Dump();
 }
 

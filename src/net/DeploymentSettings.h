@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Result.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,10 +23,15 @@ struct DeploymentSettings {
     std::string profileSite;    // the profile web site's origin
     std::string geocodingBase;  // the geocoding service's origin
     std::string geocodingKey;
+    // The learning record store that takes the trainer's record ("https://lrs.example.com/xapi"); its
+    // key and secret live in the protected credential storage, never here.
+    std::string lrsEndpoint;
     std::string caFile;                      // certificate authorities trusted besides the system's
     std::string credentialStorage = "auto";  // "auto", "secret-service" or "file"
     bool traceApiCalls = false;              // AWSWrapper's own trace lines
     bool requestCache = false;               // the offline request cache, for the data events
+    // Downloaded badge and ad images that declare more pixels are refused before they are decoded.
+    std::int64_t maxImagePixels = 4096 * 4096;
 
     // The variable whose value alone names a platform to talk to.
     static constexpr const char* kApiBaseVariable = "BRELVOX_API_BASE";

@@ -50,7 +50,7 @@ void GetZipCode::OnStart() {
 void GetZipCode::GetAddress(float _lat, float _lon) {
     lat = DecimalText(_lat);
     longi = DecimalText(_lon);
-    StartRoutine(Address());
+    addressRoutine = StartRoutine(Address());
 }
 
 platform::Routine GetZipCode::Address() {
@@ -60,10 +60,25 @@ platform::Routine GetZipCode::Address() {
     ReplaceAll(address, "{long}", longi);
     // The transfer is released when this routine ends, however it ends.
     platform::HttpTransfer transfer = platform::Http::Of(engine).client().Get(address);
-    while (!transfer->isDone())
+    float waited = 0.f;
+    while (!transfer->isDone()) {
+        waited += engine.time().realDeltaTime();
+        if (waited > kTimeOutSeconds) {
+            engine.log().Warning("GetZipCode(): the geocoding service did not answer within " +
+                                 DecimalText(kTimeOutSeconds) + " s");
+            co_return;
+        }
         co_await platform::Wait::NextFrame();
+    }
     const std::string body = transfer->text();
     engine.log().Message("GetZipCode() data: " + body);
+    // Only a successful answer holds a postal code; an error page's "results" are not the place's.
+    if (transfer->status() != 200) {
+        engine.log().Warning(
+            "GetZipCode(): the geocoding service answered " +
+            (transfer->error().empty() ? std::to_string(transfer->status()) : transfer->error()));
+        co_return;
+    }
     if (body.empty()) co_return;
     const auto response = GoogleGeoCodeResponse::FromJson(body);
     if (!response || response->results.empty()) co_return;

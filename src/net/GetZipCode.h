@@ -21,6 +21,8 @@ class GetZipCode final : public platform::Component {
   public:
     static constexpr const char* kNotFound = "-1";
     static constexpr const char* kPathAndQuery = "/maps/api/geocode/json?latlng={lat},{long}&key=";
+    // A lookup not answered within this many seconds of real time is given up.
+    static constexpr float kTimeOutSeconds = 30.f;
 
     struct Statics {
         platform::Ref<GetZipCode> instance;
@@ -36,6 +38,8 @@ class GetZipCode final : public platform::Component {
     std::string longi;
     std::string zipCodeFromLocationServices = kNotFound;
     std::string url;
+    // The running lookup, if any.
+    platform::RoutineHandle addressRoutine;
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,5 +1,6 @@
 #include "net/SecretRedaction.h"
 
+#include "net/LrsCredentials.h"
 #include "platform/data/Json.h"
 
 namespace Orvanne::Net {
@@ -65,7 +66,8 @@ std::string NameOf(std::string_view quoted) {
 }  // namespace
 
 bool SecretRedaction::IsSecretName(std::string_view memberName) {
-    return memberName == "password" || memberName == "accessToken" || memberName == "refreshToken";
+    return memberName == "password" || memberName == "accessToken" || memberName == "refreshToken" ||
+           memberName == LrsCredentials::kKeyName || memberName == LrsCredentials::kSecretName;
 }
 
 std::string SecretRedaction::Redact(std::string_view json) {

@@ -50,6 +50,8 @@ void LoginAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
         state.accessTokenExpireTime = DataText(answer.body, "expireDate");
         state.refreshToken = DataText(answer.body, "refreshToken");
         state.refreshTokenExpireTime = DataText(answer.body, "refreshTokenExpireDate");
+        engine.log().Blank(state.accessToken.value_or(""));
+        engine.log().Blank(state.refreshToken.value_or(""));
         state.loginCode = answer.code;
         Trace(engine, "Login Code: " + std::to_string(state.loginCode));
     } else {

@@ -87,6 +87,9 @@ std::string WebComms::Send(platform::Engine& engine, Endpoint kind,
     const ServiceEndpoint& endpoint = ServiceEndpoint::Of(kind);
     if (endpoint.initializes) InitIfNeeded(engine);
     Statics& state = statics(engine);
+    // Whoever set the tokens (a sign-in, the stored ones), no log line shows them from now on.
+    engine.log().Blank(state.accessToken.value_or(""));
+    engine.log().Blank(state.refreshToken.value_or(""));
     const std::string body = endpoint.Body(engine, arguments);
     std::string trace(endpoint.trace);
     if (endpoint.traceBody) trace += SecretRedaction::Redact(body);
@@ -100,6 +103,7 @@ std::string WebComms::Send(platform::Engine& engine, Endpoint kind,
 }
 
 void WebComms::BasicLogin(platform::Engine& engine, std::string_view username, std::string_view password) {
+    engine.log().Blank(password);
     Send(engine, Endpoint::Login, {username, password, {}});
 }
 

@@ -1,5 +1,6 @@
 #include "AccountTest.h"
 #include "account/BadgeController.h"
+#include "net/DeploymentSettings.h"
 #include "platform/assets/Texture.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -47,6 +48,23 @@ TEST_F(BadgeControllerTest, AFailedDownloadStillQueuesTheBadgeWithoutAnImage) {
     EXPECT_FALSE(queue()[1]->image);
     EXPECT_TRUE(test.log().Contains("Problem downloading badge image: HTTP/1.1 404 Not Found"));
     EXPECT_TRUE(test.log().ContainsFragment("Problem downloading badge image: "));
+}
+
+// An image larger than the settings allow, or one that never arrives, leaves the badge without it.
+TEST_F(BadgeControllerTest, AnImageTooLargeOrTooSlowIsLeftOutOfItsBadge) {
+    engine().Statics<Orvanne::Net::DeploymentSettings>().maxImagePixels = 3;
+    Add("Large", "https://cdn.test/large.png");
+    http->Respond(0, 200, kTinyPng);  // 2x2
+    Add("Slow", "https://cdn.test/slow.png");
+    test.StepSeconds(BadgeController::kImageTimeOutSeconds + 1.f);
+    ASSERT_EQ(queue().size(), 2u);
+    EXPECT_FALSE(queue()[0]->image);
+    EXPECT_FALSE(queue()[1]->image);
+    EXPECT_TRUE(http->last().request->aborted());
+    EXPECT_EQ(test.log().Texts(platform::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "Problem downloading badge image: the image is 2x2 pixels, more than the 3 allowed",
+                  "Problem downloading badge image: no answer within 30 s"}));
 }
 
 TEST_F(BadgeControllerTest, AResourcePathLoadsTheGamesOwnImageOrNone) {

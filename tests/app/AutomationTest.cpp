@@ -45,13 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                "expect-text Gallery/Safe/Panels/Widgets/CoveredCount Toques: 0\n",
                0, "Gallery: TapButton counted 1"},
         Script{"TypedTextAPasswordMaskAndAFieldFoundThroughAComponent",
-               "set-text GallerySignIn emailField ana@obra.es\n"
                "set-text Gallery/Safe/Panels/Widgets/Password contraseña\n"
                "expect-text Gallery/Safe/Panels/Widgets/Password/Text **********\n"
                "expect-text Gallery/Safe/Panels/Widgets/Password contraseña\n"
-               "call GallerySignIn SignIn\n"
-               "expect-log Gallery: offline, would sign in as ana@obra.es with a password of 10 characters\n",
-               0, "with a password of 10 characters"},
+               "tap Gallery/Safe/Panels/Widgets/SignInButton\n"
+               "set-text BrelvoxUIManager emailField ana@obra.es\n"
+               "set-text BrelvoxUIManager passwordField contraseña\n"
+               "call BrelvoxUIManager LoginButton_OnTap\n"
+               "expect-log Login Request: {\"email\": \"ana@obra.es\",\"password\": \"\"}\n",
+               0, "Login Request"},
         Script{"DragsMoveTheSlider",
                "drag Gallery/Safe/Panels/Widgets/Volume/Handle 100 0\n"
                "expect-text Gallery/Safe/Panels/Widgets/VolumeValue Volumen: 86 %\n",

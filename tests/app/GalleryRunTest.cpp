@@ -86,6 +86,16 @@ TEST(GalleryRun, TheEngineDemoStillRuns) {
     EXPECT_NE(result.output.find("of the scene 'Demo'"), std::string::npos) << result.output;
 }
 
+TEST(GalleryRun, ASceneThatCannotBeReadEndsTheRunWithStatusOne) {
+    TempFolder assets;
+    std::filesystem::create_directories(assets.File("Scenes"));
+    assets.Write("Scenes/Broken.json", "{\"objects\": [ {\"name\": ");
+    const auto result = RunGame({"--assets", assets.File("").string(), "--scene", "Broken", "--frames", "5"});
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("ERROR Scene 'Broken' cannot be loaded"), std::string::npos)
+        << result.output;
+}
+
 struct BadArguments {
     const char* name;
     std::vector<std::string> arguments;

@@ -48,6 +48,8 @@ RunResult RunGame(const std::vector<std::string>& arguments, bool defaults) {
     std::vector<std::string> words{INSPECTION_GAME};
     if (defaults) words.insert(words.end(), {"--headless", "--dt", "0.05", "--no-splash"});
     words.insert(words.end(), arguments.begin(), arguments.end());
+    // A data folder of the run's own, so that no test writes to the user's.
+    words.insert(words.end(), {"--data-dir", folder.File("data").string()});
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());

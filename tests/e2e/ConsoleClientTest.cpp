@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 using e2e::ProcessResult;
 using e2e::StandinProcess;
@@ -218,6 +220,37 @@ TEST_F(ConsoleClientTest, FaultsOfTheServiceShowInTheAnswersAndTheExitStatus) {
     EXPECT_EQ(SignIn().exitCode, 0);  // each fault applied once
 }
 
+// The exit status is the command's own outcome, whatever the answers after it say.
+TEST_F(ConsoleClientTest, TheExitStatusIsTheOutcomeOfTheCommandItself) {
+    ASSERT_EQ(SignIn().exitCode, 0);
+    ASSERT_TRUE(
+        standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/sendcertificateemail","status":500})"));
+    const ProcessResult certificate = Brelvox({"certificate"});
+    EXPECT_EQ(certificate.exitCode, 1) << certificate.out;  // the badge event after it went through
+    EXPECT_NE(certificate.err.find("the certificate e-mail was not sent"), std::string::npos);
+    ASSERT_TRUE(standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/sendcertificateemail"})"));
+
+    // A sign-in answer without tokens is no sign-in.
+    ASSERT_TRUE(standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/login","count":1,)"
+                                               R"("body":"{\"code\":10500,\"data\":{}}"})"));
+    const ProcessResult tokenless = SignIn();
+    EXPECT_EQ(tokenless.exitCode, 1) << tokenless.out;
+    EXPECT_NE(tokenless.err.find("Login Error: the answer carries no access token"), std::string::npos);
+
+    // An error answer of the geocoding service holds no postal code, whatever its body says.
+    const std::string place = R"({"status":"OK","results":[{"address_components":[)"
+                              R"({"long_name":"66666","types":["postal_code"]}]}]})";
+    Json fault = Json::MakeObject();
+    fault.AddMember("endpoint", "/maps/api/geocode/json");
+    fault.AddMember("status", 500);
+    fault.AddMember("body", place);
+    ASSERT_TRUE(standin.Admin("/admin/faults", fault.Dump()));
+    const ProcessResult geocode = Brelvox({"geocode", "47.61", "-122.33"});
+    EXPECT_EQ(geocode.exitCode, 1);
+    ASSERT_EQ(Lines(geocode.out).size(), 1u);
+    EXPECT_EQ(Lines(geocode.out)[0].Find("zip")->AsText(), "-1");
+}
+
 TEST_F(ConsoleClientTest, WithTheCacheADataEventThatDidNotGetThroughIsReplayedLater) {
     ASSERT_EQ(SignIn().exitCode, 0);
     ASSERT_TRUE(standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/event","drop":true,"count":1})"));
@@ -228,6 +261,62 @@ TEST_F(ConsoleClientTest, WithTheCacheADataEventThatDidNotGetThroughIsReplayedLa
     ASSERT_EQ(events->Find("events")->size(), 1u);  // the replay got it there
     EXPECT_EQ((*events->Find("events"))[0].Find("event")->AsText(), "appOpened");
     EXPECT_TRUE(client.Read("request-cache.json").rfind("BXRC1\n", 0) == 0);
+}
+
+// A console client killed (SIGKILL) while it replays a cached event loses nothing: the event is still
+// in the cache, and the next run delivers it.
+TEST_F(ConsoleClientTest, AKillDuringAReplayLosesNoCachedEvent) {
+    ASSERT_EQ(SignIn().exitCode, 0);
+    ASSERT_TRUE(standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/event","drop":true,"count":1})"));
+    std::vector<std::string> argv = {
+        BRELVOX_BINARY, "--settings", standin.settingsFile(), "--data-dir", client.path().string(), "--cache",
+        "data-event",   "appOpened",  "opened=true"};
+    {
+        Subprocess first(argv);
+        ASSERT_TRUE(first.WaitForOutput("\"through\":false", std::chrono::seconds(30)));
+        // The event is cached; its replay leaves a second later and hangs at the service.
+        ASSERT_TRUE(standin.Admin("/admin/faults", R"({"endpoint":"/vexlers/event","delay":120,"count":1})"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        first.Kill();
+    }
+    argv.back() = "level=1";
+    argv[argv.size() - 2] = "levelDone";
+    const ProcessResult second = Subprocess::Run(argv);
+    EXPECT_EQ(Summary(second.out), std::vector<std::string>{"data-event 200 10800 true"});
+    const auto events = standin.Admin("/admin/events");
+    ASSERT_TRUE(events);
+    std::vector<std::string> names;
+    for (const Json& event : events->Find("events")->AsArray())
+        names.push_back(event.Find("event")->AsText());
+    EXPECT_EQ(names, (std::vector<std::string>{"levelDone", "appOpened"}));
+}
+
+// What the user can act on is told as such: a refused certificate is not a time-out, and an authority
+// file that cannot be read stops the client before anything is sent.
+TEST(ConsoleClientSecureTest, ARefusedCertificateAndAMissingAuthorityFileAreToldAsSuch) {
+    const std::string certificates = TEST_CERTIFICATES;
+    StandinProcess secure(
+        {"--cert", certificates + "/localhost.pem", "--key", certificates + "/localhost.key"});
+    ASSERT_TRUE(secure.ready());
+    testing_support::TemporaryFolder client;
+    const std::vector<std::string> login = {BRELVOX_BINARY,    "--settings",           secure.settingsFile(),
+                                            "--data-dir",      client.path().string(), "login",
+                                            "demo@example.com"};
+    const ProcessResult refused = Subprocess::Run(login, "password\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("did not get through: the server's certificate was refused (SSL certificate "
+                               "problem: unable to get local issuer certificate)"),
+              std::string::npos)
+        << refused.err;
+
+    const ProcessResult noAuthorities =
+        Subprocess::Run(login, "password\n", {"BRELVOX_CA_FILE=" + (client / "missing-ca.pem").string()});
+    EXPECT_EQ(noAuthorities.exitCode, 2);
+    EXPECT_NE(noAuthorities.err.find("Cannot read the certificate authorities in " +
+                                     (client / "missing-ca.pem").string()),
+              std::string::npos)
+        << noAuthorities.err;
+    EXPECT_EQ(noAuthorities.out, "");
 }
 
 TEST_F(ConsoleClientTest, BadArgumentsEndWithStatusTwo) {

@@ -52,6 +52,22 @@ Subprocess::~Subprocess() {
     }
 }
 
+bool Subprocess::ReadSome(int milliseconds) {
+    pollfd fds[2] = {{outOpen_ ? out_ : -1, POLLIN, 0}, {errOpen_ ? err_ : -1, POLLIN, 0}};
+    ::poll(fds, 2, milliseconds);
+    char buffer[4096];
+    for (int i = 0; i < 2; ++i) {
+        if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
+        const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
+        if (got > 0) {
+            (i == 0 ? outText_ : errText_).append(buffer, static_cast<size_t>(got));
+        } else {
+            (i == 0 ? outOpen_ : errOpen_) = false;
+        }
+    }
+    return outOpen_ || errOpen_;
+}
+
 ProcessResult Subprocess::Finish(const std::string& input, std::chrono::seconds timeout) {
     ProcessResult result;
     if (pid_ <= 0) return result;
@@ -59,29 +75,33 @@ ProcessResult Subprocess::Finish(const std::string& input, std::chrono::seconds 
     ::close(in_);
     in_ = -1;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    bool outOpen = true, errOpen = true;
-    while ((outOpen || errOpen) && std::chrono::steady_clock::now() < deadline) {
-        pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-        ::poll(fds, 2, 100);
-        char buffer[4096];
-        for (int i = 0; i < 2; ++i) {
-            if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
-            const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
-            if (got > 0) {
-                (i == 0 ? result.out : result.err).append(buffer, static_cast<size_t>(got));
-            } else {
-                (i == 0 ? outOpen : errOpen) = false;
-            }
-        }
-    }
-    if (outOpen || errOpen) ::kill(pid_, SIGKILL);
+    while (ReadSome(100) && std::chrono::steady_clock::now() < deadline) {}
+    const bool ended = !outOpen_ && !errOpen_;
+    if (!ended) ::kill(pid_, SIGKILL);
     int status = 0;
     ::waitpid(pid_, &status, 0);
     pid_ = -1;
-    result.exitCode = (outOpen || errOpen) ? -1
-                      : WIFEXITED(status)  ? WEXITSTATUS(status)
-                                           : 128 + WTERMSIG(status);
+    result.exitCode = !ended ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.out = std::move(outText_);
+    result.err = std::move(errText_);
     return result;
+}
+
+bool Subprocess::WaitForOutput(const std::string& text, std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (outText_.find(text) == std::string::npos) {
+        if (!ReadSome(100) || std::chrono::steady_clock::now() >= deadline)
+            return outText_.find(text) != std::string::npos;
+    }
+    return true;
+}
+
+void Subprocess::Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
 }
 
 void Subprocess::Stop() {

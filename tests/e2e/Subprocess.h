@@ -25,15 +25,26 @@ class Subprocess {
     bool started() const { return pid_ > 0; }
     // Writes the input, closes standard input, and collects the output until the program ends.
     ProcessResult Finish(const std::string& input, std::chrono::seconds timeout);
+    // Waits until the program's standard output holds `text` (true), or it ends or the time runs out.
+    bool WaitForOutput(const std::string& text, std::chrono::seconds timeout);
     // Asks the program to end (SIGTERM) and waits for it.
     void Stop();
+    // Ends the program at once (SIGKILL), as a crash or a power cut would, and waits for it.
+    void Kill();
 
     static ProcessResult Run(const std::vector<std::string>& argv, const std::string& input = {},
                              const std::vector<std::string>& extraEnvironment = {},
                              std::chrono::seconds timeout = std::chrono::seconds(60));
 
   private:
+    // Reads what the program wrote, waiting up to `milliseconds`; false once both streams closed.
+    bool ReadSome(int milliseconds);
+
     int pid_ = -1;
+    std::string outText_;
+    std::string errText_;
+    bool outOpen_ = true;
+    bool errOpen_ = true;
     int in_ = -1;
     int out_ = -1;
     int err_ = -1;

@@ -191,8 +191,8 @@ std::string MainScene(const GameHarness::Options& options) {
     return doc.str();
 }
 
-// Two issue parts, each with two matching and two out-of-plan issue situations; the part buttons are the
-// minigame's buttons and a miss control lies under each.
+// Two issue parts, each with two matching and two out-of-plan issue situations (with their feedback and
+// rule); the part buttons are the minigame's buttons and a miss control lies under each.
 std::string Minigame(const std::string& kind, int phase, const GameHarness::Options& options) {
     std::ostringstream parts;
     std::ostringstream buttons;
@@ -205,7 +205,8 @@ std::string Minigame(const std::string& kind, int phase, const GameHarness::Opti
             situations << (s ? ", " : "") << R"({"name": ")" << part << (matching ? ".match" : ".issue")
                        << s % 2 << R"(", "active": false, "components": [{"type": "Issue", "issueType": ")"
                        << type << R"(", "outOfPlan": true, "notMatchDescriptions": [")" << kind << " " << part
-                       << " issue " << s % 2 << R"("]}]})";
+                       << " issue " << s % 2 << R"("], "notMatchSources": [")" << kind << " rule " << s % 2
+                       << R"("]}]})";
         }
         parts << (p ? ", " : "") << R"({"name": ")" << part << R"(", "components": [{"type": "IssuePart",
             "potentialMatchSituations": [")"

@@ -2,36 +2,15 @@
 #include "localization/ObjectLocalizerExtensions.h"
 #include "platform/assets/BuiltInResources.h"
 #include "platform/system/SystemInfo.h"
+#include "support/NamedEnums.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
+using testing_support::Forecast;
 using testing_support::TestEngine;
-
-namespace {
-
-enum class Weather { Sunny = 0, Rainy = 1, Windy = 2 };
-struct Forecast {
-    enum class Outlook { Better = 0, Worse = 1 };
-};
-
-}  // namespace
-
-template <>
-struct platform::EnumTraits<Weather> {
-    static constexpr std::string_view typeName = "Weather";
-    static constexpr std::array entries{EnumEntry{Weather::Sunny, "Sunny"},
-                                        EnumEntry{Weather::Rainy, "Rainy"}};
-};
-
-template <>
-struct platform::EnumTraits<Forecast::Outlook> {
-    static constexpr std::string_view typeName = "Outlook";
-    static constexpr std::string_view declaringTypeName = "Forecast";
-    static constexpr std::array entries{EnumEntry{Forecast::Outlook::Better, "Better"},
-                                        EnumEntry{Forecast::Outlook::Worse, "Worse"}};
-};
+using testing_support::Weather;
 
 namespace {
 
@@ -86,6 +65,21 @@ TEST_F(LocalizerTest, TranslatesReferencesInTheCurrentLanguageAndFallsBackToEngl
     Localizer::SelectLanguage(engine(), "fr");
     EXPECT_EQ(Localizer::CurrentLanguage(engine()), "en");
     EXPECT_EQ(Text("Cone"), "cone");
+}
+
+TEST_F(LocalizerTest, AnotherLanguagesTextIsReadWithItsOwnReferences) {
+    AddTable(
+        "en.xml",
+        R"(<strings lang="en"><item key="Cone">cone</item><item key="Hint">the ${Cone}</item></strings>)");
+    AddTable(
+        "es.xml",
+        R"(<strings lang="es"><item key="Cone">cono</item><item key="Hint">el ${Cone}</item></strings>)");
+    EXPECT_EQ(Localizer::StringIn(engine(), "es", "Hint"), "el cono");
+    EXPECT_EQ(Localizer::StringIn(engine(), "en", "Hint"), "the cone");
+    EXPECT_EQ(Localizer::StringIn(engine(), "es", "Sign"), std::nullopt);
+    EXPECT_EQ(Localizer::StringIn(engine(), "fr", "Hint"), std::nullopt);
+    // The current language is not touched.
+    EXPECT_EQ(Localizer::CurrentLanguage(engine()), "en");
 }
 
 TEST_F(LocalizerTest, SpecializationsSelectItemsAndTheLaterItemOfAKeyWins) {

@@ -95,6 +95,7 @@ TEST_F(AWSWrapperTest, AnHttpErrorStatusIsReportedAsThroughWithItsBodyAndStatus)
     EXPECT_EQ(responses[0].apiResponse, R"({"message":"Not Found"})");
 }
 
+// The caller hears only that the call did not get through; the log keeps why, traced or not.
 TEST_F(AWSWrapperTest, AFailureWithoutStatusIsReportedAsNotThroughAndTraced) {
     wrapper().isLog = true;
     const std::string hash = AWSWrapper::ApiCall(engine(), Request("/vexlers/login"));
@@ -105,11 +106,13 @@ TEST_F(AWSWrapperTest, AFailureWithoutStatusIsReportedAsNotThroughAndTraced) {
     EXPECT_FALSE(responses[0].apiHeader.has_value());
     EXPECT_EQ(responses[0].apiResponse, "");
     EXPECT_EQ(responses[0].GetStatusCode(), -1);
-    EXPECT_EQ(test.log().Texts(),
-              (std::vector<std::string>{
-                  "AWSWrapper: API call started with hash " + hash + " to https://api.test/vexlers/login",
-                  "AWSWrapper: API call with hash " + hash + " is not through",
-              }));
+    EXPECT_EQ(
+        test.log().Texts(),
+        (std::vector<std::string>{
+            "AWSWrapper: API call started with hash " + hash + " to https://api.test/vexlers/login",
+            "AWSWrapper: API call with hash " + hash + " is not through",
+            "AWSWrapper: API call with hash " + hash + " did not get through: Could not connect to server",
+        }));
 }
 
 TEST_F(AWSWrapperTest, ASuccessfulCallIsTracedOnlyWhileLoggingIsOn) {
@@ -194,27 +197,35 @@ class RefusingClient final : public platform::HttpClient {
     }
 };
 
-TEST_F(AWSWrapperTest, CallsThatEndInsideTheirFirstStepStillGoOneAtATimeAndAreEachReportedOnce) {
+TEST_F(AWSWrapperTest, CallsThatEndInsideTheirFirstStepAreReportedOnceEachInTheNextFramesOneAtATime) {
     auto client = std::make_unique<RefusingClient>();
     RefusingClient& refusing = *client;
     platform::Http::Of(engine()).Install(std::move(client));
     int nested = 0;
     int deepest = 0;
+    std::vector<std::string> returned;
     std::vector<std::string> reported;
+    bool hashKnownWhenReported = true;
     wrapper().onApiCallFinished.Add([&](const AWSResponseModel& response) {
         ++nested;
         deepest = std::max(deepest, nested);
+        // The caller holds the hash before its answer comes, however fast the transport is.
+        hashKnownWhenReported = hashKnownWhenReported && std::find(returned.begin(), returned.end(),
+                                                                   response.apiHash) != returned.end();
         reported.push_back(response.apiHash);
-        if (reported.size() == 1) AWSWrapper::ApiCall(engine(), Request("/from-callback"));
+        if (reported.size() == 1)
+            returned.push_back(AWSWrapper::ApiCall(engine(), Request("/from-callback")));
         --nested;
     });
-    std::vector<std::string> hashes;
     for (int i = 0; i < 3; ++i)
-        hashes.push_back(AWSWrapper::ApiCall(engine(), Request("/x")));
+        returned.push_back(AWSWrapper::ApiCall(engine(), Request("/x")));
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(refusing.sent, 1);
+    test.Step(8);
     EXPECT_EQ(refusing.sent, 4);
-    EXPECT_EQ(deepest, 1);  // a callback never runs inside another
-    ASSERT_EQ(reported.size(), 4u);
-    EXPECT_EQ(reported[0], hashes[0]);
+    EXPECT_EQ(deepest, 1);          // a callback never runs inside another
+    EXPECT_EQ(reported, returned);  // in the order queued, the one from the callback last
+    EXPECT_TRUE(hashKnownWhenReported);
     EXPECT_FALSE(AWSWrapper::statics(engine()).instance->apiRoutine.IsRunning());
     EXPECT_TRUE(AWSWrapper::statics(engine()).instance->apiQueue.empty());
 }

@@ -72,7 +72,11 @@ TEST_F(DeploymentSettingsTest, WrongValuesAreRefusedWithAReason) {
         {R"({"apiBase": "ftp://file.example"})", "apiBase must be an http or https address"},
         {R"({"apiKey": 12})", "\"apiKey\""},
         {R"({"requestCache": "yes"})", "\"requestCache\""},
+        {R"({"maxImagePixels": 0})", "\"maxImagePixels\""},
+        {R"({"maxImagePixels": "many"})", "\"maxImagePixels\""},
         {R"({"credentialStorage": "plain"})", "credentialStorage must be"},
+        {R"({"lrsEndpoint": "lrs.example.com/xapi"})", "lrsEndpoint must be an http or https address"},
+        {R"({"lrsEndpoint": "https://key:secret@lrs.example.com/xapi"})", "lrsEndpoint must not hold a key"},
         {R"([1, 2])", "is not a JSON object"},
         {R"({"apiBase": )", "is not a JSON object"},
     };

@@ -97,6 +97,29 @@ TEST_F(GetZipCodeTest, TheLastPostalCodeComponentWinsAndAResultWithoutOneStoresE
     }
 }
 
+// An error answer never gives a postal code, whatever its body holds.
+TEST_F(GetZipCodeTest, AnAnswerOtherThanOkChangesNothing) {
+    for (const int status : {404, 500, 302}) {
+        location->zipCodeFromLocationServices = "98104";
+        location->GetAddress(1.f, 2.f);
+        http->Respond(http->sent().size() - 1, status, Answer({{"66666", "postal_code"}}));
+        test.Step();
+        EXPECT_EQ(location->zipCodeFromLocationServices, "98104") << status;
+    }
+}
+
+TEST_F(GetZipCodeTest, ALookupThatIsNeverAnsweredIsGivenUpAfterItsTimeOut) {
+    location->GetAddress(1.f, 2.f);
+    test.StepSeconds(GetZipCode::kTimeOutSeconds - 1.f);
+    EXPECT_TRUE(location->addressRoutine.IsRunning());
+    test.StepSeconds(2.f);
+    EXPECT_FALSE(location->addressRoutine.IsRunning());
+    EXPECT_TRUE(http->last().request->aborted());
+    EXPECT_EQ(location->zipCodeFromLocationServices, "-1");
+    EXPECT_TRUE(test.log().Contains(platform::LogLevel::Warning,
+                                    "GetZipCode(): the geocoding service did not answer within 30 s"));
+}
+
 TEST_F(GetZipCodeTest, AFailedTransferChangesNothing) {
     location->zipCodeFromLocationServices = "98104";
     location->GetAddress(1.f, 2.f);

@@ -5,6 +5,8 @@
 #include "platform/storage/Storage.h"
 #include "support/TemporaryFolder.h"
 
+#include <sstream>
+
 using namespace Orvanne::Net;
 using net_test::NetTest;
 
@@ -24,13 +26,19 @@ class RequestCacheTest : public NetTest {
     }
 
     RequestCacheFile File() { return RequestCacheFile(engine(), "request-cache.json"); }
+    // The requests the file holds, oldest first.
+    std::vector<AWSRequestModel> Stored() {
+        std::vector<AWSRequestModel> requests;
+        std::istringstream lines(Contents());
+        for (std::string line; std::getline(lines, line);) {
+            if (auto request = AWSRequestModel::FromJsonLine(line)) requests.push_back(*std::move(request));
+        }
+        return requests;
+    }
     std::optional<AWSRequestModel> FirstStored() {
-        const std::string text = Contents();
-        std::size_t start = text.find_first_not_of('\n');
-        if (start == std::string::npos) return std::nullopt;
-        auto request = AWSRequestModel::FromJsonLine(text.substr(start, text.find('\n', start) - start));
-        if (!request) return std::nullopt;
-        return *std::move(request);
+        auto requests = Stored();
+        if (requests.empty()) return std::nullopt;
+        return requests.front();
     }
     std::string Contents() { return File().ReadAll().value_or("<unreadable>"); }
 
@@ -112,15 +120,16 @@ TEST_F(RequestCacheTest, AFileThatCannotBeDecryptedIsSetAsideAndReadsAsEmpty) {
 }
 
 TEST_F(RequestCacheTest, ACallThatDoesNotGetThroughIsStoredAsSentWithBracesForAnEmptyPayload) {
-    // A replay already waiting holds the routine, so the stored line stays in the file to be read.
+    // A replay already waiting holds the routine, so the stored line stays behind it to be read.
     File().Overwrite(Line("/waiting", "hashWWWWWW") + "\n");
     LiveCall();
     const std::string hash = AWSWrapper::ApiCall(
         engine(), AWSRequestModel("/vexlers/event", "", std::nullopt, "", "POST", true, ""));
     http->Fail(1, "no connection");
     test.Step();
-    const auto stored = FirstStored();
-    ASSERT_TRUE(stored);
+    const auto requests = Stored();
+    ASSERT_EQ(requests.size(), 2u);
+    const AWSRequestModel* stored = &requests.back();
     EXPECT_EQ(stored->apiUrl, "/vexlers/event");
     EXPECT_EQ(stored->apiPayload, "{}");
     EXPECT_EQ(stored->shadowHash, hash);
@@ -151,14 +160,15 @@ TEST_F(RequestCacheTest, AnEmptyCacheEndsTheReplayAtOnceSoTheNextLiveCallStartsI
     EXPECT_TRUE(wrapper->cacheRoutine.IsRunning());
 }
 
-// Replays go one after another with the retry delay; a failing one goes behind the others.
+// Replays go one after another with the retry delay; a failing one goes behind the others. Each stays
+// in the file until its outcome is known.
 TEST_F(RequestCacheTest, ReplaysKeepTheirOrderAndAFailingOneGoesToTheBack) {
     wrapper().minRetryTime = 1.f;
     const std::string a = Line("/a", "hashAAAAAA");
     const std::string b = Line("/b", "hashBBBBBB");
     File().Overwrite(a + "\n" + b + "\n");
     LiveCall();  // request 0
-    EXPECT_EQ(Contents(), b + "\n\n");
+    EXPECT_EQ(Contents(), a + "\n" + b + "\n");
 
     test.StepSeconds(0.9);
     EXPECT_EQ(http->sent().size(), 1u);
@@ -169,7 +179,7 @@ TEST_F(RequestCacheTest, ReplaysKeepTheirOrderAndAFailingOneGoesToTheBack) {
     test.Step();
     EXPECT_TRUE(test.log().Contains("AWSWrapper: cached API call with hash hashAAAAAA is not through"));
     AWSRequestModel stored = *AWSRequestModel::FromJsonLine(a);
-    EXPECT_EQ(Contents(), "\n" + stored.ToJsonLine() + "\n\n");  // b taken out, a stored again behind it
+    EXPECT_EQ(Contents(), b + "\n\n" + stored.ToJsonLine() + "\n");  // a taken out and stored again behind b
 
     test.StepSeconds(1.9);
     EXPECT_EQ(http->sent().size(), 2u);
@@ -179,7 +189,7 @@ TEST_F(RequestCacheTest, ReplaysKeepTheirOrderAndAFailingOneGoesToTheBack) {
     http->Respond(2, 200, "{}");
     test.Step();
     EXPECT_TRUE(test.log().Contains("AWSWrapper: cached API call with hash hashBBBBBB made successful"));
-    EXPECT_EQ(Contents(), "\n\n\n");
+    EXPECT_EQ(Contents(), "\n" + stored.ToJsonLine() + "\n\n");
 
     test.StepSeconds(1.1);  // after a success it falls back to one second
     ASSERT_EQ(http->sent().size(), 4u);
@@ -203,18 +213,27 @@ TEST_F(RequestCacheTest, AReplayGoesToTheServiceAndNotToTheOverride) {
     EXPECT_FALSE(test.log().Contains("Basic Get at: https://api.test/vexlers/getad?id=1"));
 }
 
-TEST_F(RequestCacheTest, AReplayInFlightWhenTheWrapperGoesAwayIsStoredAgain) {
-    File().Overwrite(Line("/a", "hashAAAAAA") + "\n");
+// What the file holds while a replay is in flight is what a killed program leaves behind.
+TEST_F(RequestCacheTest, AReplayInFlightStaysInTheFileUntilItsOutcomeIsKnown) {
+    const std::string a = Line("/a", "hashAAAAAA");
+    File().Overwrite(a + "\n");
     LiveCall();
     test.StepSeconds(1.1);
     ASSERT_EQ(http->last().url(), "https://api.test/a");
-    EXPECT_EQ(Contents(), "\n");
+    EXPECT_EQ(Contents(), a + "\n");
+    // A live call that fails meanwhile goes in behind it.
+    AWSWrapper::ApiCall(engine(), AWSRequestModel("/b", "", std::nullopt, "{}", "POST", true, ""));
+    http->Fail(http->sent().size() - 1, "no connection");
+    test.Step();
+    EXPECT_EQ(FirstStored()->apiUrl, "/a");
     engine().scenes().Destroy(AWSWrapper::statics(engine()).instance->sceneObject());
     test.Step();
     const auto kept = FirstStored();
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->apiUrl, "/a");
     EXPECT_EQ(kept->shadowHash, "hashAAAAAA");
+    const std::string contents = Contents();
+    EXPECT_EQ(std::count(contents.begin(), contents.end(), '\n'), 2) << contents;  // a and b, once each
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ TEST(SecretRedactionTest, SecretValuesBecomeEmptyAndEverythingElseStaysAsItWas) 
         {R"({"accessToken" :  12345, "n": 1})", R"({"accessToken" :  "", "n": 1})"},
         {R"({"refreshToken": {"nested": ["a", "}"]}, "k": 2})", R"({"refreshToken": "", "k": 2})"},
         {R"({"pass\u0077ord": "hidden"})", R"({"pass\u0077ord": ""})"},
+        {R"({"lrsKey": "k1","lrsSecret": "s:ecret","lrsEndpoint": "https://lrs.example"})",
+         R"({"lrsKey": "","lrsSecret": "","lrsEndpoint": "https://lrs.example"})"},
         {R"({"note": "password", "list": ["accessToken"]})",
          R"({"note": "password", "list": ["accessToken"]})"},
         {R"({"password": "cut off)", R"({"password": "")"},

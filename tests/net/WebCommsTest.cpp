@@ -202,6 +202,22 @@ TEST_F(WebCommsTest, ASignInAnswerGivesTheTokensAndTheShellItsCodeAndIsTracedWit
             "Login Code: 10500"}));
 }
 
+// The member names say where secrets usually are; a server may put them anywhere else, and no log line
+// may show them all the same.
+TEST_F(WebCommsTest, SecretsTheClientKnowsAreBlankWhereverAnAnswerEchoesThem) {
+    WebComms::BasicLogin(engine(), "ann@example.com", "s3cret \"pass\"");
+    Answer(200, R"({"code": 10500, "data": {"accessToken": "A-token-1", "refreshToken": "R-token-1"}})");
+    test.log().Clear();
+    WebComms::GetProfile(engine());
+    Answer(200, R"j({"code": 10603, "message": "bad token A-token-1 for s3cret \"pass\" (R-token-1)"})j");
+    ASSERT_FALSE(test.log().Texts().empty());
+    for (const std::string& line : test.log().Texts()) {
+        for (const char* secret : {"A-token-1", "R-token-1", "s3cret"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+    EXPECT_TRUE(test.log().ContainsFragment(R"j("message": "bad token  for  ()")j"));
+}
+
 TEST_F(WebCommsTest, SignInAnswersOtherThanSuccess) {
     struct Case {
         int status;  // 0: the call does not get through

@@ -1,35 +1,13 @@
 #include "platform/scene/EnumTraits.h"
+#include "support/NamedEnums.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-enum class Weather { Sunny = 0, Rainy = 1 };
-
-struct Forecast {
-    enum class Outlook { Better = 0, Worse = 1 };
-};
-
-}  // namespace
-
-template <>
-struct platform::EnumTraits<Weather> {
-    static constexpr std::string_view typeName = "Weather";
-    static constexpr std::array entries{EnumEntry{Weather::Sunny, "Sunny"},
-                                        EnumEntry{Weather::Rainy, "Rainy"}};
-};
-
-template <>
-struct platform::EnumTraits<Forecast::Outlook> {
-    static constexpr std::string_view typeName = "Outlook";
-    static constexpr std::string_view declaringTypeName = "Forecast";
-    static constexpr std::array entries{EnumEntry{Forecast::Outlook::Better, "Better"},
-                                        EnumEntry{Forecast::Outlook::Worse, "Worse"}};
-};
-
-namespace {
-
 using namespace platform;
+using testing_support::Forecast;
+using testing_support::Weather;
 
 TEST(EnumTraitsTest, NamesValuesBothWaysAndNamesTheTypeAndItsDeclaringType) {
     EXPECT_EQ(EnumName(Weather::Rainy), "Rainy");

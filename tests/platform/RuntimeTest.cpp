@@ -59,6 +59,26 @@ TEST(RandomTest, ScriptedDrawsAreServedInOrderAndRecorded) {
     EXPECT_EQ(source.faults(), std::vector<std::string>{"no scripted integer left for [0, 5)"});
 }
 
+TEST(LogTest, SecretsAreBlankInTheFileAndForListeners) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("log-secret-" + std::to_string(::getpid()) + ".txt");
+    {
+        Log log(Log::Console::None);
+        LogCapture capture(log);
+        ASSERT_TRUE(log.OpenFile(file));
+        log.Blank("hunter2\"x");
+        log.Blank("abc");  // too short to be told from ordinary words
+        log.Message("pass hunter2\"x, in JSON {\"m\":\"hunter2\\\"x\"}, abc");
+        EXPECT_EQ(capture.Lines(),
+                  (std::vector<LogLine>{{LogLevel::Message, R"(pass , in JSON {"m":""}, abc)"}}));
+    }
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "MESSAGE pass , in JSON {\"m\":\"\"}, abc\n");
+    std::filesystem::remove(file);
+}
+
 TEST(LogTest, FileGetsLevelAndTextLinesAndListenersSeeEveryLine) {
     const auto file =
         std::filesystem::temp_directory_path() / ("log-test-" + std::to_string(::getpid()) + ".txt");
@@ -104,6 +124,35 @@ TEST(JsonTest, ReportsWhereTheTextStopsBeingJson) {
     ASSERT_FALSE(parsed);
     EXPECT_EQ(parsed.error().line, 3);
     EXPECT_EQ(parsed.error().column, 7);
+}
+
+// Answers, cache lines and scene files come from outside: however deep their nesting, the reader
+// refuses it at the level past the limit instead of running out of stack.
+TEST(JsonTest, NestingPastTheLimitIsRefusedWhereItGoesTooDeep) {
+    const std::string deepest = std::string(Json::kMaxDepth, '[') + std::string(Json::kMaxDepth, ']');
+    EXPECT_TRUE(ParseJson(deepest));
+    for (const std::string& text :
+         {"{\"a\": \"[[\", \"b\":\n " + std::string(Json::kMaxDepth, '['), std::string(10'000'000, '[')}) {
+        const auto parsed = ParseJson(text);
+        ASSERT_FALSE(parsed);
+        EXPECT_EQ(parsed.error().message,
+                  "nested deeper than " + std::to_string(Json::kMaxDepth) + " levels");
+        EXPECT_EQ(parsed.error().line, text[0] == '{' ? 2 : 1);
+        EXPECT_EQ(parsed.error().column, Json::kMaxDepth + 1);
+    }
+}
+
+// A tree built in code may be as deep as memory allows; freeing it takes no stack of its own.
+TEST(JsonTest, AVeryDeepTreeIsFreedWithoutRecursion) {
+    Json root = Json::MakeArray();
+    Json* innermost = &root;
+    for (int i = 0; i < 1'000'000; ++i) {
+        innermost->PushBack(Json::MakeArray());
+        innermost = const_cast<Json*>(&std::as_const(*innermost)[std::size_t{0}]);
+    }
+    Json moved = std::move(root);
+    moved = Json(1);
+    EXPECT_EQ(moved.AsInt(), 1);
 }
 
 }  // namespace

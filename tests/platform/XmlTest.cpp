@@ -62,6 +62,15 @@ struct BadXml {
     int column;
 };
 
+const std::string kTooDeep = [] {
+    std::string text;
+    for (int i = 0; i <= XmlDocument::kMaxDepth; ++i)
+        text += "<a>";
+    for (int i = 0; i <= XmlDocument::kMaxDepth; ++i)
+        text += "</a>";
+    return text;
+}();
+
 class BadXmlTest : public testing::TestWithParam<BadXml> {};
 
 TEST_P(BadXmlTest, IsRefusedWithWhereItWentWrong) {
@@ -76,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadXmlTest,
     testing::Values(BadXml{"Empty", "", 1, 1}, BadXml{"OnlyAComment", "<!-- nothing -->", 1, 17},
                     BadXml{"Unclosed", "<strings>\n  <item key=\"a\">x</strings>", 2, 20},
-                    BadXml{"BadAttribute", "<strings lang=en/>", 1, 15}),
+                    BadXml{"BadAttribute", "<strings lang=en/>", 1, 15},
+                    // The element past the limit: three characters for each of the 256 before it.
+                    BadXml{"TooDeep", kTooDeep.c_str(), 1, 3 * XmlDocument::kMaxDepth + 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

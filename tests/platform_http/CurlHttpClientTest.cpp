@@ -129,6 +129,43 @@ TEST_F(CurlHttpClientTest, RedirectsAreFollowedOnlyToHttpAndHttps) {
     }
 }
 
+// A redirect must not carry the API key, a password or a token to anyone but the service asked.
+TEST_F(CurlHttpClientTest, RedirectsAreFollowedOnlyWithinTheOrigin) {
+    const std::string elsewhere = "http://localhost:" + std::to_string(standin.server->port());
+    for (const int status : {302, 307, 308}) {
+        standin::Fault fault = standin::Fault::Redirect(elsewhere + "/vexlers/login");
+        fault.status = status;
+        standin.server->faults().Set("/vexlers/event", fault);
+        HttpTransfer refused =
+            client.Post(standin.Url("/vexlers/event"), R"({"password":"p"})", kJsonHeaders);
+        ASSERT_TRUE(WaitFor(client, refused));
+        EXPECT_EQ(refused->error(),
+                  "refused a redirect to another host: localhost:" + std::to_string(standin.server->port()))
+            << status;
+        EXPECT_EQ(refused->status(), 0) << status;
+        EXPECT_EQ(refused->text(), "") << status;
+    }
+    // Within the origin a 307 repeats the POST with its body and headers; a 302 fetches the target.
+    standin::Fault repeat = standin::Fault::Redirect(standin.Url("/vexlers/login"));
+    repeat.status = 307;
+    standin.server->faults().Set("/vexlers/event", repeat);
+    HttpTransfer repeated = client.Post(standin.Url("/vexlers/event"), R"({"email":"a@b.c"})", kJsonHeaders);
+    ASSERT_TRUE(WaitFor(client, repeated));
+    EXPECT_EQ(repeated->status(), 200) << repeated->error();
+    EXPECT_EQ(repeated->text(), R"({"code":10501,"message":"Missing required arguments"})");
+}
+
+TEST_F(CurlHttpClientTest, AnAnswerLargerThanTheLimitIsRefused) {
+    HttpSettings settings;
+    settings.maxResponseBytes = 100;
+    CurlHttpClient small(settings);
+    HttpTransfer transfer = small.Get(standin.Url("/images/badges/issueSpotter.png"));
+    ASSERT_TRUE(WaitFor(small, transfer));
+    EXPECT_EQ(transfer->error(), "the answer is larger than 100 bytes");
+    EXPECT_EQ(transfer->status(), 0);
+    EXPECT_EQ(transfer->text(), "");
+}
+
 TEST_F(CurlHttpClientTest, AGivenUpTransferIsRemovedAtOnceAndNeverCompletes) {
     standin.server->faults().Set("/vexlers/getprofile", standin::Fault::Delay(5));
     HttpTransfer transfer = client.Post(standin.Url("/vexlers/getprofile"), "{}", kJsonHeaders);
@@ -194,7 +231,41 @@ TEST(CurlHttpsTest, PeersAndHostNamesAreVerified) {
         ASSERT_TRUE(WaitFor(client, transfer)) << c.certificate;
         EXPECT_EQ(transfer->error().empty(), c.answered) << c.certificate << ": " << transfer->error();
         EXPECT_EQ(transfer->status(), c.answered ? 200 : 0) << c.certificate;
+        // A refusal says which check failed.
+        if (!c.answered) {
+            EXPECT_EQ(transfer->error().rfind("the server's certificate was refused (", 0), 0u)
+                << transfer->error();
+        }
     }
+}
+
+// The extra authorities add to the system's: a peer the system trusts is still answered.
+TEST(CurlHttpsTest, TheExtraAuthoritiesAddToTheSystemsTrust) {
+    Standin standin("localhost");
+    ASSERT_TRUE(standin.started);
+    HttpSettings settings;
+    settings.systemCaFile = kCertificates + "/test-ca.pem";  // the system trusts the test authority
+    settings.extraCaFile = kCertificates + "/other-ca.pem";
+    CurlHttpClient client(settings);
+    HttpTransfer transfer = client.Get(standin.LocalhostUrl("/images/badges/issueSpotter.png"));
+    ASSERT_TRUE(WaitFor(client, transfer));
+    EXPECT_EQ(transfer->error(), "");
+    EXPECT_EQ(transfer->status(), 200);
+}
+
+TEST(CurlHttpsTest, ARedirectFromHttpsToPlainHttpIsRefused) {
+    Standin standin("localhost");
+    ASSERT_TRUE(standin.started);
+    const std::string port = std::to_string(standin.server->port());
+    standin.server->faults().Set("/vexlers/login",
+                                 standin::Fault::Redirect("http://localhost:" + port + "/vexlers/login"));
+    HttpSettings settings;
+    settings.extraCaFile = kCertificates + "/test-ca.pem";
+    CurlHttpClient client(settings);
+    HttpTransfer transfer = client.Post(standin.LocalhostUrl("/vexlers/login"), "{}", kJsonHeaders);
+    ASSERT_TRUE(WaitFor(client, transfer));
+    EXPECT_EQ(transfer->error(), "refused a redirect from https to http: another host: localhost:" + port);
+    EXPECT_EQ(transfer->status(), 0);
 }
 
 }  // namespace
@@ -208,6 +279,10 @@ TEST(CurlHttpsTest, AnExtraAuthorityFileThatCannotBeReadFailsEveryRequestClearly
     HttpTransfer transfer = client.Get("https://localhost/");
     EXPECT_TRUE(transfer->isDone());
     EXPECT_EQ(transfer->error(), "Cannot read the certificate authorities in /nonexistent/extra-ca.pem");
+    // Asked for up front, the same settings are refused.
+    const auto created = CurlHttpClient::Create(settings);
+    ASSERT_FALSE(created);
+    EXPECT_EQ(created.error().message(), transfer->error());
 }
 
 }  // namespace

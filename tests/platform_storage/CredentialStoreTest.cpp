@@ -105,6 +105,22 @@ TEST(SecretBoxTest, SealedTextOpensOnlyWithItsKeyAndUnchanged) {
     EXPECT_EQ(SecretBox::FromHex("zz"), std::nullopt);
 }
 
+TEST(SecretBoxTest, Base64IsTheStandardAlphabetWithPadding) {
+    // The test vectors of RFC 4648, and bytes that need the last two characters of the alphabet.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"\xfb\xff", "+/8="},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(SecretBox::ToBase64(bytes), text);
+}
+
 TEST(UuidTest, IdentifiersAreVersionFourInTheirLowerCaseTextForm) {
     const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
     std::set<std::string> seen;

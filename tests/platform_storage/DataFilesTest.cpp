@@ -1,3 +1,4 @@
+#include "platform/runtime/LogCapture.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/DataFolder.h"
 #include "support/TemporaryFolder.h"
@@ -42,6 +43,17 @@ TEST_F(DataFilesTest, CreateAppendReadAndOverwriteKeepPrivateFiles) {
     EXPECT_EQ(ModeOf(files.PathOf("request-cache.json")), 0600);
     // Nothing of the replacement is left beside the file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(DataFilesTest, NamesListsTheMatchingFilesInByteOrder) {
+    for (const char* name :
+         {"run-2.json", "run-1.json", "run-3.json.tmp-ab12cd", "delivered.json", "run-.json"})
+        ASSERT_TRUE(files.Overwrite(name, "[]"));
+    std::filesystem::create_directory(folder / "run-9.json");
+    EXPECT_EQ(files.Names("run-", ".json"),
+              (std::vector<std::string>{"run-.json", "run-1.json", "run-2.json"}));
+    EXPECT_EQ(files.Names("none-", ".json"), std::vector<std::string>{});
+    EXPECT_FALSE(DataFiles().Names("run-", ".json"));
 }
 
 TEST_F(DataFilesTest, NamesThatWouldLeaveTheFolderAreRefused) {
@@ -96,15 +108,46 @@ TEST_F(DataFilesTest, AnOverwriteKilledMidwayLeavesOneWholeVersion) {
 }
 
 TEST(DataFolderTest, TheChosenFolderWinsAndIsMadePrivate) {
+    Log log(Log::Console::None);
+    LogCapture capture(log);
     TemporaryFolder root;
     const auto chosen = root / "data";
     EXPECT_EQ(DataFolder::Resolve(chosen.string(), "inspection-game"), chosen);
-    ASSERT_TRUE(DataFolder::Prepare(chosen));
+    ASSERT_TRUE(DataFolder::Prepare(chosen, log));
     EXPECT_EQ(ModeOf(chosen), 0700);
-    // A folder that was there keeps its mode.
-    ::chmod(root.path().c_str(), 0755);
-    ASSERT_TRUE(DataFolder::Prepare(root.path()));
-    EXPECT_EQ(ModeOf(root.path()), 0755);
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+// A folder or file that others could open, however it came to be so, is made private with a warning.
+TEST(DataFolderTest, AFolderAndFilesOpenToOthersAreMadePrivate) {
+    Log log(Log::Console::None);
+    LogCapture capture(log);
+    TemporaryFolder root;
+    root.Write("preferences.sqlite3", "x");
+    root.Write("preferences.sqlite3-wal", "x");
+    root.Write("credentials.key", "x");
+    ::chmod(root.path().c_str(), 0777);
+    ::chmod((root / "preferences.sqlite3").c_str(), 0644);
+    ::chmod((root / "preferences.sqlite3-wal").c_str(), 0666);
+    ::chmod((root / "credentials.key").c_str(), 0600);
+    ASSERT_TRUE(DataFolder::Prepare(root.path(), log));
+    EXPECT_EQ(ModeOf(root.path()), 0700);
+    for (const char* name : {"preferences.sqlite3", "preferences.sqlite3-wal", "credentials.key"})
+        EXPECT_EQ(ModeOf(root / name), 0600) << name;
+    EXPECT_EQ(capture.Lines().size(), 3u);  // the folder and the two files that were open
+    EXPECT_TRUE(
+        capture.ContainsFragment("could be entered by other users (mode 0777); it is private now (0700)"));
+}
+
+TEST(DataFolderTest, ASharedFolderIsRefused) {
+    Log log(Log::Console::None);
+    TemporaryFolder shared;  // as /tmp is
+    ::chmod(shared.path().c_str(), 01777);
+    const auto prepared = DataFolder::Prepare(shared.path(), log);
+    ASSERT_FALSE(prepared);
+    EXPECT_EQ(prepared.error().message(),
+              "the data folder " + shared.path().string() + " is a shared folder; choose one of its own");
+    EXPECT_EQ(ModeOf(shared.path()), 0777);
 }
 
 TEST(DataFolderTest, WithoutAChoiceTheFolderIsUnderXdgDataHomeOrTheHomeFolder) {

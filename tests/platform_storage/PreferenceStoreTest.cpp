@@ -3,6 +3,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform;
 using testing_support::TemporaryFolder;
@@ -31,6 +32,20 @@ TEST_F(PreferenceStoreTest, ValuesOfEveryKindSurviveReopeningTheFile) {
     EXPECT_EQ(reopened.GetString("BX_Email"), "ann@example.com");
     EXPECT_TRUE(reopened.HasKey("vx1issueSpotter"));
     EXPECT_TRUE(capture.Lines().empty());
+}
+
+// The preferences name the player's progress and e-mail address: no other user may read them, nor
+// the log and index SQLite keeps beside the file.
+TEST_F(PreferenceStoreTest, TheFileAndItsCompanionsArePrivate) {
+    const mode_t usual = ::umask(022);  // what most sessions have: new files readable by everyone
+    PreferenceStore store(folder / "preferences.sqlite3", log);
+    ::umask(usual);
+    store.SetString("BX_Email", "ann@example.com");
+    for (const char* name : {"preferences.sqlite3", "preferences.sqlite3-wal", "preferences.sqlite3-shm"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((folder / name).c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
 }
 
 TEST_F(PreferenceStoreTest, MissingKeysAndKeysOfAnotherKindGiveTheFallback) {

@@ -211,8 +211,31 @@ TEST(FaultPlanTest, FaultsReadFromTheCommandLineAndApplyAsManyTimesAsCounted) {
     EXPECT_FALSE(plan.Take("/vexlers/getprofile"));
     EXPECT_EQ(standin::FaultPlan::Parse("/a:redirect=http://x/?a=1,b=2")->second.redirect,
               "http://x/?a=1,b=2");
-    for (const char* text : {"/a", "a:drop", "/a:status=99", "/a:delay=-1", "/a:wobble", "/a:count=2"})
+    for (const char* text : {"/a", "a:drop", "/a:status=99", "/a:delay=-1", "/a:wobble", "/a:count=2",
+                             "/a:status=500,chance=0", "/a:status=500,chance=1.5"})
         EXPECT_FALSE(standin::FaultPlan::Parse(text)) << text;
+}
+
+TEST(FaultPlanTest, AFaultByChanceHitsAboutItsShareAndAPickingOneHitsWithOneKindAtATime) {
+    const auto parsed = standin::FaultPlan::Parse("/vexlers/*:chance=0.3,pick,delay=12,status=500,malformed");
+    ASSERT_TRUE(parsed) << parsed.error().message();
+    standin::FaultPlan plan;
+    plan.Seed(7);
+    plan.Set(parsed->first, parsed->second);
+    int hits = 0, delays = 0, statuses = 0, malformed = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const auto fault = plan.Take("/vexlers/event");
+        if (!fault) continue;
+        ++hits;
+        const int kinds = (fault->delaySeconds > 0) + (fault->status != 0) + fault->malformed;
+        EXPECT_EQ(kinds, 1);
+        delays += fault->delaySeconds == 12;
+        statuses += fault->status == 500;
+        malformed += fault->malformed;
+    }
+    EXPECT_NEAR(hits / 2000.0, 0.3, 0.05);
+    for (const int kind : {delays, statuses, malformed})
+        EXPECT_GT(kind, hits / 5);
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ platform::Result<std::optional<ConsoleOptions>> ParseConsoleOptions(int argc, ch
         ->required()
         ->check(CLI::Range(-180.0, 180.0));
     app.add_subcommand("logout", "Sign out (the stored refresh token stays)");
+    auto* lrs = app.add_subcommand(
+        "lrs-credentials",
+        "Keep the learning record store's key and secret (the secret is read from standard input)");
+    lrs->add_option("KEY", options.lrsKey, "The store's key")->required();
 
     try {
         app.parse(argc, argv);

@@ -16,8 +16,9 @@ struct ConsoleOptions {
     bool verbose = false;
 
     std::string command;  // login, refresh, profile, register, badge-event, data-event, certificate, ad,
-                          // geocode, logout
+                          // geocode, logout, lrs-credentials
     std::string email;
+    std::string lrsKey;
     std::string eventName;
     std::vector<std::pair<std::string, std::string>> eventData;
     bool allGames = false;

@@ -4,6 +4,7 @@
 #include "account/BadgeController.h"
 #include "account/CurrentVexler.h"
 #include "account/EventManagerBase.h"
+#include "account/StoredTokens.h"
 #include "net/APIErrorMessages.h"
 #include "net/AWSWrapper.h"
 #include "net/DispatchTargets.h"
@@ -15,13 +16,13 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/storage/CredentialStore.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 
 using Orvanne::Brelvox::BadgeController;
 using Orvanne::Brelvox::CurrentVexler;
 using Orvanne::Brelvox::EventManagerBase;
+using Orvanne::Brelvox::StoredTokens;
 using Orvanne::Net::AWSResponseModel;
 using Orvanne::Net::AWSWrapper;
 using Orvanne::Net::ResultCode;
@@ -30,8 +31,6 @@ using platform::Json;
 
 namespace {
 
-constexpr const char* kAccessToken = "accessToken";
-constexpr const char* kRefreshToken = "refreshToken";
 // How long queued badges may take to load, and a replay of the request cache to end, after the last
 // answer; neither has a time-out of its own.
 constexpr double kTrailingWorkSeconds = 30.0;
@@ -52,8 +51,13 @@ ConsoleSession::ConsoleSession(platform::Engine& engine, const ConsoleOptions& o
     classifyHandler_ = finished.Add([this](const AWSResponseModel& response) { Classify(response); });
     WebComms::Init(engine_);
     printHandler_ = finished.Add([this](const AWSResponseModel& response) { Print(response); });
-    logListener_ = engine_.log().AddListener([this](platform::LogLevel, std::string_view text) {
-        if (text.rfind("GetZipCode() data: ", 0) == 0) geocodeDone_ = true;
+    logListener_ = engine_.log().AddListener([this](platform::LogLevel level, std::string_view text) {
+        // Why a call did not get through (a refused certificate, a redirect elsewhere, no connection)
+        // is told, as the answer's line can only say that it did not.
+        constexpr std::string_view kWrapper = "AWSWrapper: ";
+        if (level == platform::LogLevel::Warning && text.starts_with(kWrapper) &&
+            text.find(" did not get through: ") != std::string_view::npos)
+            TellUser(text.substr(kWrapper.size()));
     });
 }
 
@@ -101,8 +105,10 @@ void ConsoleSession::Print(const AWSResponseModel& response) {
     line.AddMember("through", through);
     if (kind == "ad" && lastAdData_) line.AddMember("data", *lastAdData_);
     PrintLine(line);
-    lastSucceeded_ = through && status == 200 && endpoint && endpoint->IsSuccess(code);
-    if (endpoint && endpoint->kind == Orvanne::Net::Endpoint::BadgeEvent && lastSucceeded_) {
+    const bool succeeded = through && status == 200 && endpoint && endpoint->IsSuccess(code);
+    // The command's outcome is that of its own answer, not of the answers that follow it.
+    if (kind == options_.command) commandAnswerSucceeded_ = succeeded;
+    if (endpoint && endpoint->kind == Orvanne::Net::Endpoint::BadgeEvent && succeeded) {
         const auto body = platform::ParseJson(response.apiResponse);
         const Json* data = body ? body->Find("data") : nullptr;
         expectedBadges_ += data ? static_cast<int>(data->size()) : 0;
@@ -110,25 +116,11 @@ void ConsoleSession::Print(const AWSResponseModel& response) {
 }
 
 bool ConsoleSession::LoadStoredTokens() {
-    platform::Storage& storage = platform::Storage::Of(engine_);
-    platform::CredentialStore& credentials = storage.credentials();
-    platform::PreferenceStore& preferences = storage.preferences();
-    std::string access = credentials.Get(kAccessToken).value_or("");
-    std::string refresh = credentials.Get(kRefreshToken).value_or("");
-    // A pair that an earlier version left in the preference store moves into the protected storage.
-    if (access.empty() && refresh.empty() && preferences.HasKey(kAccessToken) &&
-        preferences.HasKey(kRefreshToken)) {
-        access = preferences.GetString(kAccessToken);
-        refresh = preferences.GetString(kRefreshToken);
-        credentials.Set(kAccessToken, access);
-        credentials.Set(kRefreshToken, refresh);
-        preferences.DeleteKey(kAccessToken);
-        preferences.DeleteKey(kRefreshToken);
-    }
+    const StoredTokens::Pair stored = StoredTokens::Read(engine_);
     WebComms::Statics& comms = WebComms::statics(engine_);
-    comms.accessToken = access;
-    comms.refreshToken = refresh;
-    return !access.empty();
+    comms.accessToken = stored.accessToken;
+    comms.refreshToken = stored.refreshToken;
+    return !stored.accessToken.empty();
 }
 
 platform::Result<void> ConsoleSession::Begin(const std::string& password) {
@@ -152,12 +144,11 @@ platform::Result<void> ConsoleSession::Begin(const std::string& password) {
     const bool haveTokens = LoadStoredTokens();
     if (command == "logout") {
         WebComms::BasicLogout(engine_);
-        platform::Storage::Of(engine_).credentials().Set(kAccessToken, "");
+        StoredTokens::WriteAccessToken(engine_, "");
         Json line = Json::MakeObject();
         line.AddMember("request", "logout");
         line.AddMember("signedOut", true);
         PrintLine(line);
-        lastSucceeded_ = true;
         return {};
     }
     const std::string refresh = WebComms::statics(engine_).refreshToken.value_or("");
@@ -189,6 +180,9 @@ void ConsoleSession::HandleLoginRequestResponse(bool responseTimeout, int status
     if (responseTimeout) return UnsuccessfulLogin("Timeout");
     if (statusCode == 200) {
         if (responseCode == ResultCode::LoginSuccessful) {
+            // A sign-in without an access token could not be kept or used.
+            if (WebComms::statics(engine_).accessToken.value_or("").empty())
+                return UnsuccessfulLogin("Login Error: the answer carries no access token");
             WebComms::GetProfile(engine_);
             return;
         }
@@ -241,7 +235,17 @@ void ConsoleSession::HandleRequestRefreshTokenResponse(bool responseTimeout, int
     UnsuccessfulLogin("Couldn't log in. (Error code: " + std::to_string(statusCode) + ")");
 }
 
+bool ConsoleSession::CommandSucceeded() const {
+    const std::string& command = options_.command;
+    if (command == "login" || command == "refresh") return signedIn_;
+    if (command == "certificate") return emailSent_;
+    if (command == "geocode") return geocoded_;
+    if (command == "logout") return true;
+    return commandAnswerSucceeded_;
+}
+
 void ConsoleSession::EmailSentSuccessfully() {
+    emailSent_ = true;
     TellUser("the certificate e-mail was sent to " + CurrentVexler::statics(engine_).emailAddr.value_or(""));
 }
 
@@ -254,9 +258,7 @@ void ConsoleSession::EmailFailed() {
 void ConsoleSession::FinishSignIn() {
     if (signIn_ == SignIn::Manual) {
         const WebComms::Statics& comms = WebComms::statics(engine_);
-        platform::CredentialStore& credentials = platform::Storage::Of(engine_).credentials();
-        credentials.Set(kAccessToken, comms.accessToken.value_or(""));
-        credentials.Set(kRefreshToken, comms.refreshToken.value_or(""));
+        StoredTokens::Write(engine_, comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
     }
     signIn_ = SignIn::None;
     signedIn_ = true;
@@ -267,9 +269,7 @@ void ConsoleSession::FinishSignIn() {
 void ConsoleSession::UnsuccessfulLogin(const std::string& message) {
     engine_.log().Message(message);
     TellUser(message);
-    platform::CredentialStore& credentials = platform::Storage::Of(engine_).credentials();
-    credentials.Set(kAccessToken, "");
-    credentials.Set(kRefreshToken, "");
+    StoredTokens::Write(engine_, "", "");
     WebComms::ClearLogin(engine_);
     EventManagerBase::BadgeEventFailed(engine_);
     WebComms::statics(engine_).loggingIn = false;
@@ -279,7 +279,9 @@ void ConsoleSession::UnsuccessfulLogin(const std::string& message) {
 bool ConsoleSession::LiveWorkDone() const {
     const AWSWrapper* wrapper = AWSWrapper::statics(engine_).instance.get();
     const bool callsDone = !wrapper || (!wrapper->apiRoutine.IsRunning() && wrapper->apiQueue.empty());
-    const bool geocodeDone = options_.command != "geocode" || geocodeDone_;
+    const auto* location = Orvanne::Net::GetZipCode::statics(engine_).instance.get();
+    const bool geocodeDone =
+        options_.command != "geocode" || !location || !location->addressRoutine.IsRunning();
     return callsDone && geocodeDone;
 }
 
@@ -329,8 +331,8 @@ int ConsoleSession::Run(const std::string& password) {
         line.AddMember("request", "geocode");
         line.AddMember("zip", zip);
         PrintLine(line);
-        lastSucceeded_ = !zip.empty() && zip != Orvanne::Net::GetZipCode::kNotFound;
+        geocoded_ = !zip.empty() && zip != Orvanne::Net::GetZipCode::kNotFound;
     }
     if (signedIn_) PrintBadges();
-    return lastSucceeded_ ? 0 : 1;
+    return CommandSucceeded() ? 0 : 1;
 }

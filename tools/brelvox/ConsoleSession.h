@@ -29,7 +29,7 @@ class ConsoleSession final : public Orvanne::Net::ShellCalls, public Orvanne::Ne
     ConsoleSession(platform::Engine& engine, const ConsoleOptions& options, std::FILE* out);
     ~ConsoleSession() override;
 
-    // Runs the command to its end; the process exit status (0: the last answer was a success).
+    // Runs the command to its end; the process exit status (0: the command did what it was asked).
     int Run(const std::string& password);
 
     void HandleLoginRequestResponse(bool responseTimeout, int statusCode, int responseCode) override;
@@ -51,6 +51,7 @@ class ConsoleSession final : public Orvanne::Net::ShellCalls, public Orvanne::Ne
     void UnsuccessfulLogin(const std::string& message);
     void FinishSignIn();
     bool LiveWorkDone() const;
+    bool CommandSucceeded() const;
     void RunUntilDone();
     void PrintBadges();
     void PrintLine(const platform::Json& line);
@@ -61,8 +62,9 @@ class ConsoleSession final : public Orvanne::Net::ShellCalls, public Orvanne::Ne
     SignIn signIn_ = SignIn::None;
     bool signedIn_ = false;
     bool certificatePending_ = false;
-    bool geocodeDone_ = false;
-    bool lastSucceeded_ = false;
+    bool geocoded_ = false;
+    bool emailSent_ = false;
+    bool commandAnswerSucceeded_ = false;
     int expectedBadges_ = 0;
     std::map<std::string, const Orvanne::Net::ServiceEndpoint*> endpointByHash_;
     std::optional<platform::Json> lastAdData_;

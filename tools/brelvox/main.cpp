@@ -4,6 +4,7 @@
 #include "ConsoleOptions.h"
 #include "ConsoleReport.h"
 #include "ConsoleSession.h"
+#include "LrsCredentialsCommand.h"
 #include "PasswordInput.h"
 #include "account/PlatformClient.h"
 #include "net/AWSWrapper.h"
@@ -46,6 +47,8 @@ int RunCommand(const ConsoleOptions& options) {
     client.dataDir = options.dataDir;
     if (auto started = Orvanne::Brelvox::PlatformClient::Start(engine, client); !started)
         return ReportFailure(std::move(started).error(), 2);
+    if (options.command == "lrs-credentials")
+        return LrsCredentialsCommand::Run(engine, options.lrsKey, stdout);
     if (Orvanne::Net::AWSWrapper::statics(engine).rootUrl.empty() && options.command != "geocode") {
         return ReportFailure(
             platform::Error("no API base address: give --settings FILE, BRELVOX_API_BASE or --api-base"), 2);

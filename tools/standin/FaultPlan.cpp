@@ -1,6 +1,7 @@
 #include "FaultPlan.h"
 
 #include <charconv>
+#include <vector>
 
 namespace standin {
 
@@ -23,6 +24,21 @@ void FaultPlan::ClearAll() {
     faults_.clear();
 }
 
+void FaultPlan::Seed(unsigned seed) {
+    std::lock_guard lock(mutex_);
+    random_.seed(seed);
+}
+
+Fault FaultPlan::PickOne(const Fault& fault) {
+    std::vector<Fault> kinds;
+    if (fault.delaySeconds > 0) kinds.push_back(Fault::Delay(fault.delaySeconds));
+    if (fault.status != 0) kinds.push_back(Fault::Status(fault.status));
+    if (fault.malformed) kinds.push_back(Fault::Malformed());
+    if (fault.drop) kinds.push_back(Fault::Drop());
+    if (kinds.empty()) return fault;
+    return kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(random_)];
+}
+
 std::optional<Fault> FaultPlan::Take(const std::string& path) {
     std::lock_guard lock(mutex_);
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
@@ -32,8 +48,10 @@ std::optional<Fault> FaultPlan::Take(const std::string& path) {
             prefix ? path.rfind(endpoint.substr(0, endpoint.size() - 1), 0) == 0 : path == endpoint;
         if (!matches) continue;
         Fault fault = it->second;
+        if (fault.chance < 1.0 && std::uniform_real_distribution<double>(0.0, 1.0)(random_) >= fault.chance)
+            return std::nullopt;
         if (it->second.count > 0 && --it->second.count == 0) faults_.erase(it);
-        return fault;
+        return fault.pick ? PickOne(fault) : fault;
     }
     return std::nullopt;
 }
@@ -55,9 +73,13 @@ platform::Result<std::pair<std::string, Fault>> FaultPlan::Parse(const std::stri
     Fault fault;
     std::string rest = text.substr(colon + 1);
     while (!rest.empty()) {
-        // A redirect's address may hold commas, so it takes the rest of the text.
+        // A redirect's address and a body may hold commas, so they take the rest of the text.
         if (rest.rfind("redirect=", 0) == 0) {
             fault.redirect = rest.substr(9);
+            break;
+        }
+        if (rest.rfind("body=", 0) == 0) {
+            fault.body = rest.substr(5);
             break;
         }
         const auto comma = rest.find(',');
@@ -73,6 +95,10 @@ platform::Result<std::pair<std::string, Fault>> FaultPlan::Parse(const std::stri
             good = ParseNumber(value, fault.status) && fault.status >= 100 && fault.status <= 599;
         } else if (kind == "count") {
             good = ParseNumber(value, fault.count) && fault.count > 0;
+        } else if (kind == "chance") {
+            good = ParseNumber(value, fault.chance) && fault.chance > 0 && fault.chance <= 1;
+        } else if (kind == "pick" && value.empty()) {
+            fault.pick = true;
         } else if (kind == "malformed" && value.empty()) {
             fault.malformed = true;
         } else if (kind == "drop" && value.empty()) {

@@ -2,6 +2,7 @@
 
 #include "PlatformService.h"
 #include "PngImage.h"
+#include "StatementsResource.h"
 #include "platform/data/Json.h"
 
 #include <arpa/inet.h>
@@ -33,6 +34,13 @@ std::string RandomText(std::size_t length, std::string_view alphabet) {
 }
 
 constexpr std::string_view kAlphanumeric = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// A request's body may be this large at most; the service's requests are a few hundred bytes.
+constexpr std::size_t kMaxBodyBytes = 1u << 20;
+// Connections served at once; more wait until one ends.
+constexpr std::size_t kMaxOpenConnections = 128;
+// How long a connection may idle or take to send its request.
+constexpr time_t kIdleSeconds = 5;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -97,6 +105,7 @@ struct StandinServer::Impl {
     StandinOptions options;
     std::unique_ptr<StandinStore> store;
     std::unique_ptr<PlatformService> service;
+    std::unique_ptr<StatementsResource> statements;
     std::unique_ptr<httplib::Server> server;
     FaultPlan faults;
     std::thread thread;
@@ -122,7 +131,14 @@ struct StandinServer::Impl {
             return true;
         }
         if (!fault->redirect.empty()) {
-            response.set_redirect(fault->redirect);
+            // A 3xx status given with the redirect is its status (307 and 308 repeat a POST).
+            const bool redirectStatus = fault->status >= 300 && fault->status < 400;
+            response.set_redirect(fault->redirect, redirectStatus ? fault->status : 302);
+            return true;
+        }
+        if (!fault->body.empty()) {
+            response.status = fault->status != 0 ? fault->status : 200;
+            response.set_content(fault->body, "application/json");
             return true;
         }
         if (fault->status != 0) {
@@ -139,10 +155,10 @@ struct StandinServer::Impl {
         return false;
     }
 
-    std::string ImageBase(const httplib::Request& request) const {
-        const std::string host = request.get_header_value("Host");
-        return std::string(secure ? "https://" : "http://") +
-               (host.empty() ? options.host + ":" + std::to_string(port) : host);
+    // Image addresses name the service as it was configured; a request's own Host header never
+    // decides where a client is sent.
+    std::string ImageBase() const {
+        return std::string(secure ? "https://" : "http://") + options.host + ":" + std::to_string(port);
     }
 
     using Endpoint = std::function<ServiceAnswer(const Json*, const httplib::Request&)>;
@@ -188,16 +204,14 @@ struct StandinServer::Impl {
                     [this](const Json* body, const auto&) { return service->GetProfile(body); });
         AddEndpoint("/vexlers/registergame",
                     [this](const Json* body, const auto&) { return service->RegisterGame(body); });
-        AddEndpoint("/vexlers/event", [this](const Json* body, const httplib::Request& request) {
-            return service->Event(body, ImageBase(request));
-        });
+        AddEndpoint("/vexlers/event",
+                    [this](const Json* body, const auto&) { return service->Event(body, ImageBase()); });
         AddEndpoint("/vexlers/refreshtoken",
                     [this](const Json* body, const auto&) { return service->RefreshToken(body); });
         AddEndpoint("/vexlers/sendcertificateemail",
                     [this](const Json* body, const auto&) { return service->SendCertificateEmail(body); });
-        AddEndpoint("/vexlers/getad", [this](const Json* body, const httplib::Request& request) {
-            return service->GetAd(body, ImageBase(request));
-        });
+        AddEndpoint("/vexlers/getad",
+                    [this](const Json* body, const auto&) { return service->GetAd(body, ImageBase()); });
 
         server->Get("/maps/api/geocode/json",
                     [this](const httplib::Request& request, httplib::Response& response) {
@@ -221,7 +235,34 @@ struct StandinServer::Impl {
                                                                   : PngImage::Banner(256, 256, color);
             response.set_content(png, "image/png");
         });
+        AddStatementRoutes();
         AddAdminRoutes();
+    }
+
+    void AddStatementRoutes() {
+        const auto answer = [](httplib::Response& response, const ServiceAnswer& answer) {
+            response.set_header("X-Experience-API-Version", StatementsResource::kVersion);
+            if (answer.status == 401) response.set_header("WWW-Authenticate", "Basic realm=\"xAPI\"");
+            SendJson(response, answer.status, answer.body);
+        };
+        server->Post(
+            "/statements", [this, answer](const httplib::Request& request, httplib::Response& response) {
+                if (ApplyFault(request, response)) return;
+                answer(response,
+                       statements->Post(request.get_header_value("Authorization"),
+                                        request.get_header_value("X-Experience-API-Version"), request.body));
+            });
+        server->Get(
+            "/statements", [this, answer](const httplib::Request& request, httplib::Response& response) {
+                if (ApplyFault(request, response)) return;
+                const std::string limit = request.get_param_value("limit");
+                answer(response, statements->Get(request.get_header_value("Authorization"),
+                                                 request.get_header_value("X-Experience-API-Version"),
+                                                 request.get_param_value("registration"),
+                                                 limit.empty() ? 0
+                                                               : static_cast<std::size_t>(std::strtoul(
+                                                                     limit.c_str(), nullptr, 10))));
+            });
     }
 
     void AddAdminRoutes() {
@@ -242,6 +283,9 @@ struct StandinServer::Impl {
             if (const Json* v = fields.Find("malformed")) fault.malformed = v->AsBool();
             if (const Json* v = fields.Find("drop")) fault.drop = v->AsBool();
             if (const Json* v = fields.Find("redirect")) fault.redirect = v->AsString();
+            if (const Json* v = fields.Find("body")) fault.body = v->AsString();
+            if (const Json* v = fields.Find("chance")) fault.chance = v->AsDouble();
+            if (const Json* v = fields.Find("pick")) fault.pick = v->AsBool();
             if (const Json* v = fields.Find("count"))
                 fault.count = v->AsInt() > 0 ? static_cast<int>(v->AsInt()) : -1;
             faults.Set(endpoint->AsString(), fault);
@@ -327,6 +371,8 @@ platform::Result<void> StandinServer::Start() {
         options.geocodingKey = "AIza" + RandomText(35, std::string(kAlphanumeric) + "-");
     if (options.adminToken.empty()) options.adminToken = RandomText(32, kAlphanumeric);
     if (options.demoPassword.empty()) options.demoPassword = RandomText(16, kAlphanumeric);
+    if (options.lrsKey.empty()) options.lrsKey = RandomText(20, kAlphanumeric);
+    if (options.lrsSecret.empty()) options.lrsSecret = RandomText(32, kAlphanumeric);
     if (!impl.store->UpsertAccount(options.demoEmail, options.demoPassword, "Dana", "Reyes", "98104"))
         return platform::Error("cannot seed the demo account");
     for (const auto& [endpoint, fault] : options.faults)
@@ -345,14 +391,22 @@ platform::Result<void> StandinServer::Start() {
     impl.server->set_keep_alive_max_count(100000);
     // Headers and body leave at once instead of waiting on the client's delayed acknowledgement.
     impl.server->set_tcp_nodelay(true);
-    impl.server->set_keep_alive_timeout(30);
-    impl.server->set_read_timeout(30);
+    // Each connection holds a worker while it is open, so a client that connects and says nothing, or
+    // idles, is let go after a few seconds, and there are workers enough for many such at once.
+    impl.server->set_keep_alive_timeout(kIdleSeconds);
+    impl.server->set_read_timeout(kIdleSeconds);
+    impl.server->new_task_queue = [] {
+        return new httplib::ThreadPool(kMaxOpenConnections);
+    };
+    impl.server->set_payload_max_length(kMaxBodyBytes);
     impl.AddRoutes();
     impl.port = options.port == 0
                     ? impl.server->bind_to_any_port(options.host)
                     : (impl.server->bind_to_port(options.host, options.port) ? options.port : -1);
     if (impl.port <= 0)
         return platform::Error("cannot listen on " + options.host + ":" + std::to_string(options.port));
+    impl.statements =
+        std::make_unique<StatementsResource>(*impl.store, options.lrsKey, options.lrsSecret, baseUrl(), &Now);
     impl.thread = std::thread([&impl] { impl.server->listen_after_bind(); });
     // A stop that comes before the server runs would be lost, and the server would run on.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -401,6 +455,7 @@ std::string StandinServer::ClientSettingsJson(const std::string& caFile) const {
     settings.AddMember("profileSite", baseUrl() + "/profile");
     settings.AddMember("geocodingBase", baseUrl());
     settings.AddMember("geocodingKey", impl_->options.geocodingKey);
+    settings.AddMember("lrsEndpoint", baseUrl());
     if (!caFile.empty()) settings.AddMember("caFile", caFile);
     return settings.Dump();
 }

@@ -25,13 +25,18 @@ struct StandinOptions {
     std::string adminToken;
     std::string demoEmail = "demo@example.com";
     std::string demoPassword;
+    // The learning record store's key and secret (Basic authentication of /statements); random when
+    // empty.
+    std::string lrsKey;
+    std::string lrsSecret;
     std::vector<std::pair<std::string, Fault>> faults;
     bool verbose = false;
 };
 
 // The stand-in for the platform's web service and the geocoding service on one port: the seven
-// endpoints, the reverse geocoding path, badge and ad images, and an admin interface (faults, the
-// certificate outbox, recorded events, accounts) guarded by its own token.
+// endpoints, the reverse geocoding path, badge and ad images, a learning record store's statements
+// resource (/statements), and an admin interface (faults, the certificate outbox, recorded events,
+// accounts) guarded by its own token.
 class StandinServer {
   public:
     explicit StandinServer(StandinOptions options);

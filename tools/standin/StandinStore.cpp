@@ -29,6 +29,8 @@ CREATE TABLE IF NOT EXISTS outbox (id INTEGER PRIMARY KEY, recipient TEXT NOT NU
     vxid TEXT NOT NULL, game_id TEXT NOT NULL, subject TEXT NOT NULL, body TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS ads (adid TEXT NOT NULL, zip TEXT NOT NULL, text TEXT NOT NULL, sponsor_url TEXT NOT NULL,
     image TEXT NOT NULL, image2 TEXT NOT NULL, PRIMARY KEY (adid, zip));
+CREATE TABLE IF NOT EXISTS statements (sequence INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE,
+    registration TEXT NOT NULL, stored TEXT NOT NULL, text TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS places (name TEXT PRIMARY KEY, lat REAL NOT NULL, lon REAL NOT NULL, street TEXT NOT NULL,
     city TEXT NOT NULL, region TEXT NOT NULL, country TEXT NOT NULL, postal_code TEXT NOT NULL);
 )sql";
@@ -262,6 +264,42 @@ std::vector<RecordedEvent> StandinStore::Events() {
         events.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3)});
     });
     return events;
+}
+
+StatementBatchOutcome StandinStore::StoreStatements(const std::vector<StoredStatement>& batch) {
+    std::lock_guard lock(mutex_);
+    StatementBatchOutcome outcome;
+    db_->Run("BEGIN IMMEDIATE", {});
+    for (const StoredStatement& statement : batch) {
+        std::optional<std::string> held;
+        db_->Run("SELECT text FROM statements WHERE id = ?1", {statement.id},
+                 [&](sqlite3_stmt* row) { held = Text(row, 0); });
+        if (held && *held != statement.text) {
+            outcome.conflict = statement.id;
+            db_->Run("ROLLBACK", {});
+            outcome.ids.clear();
+            return outcome;
+        }
+        if (!held) {
+            db_->Run("INSERT INTO statements (id, registration, stored, text) VALUES (?1, ?2, ?3, ?4)",
+                     {statement.id, statement.registration, statement.stored, statement.text});
+        }
+        outcome.ids.push_back(statement.id);
+    }
+    db_->Run("COMMIT", {});
+    return outcome;
+}
+
+std::vector<StoredStatement> StandinStore::Statements(const std::string& registration, std::size_t limit) {
+    std::lock_guard lock(mutex_);
+    std::vector<StoredStatement> statements;
+    db_->Run(
+        "SELECT id, registration, stored, text FROM statements WHERE ?1 = '' OR registration = ?1"
+        " ORDER BY sequence DESC LIMIT ?2",
+        {registration, static_cast<std::int64_t>(limit)}, [&](sqlite3_stmt* row) {
+            statements.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3)});
+        });
+    return statements;
 }
 
 void StandinStore::AddToOutbox(const OutboxEmail& email) {

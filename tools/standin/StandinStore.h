@@ -49,6 +49,22 @@ struct OutboxEmail {
     std::string body;
 };
 
+// One xAPI statement as the learning record store keeps it: its text as it came (an id set), the
+// registration it names, and when it was stored.
+struct StoredStatement {
+    std::string id;
+    std::string registration;
+    std::string stored;  // ISO 8601
+    std::string text;
+};
+
+// What became of a batch of statements: stored (the ids, in order), or refused as a whole because a
+// statement's id was already taken by a different statement.
+struct StatementBatchOutcome {
+    std::vector<std::string> ids;
+    std::optional<std::string> conflict;
+};
+
 struct RecordedEvent {
     std::string vxid;
     std::string game;
@@ -57,7 +73,8 @@ struct RecordedEvent {
 };
 
 // The stand-in's data in SQLite: accounts with salted password hashes, token hashes with expiry
-// times, game registrations, badge awards, recorded events, the certificate outbox, ads and places.
+// times, game registrations, badge awards, recorded events, the certificate outbox, ads, places and
+// the xAPI statements of its learning record store.
 // Every statement is prepared with its values bound as parameters. Safe to use from several threads.
 class StandinStore {
   public:
@@ -90,6 +107,12 @@ class StandinStore {
     bool AwardBadge(std::int64_t accountId, const std::string& tag);
     void RecordEvent(const RecordedEvent& event);
     std::vector<RecordedEvent> Events();
+
+    // Stores a batch in one transaction: a statement whose id is stored already with the same text is
+    // kept once; one whose id is stored with another text refuses the whole batch.
+    StatementBatchOutcome StoreStatements(const std::vector<StoredStatement>& batch);
+    // The stored statements, the latest first, of one registration when it is not empty.
+    std::vector<StoredStatement> Statements(const std::string& registration, std::size_t limit);
 
     void AddToOutbox(const OutboxEmail& email);
     std::vector<OutboxEmail> Outbox();

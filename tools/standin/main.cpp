@@ -45,6 +45,9 @@ std::string InfoJson(const standin::StandinServer& server) {
     info.AddMember("adminToken", options.adminToken);
     info.AddMember("demoEmail", options.demoEmail);
     info.AddMember("demoPassword", options.demoPassword);
+    info.AddMember("lrsEndpoint", server.baseUrl());
+    info.AddMember("lrsKey", options.lrsKey);
+    info.AddMember("lrsSecret", options.lrsSecret);
     return info.Dump();
 }
 
@@ -76,13 +79,18 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--demo-password", options.demoPassword,
                    "Its password (default: a new random one each start)");
-    app.add_option(
-        "--fault", faultTexts,
-        "Inject a fault: ENDPOINT:delay=SECONDS|status=CODE|malformed|drop|redirect=URL[,count=N]");
+    app.add_option("--lrs-key", options.lrsKey, "Key of the learning record store (default: a random one)");
+    app.add_option("--lrs-secret", options.lrsSecret,
+                   "Secret of the learning record store (default: a new random one each start)");
+    app.add_option("--fault", faultTexts,
+                   "Inject a fault: ENDPOINT:delay=SECONDS|status=CODE|malformed|drop|redirect=URL|body=TEXT"
+                   "[,count=N][,chance=P][,pick] (pick: one of the kinds given, at random, per request)");
     app.add_option("--write-settings", settingsFile, "Write the client's settings file here");
     app.add_option("--settings-ca-file", settingsCaFile,
                    "CA file the written settings tell the client to trust");
-    app.add_option("--info-file", infoFile, "Write port, keys, admin token and demo account here (JSON)");
+    app.add_option("--info-file", infoFile,
+                   "Write port, keys, admin token, demo account and the learning record store's key and "
+                   "secret here (JSON)");
     app.add_flag("--verbose", options.verbose, "Print one line per request answered");
     try {
         app.parse(argc, argv);
@@ -119,6 +127,8 @@ int main(int argc, char** argv) {
     std::printf("standin: port %d\n", server.port());
     std::printf("standin: demo account %s password %s\n", server.options().demoEmail.c_str(),
                 server.options().demoPassword.c_str());
+    std::printf("standin: learning record store at %s/statements, key %s\n", server.baseUrl().c_str(),
+                server.options().lrsKey.c_str());
     if (!settingsFile.empty()) std::printf("standin: client settings in %s\n", settingsFile.c_str());
     std::fflush(stdout);
 

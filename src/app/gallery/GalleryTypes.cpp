@@ -4,7 +4,6 @@
 #include "app/gallery/GalleryForwardLog.h"
 #include "app/gallery/GalleryLink.h"
 #include "app/gallery/GalleryReadout.h"
-#include "app/gallery/GallerySignIn.h"
 #include "platform/scene/TypeRegistry.h"
 
 void RegisterGalleryTypes(platform::TypeRegistry& types) {
@@ -12,5 +11,4 @@ void RegisterGalleryTypes(platform::TypeRegistry& types) {
     types.Register<GalleryForwardLog>("GalleryForwardLog");
     types.Register<GalleryReadout>("GalleryReadout");
     types.Register<GalleryLink>("GalleryLink");
-    types.Register<GallerySignIn>("GallerySignIn");
 }

@@ -26,7 +26,7 @@ void RegisterStandardLoaders(Assets& assets) {
 void RegisterImageLoaders(Assets& assets, ImageDecode decode) {
     assets.RegisterLoader<Texture>(
         {kImageFolders, kImageExtensions, true, [decode](const AssetFile& file, AssetLoadContext& context) {
-             auto texture = decode(file.resourcePath, file.bytes);
+             auto texture = decode(file.resourcePath, file.bytes, Texture::kDefaultMaxPixels);
              if (!texture) {
                  context.log.Error("Cannot decode the image " + file.file + ": " + texture.error().message());
                  return std::shared_ptr<const Asset>();

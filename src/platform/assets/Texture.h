@@ -18,14 +18,23 @@ class Texture final : public Asset {
 
     Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels);
 
-    // Decodes PNG or JPEG bytes (downloaded pictures, screenshots); fails when they are neither. SVG
-    // needs the drawing layer's decoder (ImageDecoder).
-    static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes);
+    // The most pixels an image may have unless told otherwise: as large as the largest texture phones
+    // take (4096 by 4096).
+    static constexpr std::uint64_t kDefaultMaxPixels = 4096ull * 4096ull;
+
+    // Decodes PNG or JPEG bytes (downloaded pictures, screenshots); fails when they are neither, or when
+    // the image's header declares more than `maxPixels` pixels (then nothing of it is decoded). SVG needs
+    // the drawing layer's decoder (ImageDecoder).
+    static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes,
+                                                   std::uint64_t maxPixels = kDefaultMaxPixels);
+    // Fails, naming the size, for an image of more than `maxPixels` pixels.
+    static Result<void> CheckSize(std::uint64_t width, std::uint64_t height, std::uint64_t maxPixels);
     // Whether the bytes start as a PNG or a JPEG file does.
     static bool CanDecode(std::string_view bytes);
     // The image's size from its header (PNG, JPEG) or its root element (SVG), without decoding it: a
-    // texture without pixels, for runs that draw nothing.
-    static Result<std::shared_ptr<Texture>> SizeOnly(std::string path, std::string_view bytes);
+    // texture without pixels, for runs that draw nothing. Refused like Decode past `maxPixels`.
+    static Result<std::shared_ptr<Texture>> SizeOnly(std::string path, std::string_view bytes,
+                                                     std::uint64_t maxPixels = kDefaultMaxPixels);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -68,7 +68,48 @@ void AppendValue(std::string& out, const Json& value) {
     }
 }
 
-// Builds our document from the events of nlohmann's SAX parser, keeping member order.
+bool IsFilledContainer(const Json& value) {
+    return (value.isArray() || value.isObject()) && value.size() > 0;
+}
+
+// Where in valid JSON text the array or object opens that lies one level deeper than `depth`.
+std::size_t OffsetPastDepth(std::string_view text, int depth) {
+    int open = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++open > depth) return i;
+        } else if (c == ']' || c == '}') {
+            --open;
+        }
+    }
+    return text.size();
+}
+
+JsonError ErrorAt(std::string_view text, std::size_t offset, std::string message) {
+    JsonError error{std::move(message), 1, 1};
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++error.line;
+            error.column = 1;
+        } else {
+            ++error.column;
+        }
+    }
+    return error;
+}
+
+// Builds our document from the events of nlohmann's SAX parser (which keeps its own state on the heap,
+// not on the stack), keeping member order and refusing nesting past the limit.
 class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   public:
     explicit DocumentBuilder(std::string_view text) : text_(text) {}
@@ -87,10 +128,7 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     bool number_float(number_float_t value, const string_t&) override { return Accept(Json(value)); }
     bool string(string_t& value) override { return Accept(Json(std::move(value))); }
     bool binary(binary_t&) override { return Accept(Json()); }
-    bool start_object(std::size_t) override {
-        stack_.push_back(&Add(Json::MakeObject()));
-        return true;
-    }
+    bool start_object(std::size_t) override { return Open(Json::MakeObject()); }
     bool key(string_t& key) override {
         pendingKey_ = std::move(key);
         return true;
@@ -99,10 +137,7 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
         stack_.pop_back();
         return true;
     }
-    bool start_array(std::size_t) override {
-        stack_.push_back(&Add(Json::MakeArray()));
-        return true;
-    }
+    bool start_array(std::size_t) override { return Open(Json::MakeArray()); }
     bool end_array() override {
         stack_.pop_back();
         return true;
@@ -111,22 +146,12 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
                      const nlohmann::detail::exception& error) override {
         // The position counts bytes read, so the offending character is the one before it.
         const std::size_t offset = position > 0 ? position - 1 : 0;
-        error_.line = 1;
-        error_.column = 1;
-        for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
-            if (text_[i] == '\n') {
-                ++error_.line;
-                error_.column = 1;
-            } else {
-                ++error_.column;
-            }
-        }
         std::string message = error.what();
         // nlohmann prefixes its own location ("[json.exception.parse_error.101] parse error at line 1, ...:
         // ").
         if (const auto colon = message.find(": "); colon != std::string::npos)
             message = message.substr(colon + 2);
-        error_.message = message;
+        error_ = ErrorAt(text_, offset, std::move(message));
         return false;
     }
 
@@ -134,6 +159,17 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     const JsonError& error() const { return error_; }
 
   private:
+    bool Open(Json container) {
+        if (static_cast<int>(stack_.size()) == Json::kMaxDepth) {
+            // Everything read so far is valid JSON, so counting brackets finds the one that went too deep.
+            error_ = ErrorAt(text_, OffsetPastDepth(text_, Json::kMaxDepth),
+                             "nested deeper than " + std::to_string(Json::kMaxDepth) + " levels");
+            return false;
+        }
+        stack_.push_back(&Add(std::move(container)));
+        return true;
+    }
+
     bool Accept(Json value) {
         Add(std::move(value));
         return true;
@@ -161,6 +197,29 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
 };
 
 }  // namespace
+
+Json::~Json() {
+    if (!isArray() && !isObject()) return;
+    std::vector<Json> pending;
+    TakeNestedContainers(pending);
+    while (!pending.empty()) {
+        Json next = std::move(pending.back());
+        pending.pop_back();
+        next.TakeNestedContainers(pending);
+    }
+}
+
+void Json::TakeNestedContainers(std::vector<Json>& pending) {
+    if (auto* elements = std::get_if<Array>(&value_)) {
+        for (Json& element : *elements) {
+            if (IsFilledContainer(element)) pending.push_back(std::move(element));
+        }
+    } else if (auto* members = std::get_if<Object>(&value_)) {
+        for (Member& member : *members) {
+            if (IsFilledContainer(member.value)) pending.push_back(std::move(member.value));
+        }
+    }
+}
 
 bool Json::AsBool() const {
     return isBool() ? std::get<bool>(value_) : false;

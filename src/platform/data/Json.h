@@ -20,7 +20,8 @@ struct JsonMember {
 };
 
 // A JSON value whose objects keep their members in the order they were written. This is the document
-// type of scene data, of the web service's answers and of every file the client writes.
+// type of scene data, of the web service's answers and of every file the client writes. However deep a
+// tree is, freeing it takes no stack of its own.
 class Json {
   public:
     enum class Type { Null, Bool, Integer, Number, String, Array, Object };
@@ -28,7 +29,15 @@ class Json {
     using Array = std::vector<Json>;
     using Object = std::vector<Member>;
 
+    // The deepest nesting of arrays and objects ParseJson accepts.
+    static constexpr int kMaxDepth = 256;
+
     Json() = default;
+    Json(const Json&) = default;
+    Json(Json&&) noexcept = default;
+    Json& operator=(const Json&) = default;
+    Json& operator=(Json&&) noexcept = default;
+    ~Json();
     Json(std::nullptr_t) {}
     Json(bool value) : value_(value) {}
     Json(int value) : value_(static_cast<std::int64_t>(value)) {}
@@ -83,6 +92,10 @@ class Json {
     bool operator==(const Json&) const = default;
 
   private:
+    // Moves every array or object that holds something out of this value's own children into
+    // `pending`, so that none of them is freed from inside this value's destructor.
+    void TakeNestedContainers(std::vector<Json>& pending);
+
     std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Array, Object> value_;
 };
 
@@ -93,6 +106,7 @@ struct JsonError {
     int column = 0;
 };
 
+// Reads a whole document; text nested deeper than Json::kMaxDepth is refused where it passes the limit.
 Result<Json, JsonError> ParseJson(std::string_view text);
 
 // Writes a string as a JSON string literal, quotes included.

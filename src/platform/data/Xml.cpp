@@ -12,14 +12,28 @@ pugi::xml_node Node(pugi::xml_node_struct* node) {
     return pugi::xml_node(node);
 }
 
-void AppendText(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            out += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendText(child, out);
-        }
+// The next node of a walk through `top`'s descendants in document order; null after the last.
+pugi::xml_node NextInside(pugi::xml_node node, pugi::xml_node top, int& depth) {
+    if (node.first_child()) {
+        ++depth;
+        return node.first_child();
     }
+    while (node != top) {
+        if (node.next_sibling()) return node.next_sibling();
+        node = node.parent();
+        --depth;
+    }
+    return {};
+}
+
+// The first element nested deeper than the limit, or null.
+pugi::xml_node TooDeep(const pugi::xml_document& document) {
+    int depth = 0;
+    for (pugi::xml_node node = NextInside(document, document, depth); node;
+         node = NextInside(node, document, depth)) {
+        if (node.type() == pugi::node_element && depth > XmlDocument::kMaxDepth) return node;
+    }
+    return {};
 }
 
 XmlError ErrorAt(std::string_view text, std::ptrdiff_t offset, std::string message) {
@@ -68,7 +82,12 @@ std::vector<XmlElement> XmlElement::Children(std::string_view name) const {
 
 std::string XmlElement::InnerText() const {
     std::string text;
-    if (node_) AppendText(Node(node_), text);
+    if (!node_) return text;
+    const pugi::xml_node top = Node(node_);
+    int depth = 0;
+    for (pugi::xml_node node = NextInside(top, top, depth); node; node = NextInside(node, top, depth)) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+    }
     return text;
 }
 
@@ -88,6 +107,11 @@ Result<XmlDocument, XmlError> ParseXml(std::string_view text) {
     const pugi::xml_parse_result parsed =
         document->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!parsed) return ErrorAt(text, parsed.offset, parsed.description());
+    if (const pugi::xml_node deep = TooDeep(*document)) {
+        // The element's offset is that of its name, right after its "<".
+        return ErrorAt(text, deep.offset_debug() - 1,
+                       "nested deeper than " + std::to_string(XmlDocument::kMaxDepth) + " levels");
+    }
     return XmlDocument(std::move(document));
 }
 

@@ -54,6 +54,9 @@ class XmlElement {
 // of the document's own reaches the text, and nothing outside the document is ever opened.
 class XmlDocument {
   public:
+    // The deepest nesting of elements ParseXml accepts (the document element is at depth 1).
+    static constexpr int kMaxDepth = 256;
+
     XmlDocument(XmlDocument&&) noexcept;
     XmlDocument& operator=(XmlDocument&&) noexcept;
     ~XmlDocument();
@@ -74,7 +77,8 @@ struct XmlError {
     int column = 0;
 };
 
-// Parses a whole document; one without a document element is refused.
+// Parses a whole document; one without a document element, or nested deeper than
+// XmlDocument::kMaxDepth, is refused.
 Result<XmlDocument, XmlError> ParseXml(std::string_view text);
 
 }  // namespace platform

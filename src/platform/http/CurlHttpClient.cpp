@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -35,18 +36,81 @@ std::optional<std::string> ReadFile(const char* path) {
 }
 
 // The authorities a peer may chain to: the system's bundle and the extra ones, in one list, so that
-// an extra file adds to the system's trust rather than replacing it.
-std::optional<std::string> TrustedAuthorities(const std::string& extraFile) {
-    const auto extra = ReadFile(extraFile.c_str());
-    if (!extra) return std::nullopt;
-    std::string authorities;
-    CURL* probe = curl_easy_init();
-    char* bundle = nullptr;
-    if (probe && curl_easy_getinfo(probe, CURLINFO_CAINFO, &bundle) == CURLE_OK && bundle) {
-        if (const auto system = ReadFile(bundle)) authorities = *system + "\n";
+// an extra file adds to the system's trust rather than replacing it. Empty without extra ones: libcurl
+// then uses the system's bundle itself.
+Result<std::string> TrustedAuthorities(const HttpSettings& settings) {
+    if (settings.extraCaFile.empty()) return std::string();
+    const auto extra = ReadFile(settings.extraCaFile.c_str());
+    if (!extra) return Error("Cannot read the certificate authorities in " + settings.extraCaFile);
+    std::string systemFile = settings.systemCaFile;
+    if (systemFile.empty()) {
+        CURL* probe = curl_easy_init();
+        char* bundle = nullptr;
+        if (probe && curl_easy_getinfo(probe, CURLINFO_CAINFO, &bundle) == CURLE_OK && bundle)
+            systemFile = bundle;
+        curl_easy_cleanup(probe);
     }
-    curl_easy_cleanup(probe);
+    std::string authorities;
+    if (const auto system = ReadFile(systemFile.c_str())) authorities = *system + "\n";
     return authorities + *extra;
+}
+
+// Scheme, host and port: the parts two addresses must share for a request to follow from one to the
+// other.
+std::optional<std::string> Origin(const char* url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return std::nullopt;
+    std::optional<std::string> origin;
+    if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* port = nullptr;
+        if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+            curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+            std::string text = std::string(scheme) + "://" + host + ":" + port;
+            for (char& c : text)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            origin = std::move(text);
+        }
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
+// The host of an address, for messages.
+std::string HostOf(const char* url) {
+    std::string text(url);
+    const auto start = text.find("://");
+    if (start == std::string::npos) return text;
+    const auto end = text.find_first_of("/?#", start + 3);
+    return text.substr(start + 3, end == std::string::npos ? std::string::npos : end - start - 3);
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// What a failed transfer says, with the check that failed named for a refused secure connection.
+std::string TransferError(CURLcode result, const char* detail) {
+    const std::string text = detail && *detail ? detail : curl_easy_strerror(result);
+    switch (result) {
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return "the server's certificate was refused (" + text + ")";
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+            return "the secure connection failed (" + text + ")";
+        default:
+            return text;
+    }
 }
 
 // One transfer in flight: what curl reads from and writes into while it runs.
@@ -55,14 +119,22 @@ struct Transfer {
     std::string body;
     curl_slist* headerList = nullptr;
     std::string received;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
     HttpResponseHeaders headers;
+    int redirects = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() { curl_slist_free_all(headerList); }
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->received.append(data, size * count);
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (transfer.received.size() + size * count > transfer.maxBytes) {
+        transfer.tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    transfer.received.append(data, size * count);
     return size * count;
 }
 
@@ -97,14 +169,13 @@ struct CurlHttpClient::Core {
     std::string authorities;
     std::string setupError;
 
-    explicit Core(HttpSettings chosen) : settings(std::move(chosen)) {
+    Core(HttpSettings chosen, Result<std::string> trusted) : settings(std::move(chosen)) {
         EnsureCurlGlobal();
         multi = curl_multi_init();
-        if (settings.extraCaFile.empty()) return;
-        if (auto trusted = TrustedAuthorities(settings.extraCaFile)) {
-            authorities = std::move(*trusted);
+        if (trusted) {
+            authorities = *std::move(trusted);
         } else {
-            setupError = "Cannot read the certificate authorities in " + settings.extraCaFile;
+            setupError = trusted.error().message();
         }
     }
 
@@ -117,24 +188,30 @@ struct CurlHttpClient::Core {
     void Remove(CURL* easy) {
         const auto found = transfers.find(easy);
         if (found == transfers.end()) return;
-        long connects = 0;
-        curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connects);
-        connectionsOpened += connects;
+        CountConnections(easy);
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         transfers.erase(found);
     }
 
+    void CountConnections(CURL* easy) {
+        long connects = 0;
+        curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connects);
+        connectionsOpened += connects;
+    }
+
     void Configure(CURL* easy, Transfer& transfer) const {
         curl_easy_setopt(easy, CURLOPT_URL, transfer.request->url().c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(settings.maxRedirects));
+        // Redirects are followed here, one at a time, after their target is checked.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!settings.extraCaFile.empty())
-            curl_easy_setopt(easy, CURLOPT_CAINFO, settings.extraCaFile.c_str());
+        if (!authorities.empty()) {
+            curl_blob blob{const_cast<char*>(authorities.data()), authorities.size(), CURL_BLOB_NOCOPY};
+            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        }
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxResponseBytes));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
@@ -151,25 +228,68 @@ struct CurlHttpClient::Core {
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
     }
 
+    // A redirect within the request's origin starts over at its target, with the same transfer; one
+    // anywhere else ends the transfer without an answer, so nothing of the request goes there.
+    // None when the redirect is being followed.
+    std::optional<std::string> Redirect(CURL* easy, Transfer& transfer, long status) {
+        char* target = nullptr;
+        char* current = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current);
+        if (!target || !current) return "a redirect without a target";
+        const auto from = Origin(current);
+        const auto to = Origin(target);
+        if (!from || !to || *from != *to) {
+            const bool downgrade = std::string_view(current).starts_with("https:") &&
+                                   !std::string_view(target).starts_with("https:");
+            return std::string(downgrade ? "refused a redirect from https to http: "
+                                         : "refused a redirect to ") +
+                   "another host: " + HostOf(target);
+        }
+        if (transfer.redirects >= settings.maxRedirects)
+            return "more than " + std::to_string(settings.maxRedirects) + " redirects";
+        ++transfer.redirects;
+        const std::string next = target;
+        CountConnections(easy);
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_setopt(easy, CURLOPT_URL, next.c_str());
+        // As browsers do: 307 and 308 repeat the request, the others fetch the target.
+        if (status != 307 && status != 308) curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        transfer.received.clear();
+        transfer.headers.clear();
+        transfer.errorBuffer[0] = '\0';
+        curl_multi_add_handle(multi, easy);
+        return std::nullopt;
+    }
+
     void Finish(CURL* easy, CURLcode result) {
         const auto found = transfers.find(easy);
         if (found == transfers.end()) return;
         Transfer& transfer = *found->second;
         std::string error;
-        if (result != CURLE_OK) {
-            error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result);
+        bool answered = true;
+        if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            error = "the answer is larger than " + std::to_string(settings.maxResponseBytes) + " bytes";
+            answered = false;
+        } else if (result != CURLE_OK) {
+            error = TransferError(result, transfer.errorBuffer);
         } else {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-            if (status >= 400) {
+            if (IsRedirect(status)) {
+                const auto refused = Redirect(easy, transfer, status);
+                if (!refused) return;
+                error = *refused;
+                answered = false;
+            } else if (status >= 400) {
                 const auto line = transfer.headers.find("STATUS");
                 error =
                     line != transfer.headers.end() ? line->second : "HTTP error " + std::to_string(status);
             }
         }
         const std::shared_ptr<HttpRequest> request = transfer.request;
-        std::string body = std::move(transfer.received);
-        HttpResponseHeaders headers = std::move(transfer.headers);
+        std::string body = answered ? std::move(transfer.received) : std::string();
+        HttpResponseHeaders headers = answered ? std::move(transfer.headers) : HttpResponseHeaders();
         Remove(easy);
         request->Complete(std::move(error), std::move(body), std::move(headers));
     }
@@ -185,7 +305,15 @@ struct CurlHttpClient::Core {
     }
 };
 
-CurlHttpClient::CurlHttpClient(HttpSettings settings) : core_(std::make_shared<Core>(std::move(settings))) {}
+Result<std::unique_ptr<CurlHttpClient>> CurlHttpClient::Create(HttpSettings settings) {
+    TRY(TrustedAuthorities(settings));
+    return std::make_unique<CurlHttpClient>(std::move(settings));
+}
+
+CurlHttpClient::CurlHttpClient(HttpSettings settings) {
+    auto trusted = TrustedAuthorities(settings);
+    core_ = std::make_shared<Core>(std::move(settings), std::move(trusted));
+}
 
 CurlHttpClient::~CurlHttpClient() = default;
 
@@ -211,6 +339,7 @@ HttpTransfer CurlHttpClient::Start(std::shared_ptr<HttpRequest> request, std::st
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
     transfer->body = std::move(body);
+    transfer->maxBytes = core_->settings.maxResponseBytes;
     for (const auto& [name, value] : headers) {
         if (!HttpUrl::IsSafeHeader(name, value)) {
             request->Complete("Refused the request header '" + name +

@@ -2,6 +2,7 @@
 
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpSettings.h"
+#include "platform/runtime/Result.h"
 
 #include <cstddef>
 #include <memory>
@@ -9,10 +10,15 @@
 namespace platform {
 
 // HTTP over libcurl's multi interface, driven from the main thread: a request starts inside Get or
-// Post, and Poll moves every transfer on without blocking. Only http and https are spoken, redirects
-// included; peers and host names are verified. Connections are kept and reused between requests.
+// Post, and Poll moves every transfer on without blocking. Only http and https are spoken; peers and
+// host names are verified, and a redirect is followed only within the request's origin, so that its
+// headers and body never go to another host or from https to plain http. Connections are kept and
+// reused between requests.
 class CurlHttpClient final : public HttpClient {
   public:
+    // A client whose settings can be used; fails when the extra authorities cannot be read.
+    static Result<std::unique_ptr<CurlHttpClient>> Create(HttpSettings settings);
+    // Every request of a client whose extra authorities cannot be read fails with that reason.
     explicit CurlHttpClient(HttpSettings settings = {});
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;

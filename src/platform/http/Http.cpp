@@ -33,8 +33,9 @@ HttpClient& Http::client() {
     return *client_;
 }
 
-void Http::UseCurl(const HttpSettings& settings) {
-    client_ = std::make_unique<CurlHttpClient>(settings);
+Result<void> Http::UseCurl(const HttpSettings& settings) {
+    TRY_ASSIGN(client_, CurlHttpClient::Create(settings));
+    return {};
 }
 
 void Http::Install(std::unique_ptr<HttpClient> client) {

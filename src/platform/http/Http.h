@@ -2,6 +2,7 @@
 
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpSettings.h"
+#include "platform/runtime/Result.h"
 
 #include <memory>
 
@@ -20,7 +21,8 @@ class Http {
     static Http& Of(Engine& engine);
 
     HttpClient& client();
-    void UseCurl(const HttpSettings& settings);
+    // Fails, leaving the transport as it was, when the settings cannot be used.
+    Result<void> UseCurl(const HttpSettings& settings);
     // Replaces the transport; requests of the old one are given up.
     void Install(std::unique_ptr<HttpClient> client);
 

@@ -21,8 +21,8 @@ int HttpRequest::status() const {
     return code;
 }
 
-Result<std::shared_ptr<Texture>> HttpRequest::DecodeTexture() const {
-    return Texture::Decode(url_, body_);
+Result<std::shared_ptr<Texture>> HttpRequest::DecodeTexture(std::uint64_t maxPixels) const {
+    return Texture::Decode(url_, body_, maxPixels);
 }
 
 void HttpRequest::Abort() {

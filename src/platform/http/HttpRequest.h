@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/assets/Texture.h"
 #include "platform/runtime/Result.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace platform {
-
-class Texture;
 
 // Request headers in the order they are sent.
 using HttpHeaderList = std::vector<std::pair<std::string, std::string>>;
@@ -37,8 +37,9 @@ class HttpRequest {
     const HttpResponseHeaders& headers() const { return headers_; }
     // The status code of the response; 0 when none arrived.
     int status() const;
-    // The body decoded as an image; fails when it is not one.
-    Result<std::shared_ptr<Texture>> DecodeTexture() const;
+    // The body decoded as an image; fails when it is not one or declares more than `maxPixels`.
+    Result<std::shared_ptr<Texture>> DecodeTexture(
+        std::uint64_t maxPixels = Texture::kDefaultMaxPixels) const;
 
     // Gives the transfer up: the transport drops and frees it at once; it never completes.
     void Abort();

@@ -1,11 +1,13 @@
 #include "platform/render/ImageDecoder.h"
 
+#include "platform/assets/ImageHeader.h"
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/Texture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -19,11 +21,19 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// SVG, and whatever else SDL_image recognises.
-Result<std::shared_ptr<Texture>> DecodeWithSdlImage(std::string path, std::string_view bytes) {
+// An SVG drawing, drawn at the size its header gives.
+Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view bytes,
+                                           std::uint64_t maxPixels) {
+    TRY_ASSIGN(const ImageHeader header, ImageHeader::Read(bytes));
+    if (header.format != ImageHeader::Format::Svg) return Error("not a PNG, JPEG or SVG image");
+    TRY(Texture::CheckSize(header.width, header.height, maxPixels));
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    const Surface decoded(stream ? IMG_LoadSVG_RW(stream) : nullptr);
+    if (stream) SDL_RWclose(stream);
     if (!decoded) return Error(IMG_GetError());
+    TRY(Texture::CheckSize(static_cast<std::uint64_t>(decoded->w), static_cast<std::uint64_t>(decoded->h),
+                           maxPixels));
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return Error(SDL_GetError());
     const int width = rgba->w;
@@ -47,9 +57,10 @@ void ImageDecoder::Prepare() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-Result<std::shared_ptr<Texture>> ImageDecoder::Decode(std::string path, std::string_view bytes) {
-    if (Texture::CanDecode(bytes)) return Texture::Decode(std::move(path), bytes);
-    return DecodeWithSdlImage(std::move(path), bytes);
+Result<std::shared_ptr<Texture>> ImageDecoder::Decode(std::string path, std::string_view bytes,
+                                                      std::uint64_t maxPixels) {
+    if (Texture::CanDecode(bytes)) return Texture::Decode(std::move(path), bytes, maxPixels);
+    return DecodeSvg(std::move(path), bytes, maxPixels);
 }
 
 void ImageDecoder::RegisterLoaders(Assets& assets) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/Texture.h"
 #include "platform/runtime/Result.h"
 
 #include <memory>
@@ -9,16 +10,17 @@
 namespace platform {
 
 class Assets;
-class Texture;
 
-// The drawing layer's image decoder: PNG and JPEG as Texture::Decode reads them, SVG drawings (the
-// game's sprites) and the other formats SDL_image knows through SDL_image.
+// The drawing layer's image decoder: PNG and JPEG as Texture::Decode reads them, and SVG drawings (the
+// game's sprites) through SDL_image. No other format is taken: each is read from its header first, so
+// that an image declaring more pixels than allowed is refused before it is drawn.
 class ImageDecoder {
   public:
     // Readies the decoders; call on the main thread before the first decode on any thread.
     static void Prepare();
-    // Fails when the bytes are not an image.
-    static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes);
+    // Fails when the bytes are not a PNG, JPEG or SVG image, or declare more than `maxPixels` pixels.
+    static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes,
+                                                   std::uint64_t maxPixels = Texture::kDefaultMaxPixels);
     // Makes the assets decode their textures and sprites with it.
     static void RegisterLoaders(Assets& assets);
 };

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -35,6 +36,25 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
     return spdlog::level::info;
 }
 
+// The text as it stands inside a JSON string: a secret echoed in an answer looks so in the log.
+std::string JsonEscaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xF];
+            out += kHex[c & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::shared_ptr<spdlog::sinks::sink> MakeConsoleSink(Log::Console console) {
     std::shared_ptr<spdlog::sinks::sink> sink;
     if (console == Log::Console::StandardOutput)
@@ -54,6 +74,14 @@ struct Log::Impl {
     spdlog::logger logger{"engine"};
     std::vector<std::pair<ListenerId, Listener>> listeners;
     ListenerId nextListenerId = 1;
+    std::vector<std::string> secrets;
+
+    void BlankSecrets(std::string& text) const {
+        for (const std::string& secret : secrets) {
+            for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at))
+                text.erase(at, secret.size());
+        }
+    }
 
     void RebuildSinks() {
         auto& sinks = logger.sinks();
@@ -73,13 +101,14 @@ Log::Log(Console console) : impl_(std::make_unique<Impl>()) {
 Log::~Log() = default;
 
 void Log::Write(LogLevel level, std::string_view text) {
-    std::string line;
-    line.reserve(text.size() + 8);
-    line.append(LevelName(level)).append(" ").append(text);
-
+    std::string shown(text);
     std::vector<Listener> listeners;
     {
         std::lock_guard lock(impl_->mutex);
+        impl_->BlankSecrets(shown);
+        std::string line;
+        line.reserve(shown.size() + 8);
+        line.append(LevelName(level)).append(" ").append(shown);
         impl_->logger.log(ToSpdlog(level), std::string_view(line));
         listeners.reserve(impl_->listeners.size());
         for (const auto& entry : impl_->listeners)
@@ -87,7 +116,20 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     // Listeners run outside the lock so that they may log or remove themselves.
     for (const auto& listener : listeners)
-        listener(level, text);
+        listener(level, shown);
+}
+
+void Log::Blank(std::string_view secret) {
+    if (secret.size() < kShortestSecret) return;
+    const std::string escaped = JsonEscaped(secret);
+    std::lock_guard lock(impl_->mutex);
+    for (const std::string& form : {std::string(secret), escaped}) {
+        if (std::find(impl_->secrets.begin(), impl_->secrets.end(), form) == impl_->secrets.end())
+            impl_->secrets.push_back(form);
+    }
+    // A longer secret that holds a shorter one goes first, so that none of it is left behind.
+    std::sort(impl_->secrets.begin(), impl_->secrets.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
 }
 
 Result<void> Log::OpenFile(const std::filesystem::path& path) {

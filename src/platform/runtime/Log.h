@@ -34,6 +34,13 @@ class Log {
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
     void Write(LogLevel level, std::string_view text);
 
+    // From now on the value is written blank wherever it appears in a line, for the console, the file
+    // and every listener alike; so is its form inside a JSON string. For the secrets the program knows
+    // (a password being sent, the tokens, keys), whatever text carries them. Values of fewer than
+    // kShortestSecret characters are not taken: blanking them would wipe ordinary words.
+    void Blank(std::string_view secret);
+    static constexpr std::size_t kShortestSecret = 4;
+
     // Writes every later line to the file as well; fails when it cannot be opened.
     Result<void> OpenFile(const std::filesystem::path& path);
     void SetConsole(Console console);

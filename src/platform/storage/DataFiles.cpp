@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -57,6 +58,23 @@ bool DataFiles::Exists(std::string_view name) const {
     const auto path = PathOf(name);
     struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+Result<std::vector<std::string>> DataFiles::Names(std::string_view prefix, std::string_view suffix) const {
+    if (!isOpen()) return Error("no data folder is open");
+    std::error_code failure;
+    std::filesystem::directory_iterator entries(folder_, failure);
+    if (failure) return Error("cannot list " + folder_.string() + ": " + failure.message());
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        std::string name = entry.path().filename().string();
+        if (name.size() < prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(suffix) || !entry.is_regular_file(failure))
+            continue;
+        names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 Result<std::filesystem::path> DataFiles::Checked(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -23,6 +24,8 @@ class DataFiles {
     std::filesystem::path PathOf(std::string_view name) const;
 
     bool Exists(std::string_view name) const;
+    // The names of the regular files that begin with `prefix` and end with `suffix`, in byte order.
+    Result<std::vector<std::string>> Names(std::string_view prefix, std::string_view suffix) const;
     // Creates the file empty when it is missing; leaves an existing one as it is.
     Result<void> Create(std::string_view name) const;
     Result<void> Append(std::string_view name, std::string_view bytes) const;

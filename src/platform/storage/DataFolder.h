@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Log;
+
 // The application's private data folder: where its preferences, protected credentials (when no secret
 // service answers) and data files live.
 class DataFolder {
@@ -16,9 +18,10 @@ class DataFolder {
     // ~/.local/share/<appName> when XDG_DATA_HOME is unset or not absolute.
     static std::filesystem::path Resolve(std::string_view chosen, std::string_view appName);
 
-    // Creates the folder (and its parents) when missing, private to the user (0700); an existing
-    // folder is used as it is.
-    static Result<void> Prepare(const std::filesystem::path& folder);
+    // Creates the folder (and its parents) when missing, private to the user (0700). An existing folder
+    // that others could enter, and files in it that others could read, are made private, with a
+    // warning; a shared folder (one with the sticky bit, such as /tmp) is refused.
+    static Result<void> Prepare(const std::filesystem::path& folder, Log& log);
 };
 
 }  // namespace platform

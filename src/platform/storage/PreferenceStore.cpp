@@ -3,7 +3,9 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Result.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdint>
@@ -69,6 +71,12 @@ struct PreferenceStore::Database {
     }
 
     Result<void> Open(const std::string& file) {
+        // SQLite makes its write-ahead log and index with the mode of the database file, so a file made
+        // private here keeps all three private.
+        if (file != ":memory:") {
+            const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd >= 0) ::close(fd);
+        }
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
         if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK)
             return Error(db ? sqlite3_errmsg(db) : "out of memory");

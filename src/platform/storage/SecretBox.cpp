@@ -90,4 +90,13 @@ std::optional<std::string> SecretBox::FromHex(std::string_view hex) {
     return bytes;
 }
 
+std::string SecretBox::ToBase64(std::string_view bytes) {
+    constexpr int kVariant = sodium_base64_VARIANT_ORIGINAL;
+    std::string text(sodium_base64_encoded_len(bytes.size(), kVariant), '\0');
+    sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                      bytes.size(), kVariant);
+    text.resize(text.size() - 1);  // the terminating zero
+    return text;
+}
+
 }  // namespace platform

@@ -24,6 +24,8 @@ class SecretBox {
     static std::string ToHex(std::string_view bytes);
     // None for text that is not an even run of hexadecimal digits.
     static std::optional<std::string> FromHex(std::string_view hex);
+    // Standard Base64 with padding (RFC 4648), as HTTP Basic authentication writes its credentials.
+    static std::string ToBase64(std::string_view bytes);
 };
 
 }  // namespace platform

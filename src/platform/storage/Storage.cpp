@@ -19,7 +19,7 @@ Storage& Storage::Of(Engine& engine) {
 }
 
 Result<void> Storage::Open(const StorageSettings& settings) {
-    TRY(DataFolder::Prepare(settings.dataFolder));
+    TRY(DataFolder::Prepare(settings.dataFolder, engine_.log()));
     files_ = DataFiles(settings.dataFolder);
     preferences_ = std::make_unique<PreferenceStore>(files_.PathOf(kPreferencesFile), engine_.log());
     credentials_ = CredentialStore::Open(settings.credentials, files_, settings.appName, engine_.log());

@@ -1,0 +1,50 @@
+#include "account/StoredTokens.h"
+
+#include "platform/runtime/Engine.h"
+#include "platform/storage/CredentialStore.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/Storage.h"
+
+namespace Orvanne::Brelvox {
+
+namespace {
+
+void MoveOutOfPreferences(platform::Engine& engine) {
+    platform::Storage& storage = platform::Storage::Of(engine);
+    platform::PreferenceStore& preferences = storage.preferences();
+    if (!preferences.HasKey(StoredTokens::kAccessTokenKey) &&
+        !preferences.HasKey(StoredTokens::kRefreshTokenKey))
+        return;
+    platform::CredentialStore& credentials = storage.credentials();
+    const bool protectedPair = !credentials.Get(StoredTokens::kAccessTokenKey).value_or("").empty() ||
+                               !credentials.Get(StoredTokens::kRefreshTokenKey).value_or("").empty();
+    if (!protectedPair) {
+        credentials.Set(StoredTokens::kAccessTokenKey, preferences.GetString(StoredTokens::kAccessTokenKey));
+        credentials.Set(StoredTokens::kRefreshTokenKey,
+                        preferences.GetString(StoredTokens::kRefreshTokenKey));
+    }
+    preferences.DeleteKey(StoredTokens::kAccessTokenKey);
+    preferences.DeleteKey(StoredTokens::kRefreshTokenKey);
+    engine.log().Message("Moved the sign-in tokens out of the preferences into the protected storage");
+}
+
+}  // namespace
+
+StoredTokens::Pair StoredTokens::Read(platform::Engine& engine) {
+    MoveOutOfPreferences(engine);
+    platform::CredentialStore& credentials = platform::Storage::Of(engine).credentials();
+    return {credentials.Get(kAccessTokenKey).value_or(""), credentials.Get(kRefreshTokenKey).value_or("")};
+}
+
+void StoredTokens::Write(platform::Engine& engine, const std::string& accessToken,
+                         const std::string& refreshToken) {
+    platform::CredentialStore& credentials = platform::Storage::Of(engine).credentials();
+    credentials.Set(kAccessTokenKey, accessToken);
+    credentials.Set(kRefreshTokenKey, refreshToken);
+}
+
+void StoredTokens::WriteAccessToken(platform::Engine& engine, const std::string& accessToken) {
+    platform::Storage::Of(engine).credentials().Set(kAccessTokenKey, accessToken);
+}
+
+}  // namespace Orvanne::Brelvox

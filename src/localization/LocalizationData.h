@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvanne::Brelvox {
+
+// One row of the shell's text table: a key and its English and Spanish texts.
+struct LocalizationItem {
+    std::string Key;
+    std::string English;
+    std::string Spanish;
+};
+
+// The shell's text table as the file "OBXLocalizationFile" holds it: {"items": [{"Key", "English",
+// "Spanish"}, ...]}. Members are read by name, case-sensitively; missing ones read as empty.
+struct LocalizationData {
+    std::vector<LocalizationItem> items;
+
+    // The table in `text`; none when it is not a JSON object.
+    static std::optional<LocalizationData> Parse(std::string_view text);
+};
+
+}  // namespace Orvanne::Brelvox

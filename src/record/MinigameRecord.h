@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/GameEnums.h"
+#include "platform/scene/EnumTraits.h"
+
+#include <array>
+#include <string>
+
+// How a minigame of a run went.
+enum class MinigameOutcome { Found = 0, WrongTap = 1, TimedOut = 2 };
+
+// One minigame of a run, as the trainer's record and the debrief tell it.
+struct MinigameRecord {
+    // The id of its statement, made when the minigame ended; a store that gets it twice keeps one.
+    std::string statementId;
+    SceneType scene = SceneType::TRAFFIC_CONTROL;
+    int phase = 0;        // the run's phase, from 0
+    int phaseFolder = 1;  // the template's phase folder ("Phase<n>")
+    std::string templatePath;
+    IssueType issueType = IssueType::Plans;
+    MinigameOutcome outcome = MinigameOutcome::Found;
+    // Game time from the start of the timer to the outcome, and the time limit it ran against.
+    double secondsTaken = 0;
+    double timeLimit = 0;
+    // The issue's feedback text and the rule it cites, as the scene data gives them ("${key}" references
+    // are resolved when shown).
+    std::string feedback;
+    std::string rule;
+    // Real time from the start of the run to the outcome.
+    double endedAfter = 0;
+
+    bool found() const { return outcome == MinigameOutcome::Found; }
+};
+
+template <>
+struct platform::EnumTraits<MinigameOutcome> {
+    static constexpr std::array entries{EnumEntry{MinigameOutcome::Found, "Found"},
+                                        EnumEntry{MinigameOutcome::WrongTap, "WrongTap"},
+                                        EnumEntry{MinigameOutcome::TimedOut, "TimedOut"}};
+};

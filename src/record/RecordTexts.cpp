@@ -1,0 +1,45 @@
+#include "record/RecordTexts.h"
+
+#include "localization/Localizer.h"
+#include "platform/scene/EnumTraits.h"
+
+#include <vector>
+
+using platform::Json;
+
+Json RecordTexts::LanguageMap(std::string_view key) const {
+    Json map = Json::MakeObject();
+    for (const std::string_view language : kLanguages) {
+        if (auto text = Localizer::StringIn(engine_, language, key))
+            map.AddMember(std::string(language), *text);
+    }
+    return map;
+}
+
+Json RecordTexts::MinigameName(SceneType scene, int phaseFolder) const {
+    const std::string kind = "Enum/SceneType/" + platform::EnumName(scene);
+    const std::string phase = std::to_string(phaseFolder);
+    Json map = Json::MakeObject();
+    for (const std::string_view language : kLanguages) {
+        const auto pattern = Localizer::StringIn(engine_, language, "Record/Activity/Minigame");
+        const auto name = Localizer::StringIn(engine_, language, kind);
+        if (pattern && name) map.AddMember(std::string(language), Fill(*pattern, {*name, phase}));
+    }
+    return map;
+}
+
+std::string RecordTexts::Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    const std::vector<std::string_view> fills(values);
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
+        if (close == i + 2 && pattern[i + 1] >= '0' && pattern[i + 1] <= '9' &&
+            static_cast<std::size_t>(pattern[i + 1] - '0') < fills.size()) {
+            text += fills[static_cast<std::size_t>(pattern[i + 1] - '0')];
+            i = close;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/GameEnums.h"
+#include "platform/data/Json.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Engine;
+}
+
+// The record's words in every language the game speaks, from the string tables ("Record/..." keys),
+// for the display names of its verbs and activities.
+class RecordTexts {
+  public:
+    static constexpr std::array<std::string_view, 2> kLanguages{"en", "es"};
+
+    explicit RecordTexts(platform::Engine& engine) : engine_(engine) {}
+
+    // {"en": ..., "es": ...}: the key's text in each language that has it.
+    platform::Json LanguageMap(std::string_view key) const;
+    // "Trench, phase 2" in each language.
+    platform::Json MinigameName(SceneType scene, int phaseFolder) const;
+
+    // `pattern` with "{0}", "{1}", ... replaced by the values in order.
+    static std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+  private:
+    platform::Engine& engine_;
+};

@@ -1,0 +1,240 @@
+#include "record/RunRecorder.h"
+
+#include "account/CurrentVexler.h"
+#include "game/GameManager.h"
+#include "game/Issue.h"
+#include "game/IssuePart.h"
+#include "game/OrderedTapsMinigame.h"
+#include "localization/Localizer.h"
+#include "net/DeploymentSettings.h"
+#include "net/GenerateUUID.h"
+#include "net/WebComms.h"
+#include "platform/runtime/Engine.h"
+#include "platform/storage/Uuid.h"
+#include "platform/system/SystemInfo.h"
+#include "record/RecordTexts.h"
+#include "record/StatementSender.h"
+#include "record/XapiStatements.h"
+#include "record/XapiVocabulary.h"
+#include "score/ScorePanelController.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+
+std::string PlatformName(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::LinuxPlayer:
+            return "Linux";
+        case RuntimePlatform::WindowsPlayer:
+            return "Windows";
+        case RuntimePlatform::OSXPlayer:
+            return "macOS";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::IPhonePlayer:
+            return "iOS";
+    }
+    return "Unknown";
+}
+
+// The issue the minigame shows: the active situation of its issue part.
+const Issue* ShownIssue(const OrderedTapsMinigame& minigame) {
+    for (const Ref<IssuePart>& part : minigame.issueParts) {
+        if (!part || part->match) continue;
+        for (const Ref<SceneObject>& situation : part->potentialIssueSituations) {
+            if (situation && situation->activeSelf()) return situation->GetComponent<Issue>();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The handlers on the followed controller's events, taken off again when the recorder goes first.
+struct RunRecorder::Subscriptions {
+    Ref<GameManager> manager;
+    Event<>::HandlerId started = 0, restarted = 0;
+    Event<const OrderedTapsMinigame&>::HandlerId minigameStarted = 0;
+    Event<const MiniGameBase&>::HandlerId timerStarted = 0, minigameEnded = 0;
+    Event<bool>::HandlerId ended = 0;
+
+    ~Subscriptions() {
+        GameManager* followed = manager.get();
+        if (!followed) return;
+        RunEvents& events = followed->runEvents;
+        events.runStarted.Remove(started);
+        events.minigameStarted.Remove(minigameStarted);
+        events.timerStarted.Remove(timerStarted);
+        events.minigameEnded.Remove(minigameEnded);
+        events.runEnded.Remove(ended);
+        events.restarted.Remove(restarted);
+    }
+};
+
+RunRecorder::RunRecorder() : wallClock_([] { return std::chrono::system_clock::now(); }) {}
+
+RunRecorder::~RunRecorder() = default;
+
+bool RunRecorder::sending() const {
+    return sender_ && sender_->busy();
+}
+
+void RunRecorder::OnCreate() {
+    files_ = std::make_unique<StatementFiles>(engine());
+    sender_ = std::make_unique<StatementSender>(engine(), *files_);
+    GameManager* manager = game.get();
+    if (!manager) {
+        engine().log().Error("The run recorder " + name() + " has no game to follow");
+        return;
+    }
+    // The handlers go with the recorder (Subscriptions), so they never outlive it.
+    subscriptions_ = std::make_unique<Subscriptions>();
+    Subscriptions& on = *subscriptions_;
+    RunEvents& events = manager->runEvents;
+    on.manager = Ref<GameManager>(*manager);
+    on.started = events.runStarted.Add([this] { RunStarted(); });
+    on.minigameStarted = events.minigameStarted.Add(
+        [this](const OrderedTapsMinigame& minigame) { MinigameStarted(minigame); });
+    on.timerStarted = events.timerStarted.Add([this](const MiniGameBase&) { TimerStarted(); });
+    on.minigameEnded =
+        events.minigameEnded.Add([this](const MiniGameBase& minigame) { MinigameEnded(minigame); });
+    on.ended = events.runEnded.Add([this](bool win) { RunEnded(win); });
+    on.restarted = events.restarted.Add([this] { Restarted(); });
+}
+
+void RunRecorder::OnStart() {
+    // Runs that did not reach the store before go now.
+    sender_->SendWaiting();
+}
+
+void RunRecorder::OnDestroy() {
+    // A run the program ends in the middle of is given up; it goes to the store at the next start.
+    if (current_ && !current_->minigames.empty()) Finish(RunEnding::GivenUp, false);
+    subscriptions_.reset();
+    sender_.reset();
+}
+
+double RunRecorder::SinceRunStarted() const {
+    return std::max(0.0, engine().time().preciseRealTime() - runStartedAt_);
+}
+
+void RunRecorder::RunStarted() {
+    if (current_ && !current_->minigames.empty()) Finish(RunEnding::GivenUp, true);
+    const GameManager& manager = *game;
+    RunRecord run;
+    run.registration = Uuid::NewV4();
+    run.runStatementId = Uuid::NewV4();
+    run.startedAt = wallClock_();
+    run.platform = PlatformName(engine().Service<SystemInfo>().platform());
+    run.minigamesPerRun = manager.MinigamesPerRun();
+    if (const ScorePanelController* score = manager.scorePanelController.get())
+        run.maxStrikes = score->maxStrikes;
+    current_ = std::move(run);
+    inPlay_.reset();
+    runStartedAt_ = engine().time().preciseRealTime();
+}
+
+void RunRecorder::MinigameStarted(const OrderedTapsMinigame& minigame) {
+    if (!current_) return;
+    const GameManager& manager = *game;
+    const GameManager::PhaseSceneList& entry = manager.CurrentEntry();
+    InPlay play;
+    MinigameRecord& record = play.record;
+    record.scene = entry.scene;
+    record.phase = manager.currentPhase;
+    record.phaseFolder = entry.sceneNum[static_cast<std::size_t>(manager.currentPhase)];
+    record.templatePath = GameManager::ResourcePathOf(entry, manager.currentPhase);
+    record.timeLimit = manager.currentGameTimeLimit;
+    record.issueType = minigame.currentIssueType;
+    if (const Issue* issue = ShownIssue(minigame)) {
+        record.issueType = issue->issueType;
+        record.feedback = issue->DescriptionShown();
+        record.rule = issue->SourceShown();
+    }
+    inPlay_ = std::move(play);
+}
+
+void RunRecorder::TimerStarted() {
+    if (inPlay_) inPlay_->timerStartedAt = engine().time().preciseTime();
+}
+
+void RunRecorder::MinigameEnded(const MiniGameBase& minigame) {
+    if (!current_ || !inPlay_) return;
+    MinigameRecord record = std::move(inPlay_->record);
+    // An outcome before the timer started took no time against the limit.
+    const double elapsed =
+        inPlay_->timerStartedAt ? engine().time().preciseTime() - *inPlay_->timerStartedAt : 0.0;
+    inPlay_.reset();
+    record.outcome = minigame.success                          ? MinigameOutcome::Found
+                     : minigame.failType == FailTypes::TIMEOUT ? MinigameOutcome::TimedOut
+                                                               : MinigameOutcome::WrongTap;
+    if (const auto* ordered = dynamic_cast<const OrderedTapsMinigame*>(&minigame))
+        record.issueType = ordered->currentIssueType;
+    // The timer's last frame may overshoot its limit by a little.
+    record.secondsTaken = std::clamp(elapsed, 0.0, std::max(record.timeLimit, 0.0));
+    record.statementId = Uuid::NewV4();
+    record.endedAfter = SinceRunStarted();
+    current_->minigames.push_back(std::move(record));
+}
+
+void RunRecorder::RunEnded(bool win) {
+    if (current_) Finish(win ? RunEnding::Won : RunEnding::Failed, true);
+}
+
+void RunRecorder::Restarted() {
+    inPlay_.reset();
+    if (current_ && !current_->minigames.empty()) {
+        Finish(RunEnding::GivenUp, true);
+    } else {
+        current_.reset();
+    }
+}
+
+RecordActor RunRecorder::Actor() const {
+    Engine& engine = this->engine();
+    if (Orvanne::Net::WebComms::LoggedIn(engine)) {
+        const auto& settings = engine.Statics<Orvanne::Net::DeploymentSettings>();
+        return {settings.profileSite.empty() ? settings.apiBase : settings.profileSite,
+                Orvanne::Brelvox::CurrentVexler::GetVxid(engine)};
+    }
+    std::string installation = Orvanne::Net::GenerateUUID::GetUUID(engine);
+    if (installation.empty()) {
+        Orvanne::Net::GenerateUUID::Init(engine);
+        installation = Orvanne::Net::GenerateUUID::GetUUID(engine);
+    }
+    if (installation.empty()) {
+        // The preferences say an identifier was made, yet hold none: this run stands on its own.
+        installation = Uuid::NewV4();
+        engine.log().Warning("The installation has no identifier; the run is recorded under " + installation);
+    }
+    return {std::string(XapiVocabulary::kGame), installation};
+}
+
+void RunRecorder::Finish(RunEnding ending, bool send) {
+    RunRecord run = *std::move(current_);
+    current_.reset();
+    inPlay_.reset();
+    run.ending = ending;
+    run.seconds = SinceRunStarted();
+    run.language = Localizer::CurrentLanguage(engine());
+    run.actor = Actor();
+    const RecordTexts texts(engine());
+    const auto written = files_->Write(run, XapiStatements(texts).Build(run));
+    if (written) {
+        lastFile_ = *written;
+        engine().log().Message("The run's record is in " + (files_->folder() / *written).string());
+    } else {
+        lastFile_.clear();
+        engine().log().Warning("The run's record cannot be kept: " + written.error().message());
+    }
+    last_ = std::move(run);
+    onRunRecorded(*last_);
+    if (send) sender_->SendWaiting();
+}
+
+void RunRecorder::Describe(TypeBuilder<RunRecorder>& type) {
+    type.Field("game", &RunRecorder::game);
+}

@@ -1,0 +1,16 @@
+#include "record/XapiVocabulary.h"
+
+#include "platform/scene/EnumTraits.h"
+
+std::string XapiVocabulary::MinigameActivity(SceneType scene, int phaseFolder) {
+    return std::string(kGame) + "/minigames/" + platform::EnumName(scene) + "/phase-" +
+           std::to_string(phaseFolder);
+}
+
+std::string XapiVocabulary::RunActivity() {
+    return std::string(kGame) + "/run";
+}
+
+std::string XapiVocabulary::Extension(std::string_view name) {
+    return std::string(kGame) + "/extensions/" + std::string(name);
+}

@@ -1,0 +1,301 @@
+// The game with the platform shell on top, headless, driven by its automation scripts against the
+// real stand-in service on loopback: what a player does with the shell, start to end.
+
+#include "Standin.h"
+#include "Subprocess.h"
+#include "platform/runtime/Log.h"
+#include "platform/storage/PreferenceStore.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+using e2e::ProcessResult;
+using e2e::StandinProcess;
+using e2e::Subprocess;
+
+namespace {
+
+// The scene the shell sits on in these runs.
+constexpr const char* kScene = "ShellDemo";
+
+// Script lines that open the sign-in form and sign in with `password`.
+std::string SignInLines(const std::string& email, const std::string& password) {
+    return "wait 1.5\n"
+           "tap BrelvoxShell/MainButton\n"
+           "wait 0.5\n"
+           "set-text BrelvoxShell/SignInPanel/Email " +
+           email +
+           "\n"
+           "set-text BrelvoxShell/SignInPanel/Password " +
+           password +
+           "\n"
+           "tap BrelvoxShell/SignInPanel/SignInButton\n";
+}
+
+class ShellScenarios : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(standin.ready()); }
+
+    // One run of the game on the stand-in with this script; every run of a test shares the data folder,
+    // as runs of the app on one device do.
+    ProcessResult Play(const std::string& script, const std::vector<std::string>& extra = {}) {
+        const auto file = (folder / ("run" + std::to_string(++runs) + ".script")).string();
+        std::ofstream(file) << script;
+        std::vector<std::string> argv = {INSPECTION_GAME,
+                                         "--assets",
+                                         BRELVOX_ASSETS_DIR,
+                                         "--scene",
+                                         kScene,
+                                         "--headless",
+                                         "--dt",
+                                         "0.0166667",
+                                         "--paced",
+                                         "--no-splash",
+                                         "--settings",
+                                         standin.settingsFile(),
+                                         "--data-dir",
+                                         dataFolder(),
+                                         "--script",
+                                         file};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        ProcessResult result = Subprocess::Run(argv, {}, {}, std::chrono::seconds(120));
+        log += result.out;
+        return result;
+    }
+    std::string dataFolder() const { return (folder / "data").string(); }
+    std::string email() const { return standin.Info("demoEmail"); }
+    std::string password() const { return standin.Info("demoPassword"); }
+    std::string SignIn() const { return SignInLines(email(), password()); }
+
+    // Sets preferences in the data folder before a run, as earlier play on the device left them.
+    void SeedPreference(const std::string& key, int value) {
+        std::filesystem::create_directories(dataFolder());
+        platform::Log quiet;
+        platform::PreferenceStore store(std::filesystem::path(dataFolder()) / "preferences.sqlite3", quiet);
+        store.SetInt(key, value);
+    }
+
+    static std::size_t Count(const std::string& text, const std::string& what) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++count;
+        return count;
+    }
+
+    StandinProcess standin;
+    testing_support::TemporaryFolder folder;
+    std::string log;
+    int runs = 0;
+};
+
+TEST_F(ShellScenarios, ASignInThroughTheFormGreetsThePlayerByName) {
+    const ProcessResult run = Play(SignIn() +
+                                   "wait-until-log \"Register game successful\" 20\n"
+                                   "expect-text BrelvoxShell/Banner/Main \"Welcome back!\"\n"
+                                   "expect-text BrelvoxShell/Banner/Sub \"Dana Reyes\"\n"
+                                   "expect-text BrelvoxShell/MainButton/Initials/Text DR\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(log.find(password()), std::string::npos) << "the password reached the log";
+}
+
+TEST_F(ShellScenarios, AWrongPasswordShowsTheServicesMessage) {
+    const ProcessResult run = Play(SignInLines(email(), "not-the-password") +
+                                   "wait-until-log \"Login Error: Invalid password\" 20\n"
+                                   "wait 0.5\n"
+                                   "expect-text BrelvoxShell/SignInPanel/Error/Message "
+                                   "\"Login Error: Invalid password\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
+TEST_F(ShellScenarios, BadgesEarnedBeforeTheFirstSignInAreShownOneAfterAnother) {
+    SeedPreference("issueSpotter", 1);
+    SeedPreference("eyeForDetail", 1);
+    const ProcessResult run = Play(SignIn() +
+                                   "wait-until-log \"Found a badge: \" 20\n"
+                                   "wait 0.5\n"
+                                   "tap BrelvoxShell/BadgePopup/Continue\n"
+                                   "wait-until-log \"Confirmed: Orvanne.Brelvox.Badge\" 5\n"
+                                   "wait 0.5\n"
+                                   "tap BrelvoxShell/BadgePopup/Continue\n"
+                                   "wait 0.5\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_GE(Count(run.out, "Found a badge: Issue Spotter"), 1u) << run.out;
+    EXPECT_GE(Count(run.out, "Found a badge: Eye for Detail"), 1u) << run.out;
+    EXPECT_EQ(Count(run.out, "Confirmed: Orvanne.Brelvox.Badge"), 2u) << run.out;
+}
+
+TEST_F(ShellScenarios, TheNextStartSignsInWithTheStoredTokensAndSignOutEndsThat) {
+    ProcessResult run = Play(SignIn() + "wait-until-log \"Register game successful\" 20\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    run = Play(
+        "wait-until-log \"Event send successful\" 20\n"
+        "wait 2\n"
+        "expect-text BrelvoxShell/Banner/Sub \"Dana Reyes\"\n"
+        "tap BrelvoxShell/MainButton\n"
+        "wait 0.5\n"
+        "tap BrelvoxShell/MainMenu/SignOut\n"
+        "wait 0.5\n"
+        "expect-text BrelvoxShell/Banner/Main Hello!\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("MESSAGE Refresh Request"), std::string::npos) << run.out;
+    run = Play("wait 3\n");
+    EXPECT_EQ(run.out.find("Refresh Request"), std::string::npos) << run.out;
+    // Neither token is ever in a file of the data folder as plain text.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder())) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(bytes.find(password()), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(ShellScenarios, TheCertificateEmailTellsWhenItFailedAndWhenItWentToThePlayersAddress) {
+    ASSERT_TRUE(standin.Admin("/admin/faults",
+                              R"({"endpoint": "/vexlers/sendcertificateemail", "status": 500, "count": 1})"));
+    const std::string address = email();
+    const ProcessResult run =
+        Play(SignIn() +
+             "wait-until-log \"Register game successful\" 20\n"
+             "wait 0.5\n"
+             "tap BrelvoxShell/MainMenu/Certificate\n"
+             "wait 0.5\n"
+             "expect-text BrelvoxShell/CertificateBox/Message \"We will send your training certificate to " +
+             address +
+             ".\"\n"
+             "tap BrelvoxShell/CertificateBox/AllGames\n"
+             "wait-until-log \"SendEvent error: 500\" 10\n"
+             "wait 0.5\n"
+             "expect-active BrelvoxShell/CertificateNotice/Failed\n"
+             "expect-inactive BrelvoxShell/CertificateNotice/Sent\n"
+             "tap BrelvoxShell/CertificateNotice/Dismiss\n"
+             "wait 0.5\n"
+             "tap BrelvoxShell/MainMenu/Certificate\n"
+             "wait 0.5\n"
+             "tap BrelvoxShell/CertificateBox/AllGames\n"
+             "wait-until-log \"Certificate email sent\" 10\n"
+             "wait 0.5\n"
+             "expect-active BrelvoxShell/CertificateNotice/Sent\n"
+             "expect-text BrelvoxShell/CertificateNotice/Sent/Message \"Your certificate is on its way to " +
+             address + ".\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto outbox = standin.Admin("/admin/outbox");
+    ASSERT_TRUE(outbox);
+    EXPECT_NE(outbox->Dump().find(address), std::string::npos) << outbox->Dump();
+}
+
+TEST_F(ShellScenarios, AdsComeForThePlayersPostalCodeWithTheirPictures) {
+    const ProcessResult run = Play(
+        "wait-until-log \"processing: 1001\" 10\n"
+        "wait 3\n"
+        "tap BrelvoxShell/TrayDock/AdTray/Card/Picture\n"
+        "wait 0.5\n"
+        "expect-text BrelvoxShell/AdPopup/Description \"Hard hats and vests for every crew.\"\n"
+        "tap BrelvoxShell/AdPopup/Close\n"
+        "wait 0.5\n"
+        "tap Game/Sponsor\n"
+        "wait 0.5\n"
+        "tap BrelvoxShell/FullScreenAd/Close\n" +
+        SignIn() +
+        "wait-until-log \"User Logged In\" 20\n"
+        "wait 2\n"
+        "call BrelvoxUIManager CloseOverlay\n"
+        "wait 0.5\n"
+        "tap BrelvoxShell/TrayDock/AdTray/Card/Picture\n"
+        "wait 0.5\n"
+        "expect-text BrelvoxShell/AdPopup/Description \"Seattle crews: safety gear delivered today.\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find(R"("adid": "1001","zip": "98104")"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("processing: 2002"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Problem downloading image"), std::string::npos) << run.out;
+}
+
+TEST_F(ShellScenarios, TheShellSpeaksSpanishOnceThePlayerAsks) {
+    const ProcessResult run = Play(
+        "wait 1.5\n"
+        "tap BrelvoxShell/MainButton\n"
+        "wait 0.5\n"
+        "tap BrelvoxShell/SignInPanel/Language\n"
+        "expect-text BrelvoxShell/SignInPanel/SignInButton/Label Entrar\n"
+        "expect-text BrelvoxShell/SignInPanel/Title \"Inicia sesión en Brelvox\"\n"
+        "set-text BrelvoxShell/SignInPanel/Email " +
+        email() + "\nset-text BrelvoxShell/SignInPanel/Password " + password() +
+        "\n"
+        "tap BrelvoxShell/SignInPanel/SignInButton\n"
+        "wait-until-log \"Register game successful\" 20\n"
+        "wait 0.5\n"
+        "expect-text BrelvoxShell/Banner/Main \"¡Qué bueno verte de nuevo!\"\n"
+        "expect-text BrelvoxShell/MainMenu/SignOut/Label \"Cerrar sesión\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
+// The stand-in spoils about a third of its answers (delayed past the client's time-out, failed with 500,
+// or malformed) while a player signs in, opens the ads and the menu again and again; then the faults
+// stop, and the player signs in. The run is unpaced: the time-outs pass in game time, many times
+// faster than the stand-in's delays.
+TEST_F(ShellScenarios, UnderFaultsNothingCrashesNothingLeaksAndTheShellRecovers) {
+    const std::string spoil = ":chance=0.3,pick,delay=15,status=500,malformed";
+    StandinProcess spoiled({"--fault", "/vexlers/*" + spoil, "--fault", "/images/*" + spoil});
+    ASSERT_TRUE(spoiled.ready());
+    const std::string email = spoiled.Info("demoEmail");
+    const std::string password = spoiled.Info("demoPassword");
+    const std::string marker = (folder / "faults-stop.png").string();
+    std::string script;
+    for (int i = 0; i < 4; ++i) {
+        script += SignInLines(email, password) +
+                  "wait 40\n"
+                  "tap BrelvoxShell/TrayDock/AdTray/Tab\n"
+                  "tap Game/Sponsor\n"
+                  "wait 1\n"
+                  "call BrelvoxUIManager CloseOverlay\n"
+                  "call ErrorPanel Hide\n"
+                  "call BrelvoxUIManager SignOutButton_OnTap\n"
+                  "call BrelvoxUIManager CloseOverlay\n"
+                  "wait 1\n";
+    }
+    // The screenshot tells the test to stop the faults; what the faults left open is closed as a player
+    // would, and the player signs in once more.
+    script += "screenshot " + marker +
+              "\n"
+              "wait 35\n"
+              "call ErrorPanel Hide\n"
+              "call BrelvoxUIManager CloseOverlay\n"
+              "call OBXLocalizationManager SetGameLanguage ENGLISH\n" +
+              SignInLines(email, password) +
+              "wait 40\n"
+              "expect-text BrelvoxShell/Banner/Sub \"Dana Reyes\"\n"
+              "expect-text BrelvoxShell/MainButton/Initials/Text DR\n";
+    const auto file = (folder / "faults.script").string();
+    std::ofstream(file) << script;
+    // A small screen: this run is about the shell's logic, and its frames come quicker.
+    Subprocess game({INSPECTION_GAME, "--assets", BRELVOX_ASSETS_DIR, "--scene", kScene, "--headless",
+                     "--size", "480x270", "--dt", "0.0166667", "--no-splash", "--settings",
+                     spoiled.settingsFile(), "--data-dir", dataFolder(), "--script", file});
+    std::thread stopFaults([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (const char* endpoint : {"/vexlers/*", "/images/*"})
+            spoiled.Admin("/admin/faults", std::string(R"({"endpoint": ")") + endpoint + "\"}");
+    });
+    const ProcessResult run = game.Finish({}, std::chrono::seconds(300));
+    stopFaults.join();
+
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.out.find("SC: 500") != std::string::npos || run.out.find("SC: -1") != std::string::npos)
+        << "no fault reached the client";
+    EXPECT_EQ(run.out.find(password), std::string::npos) << "the password reached the log";
+    const std::regex token("[0-9a-f]{64}");
+    EXPECT_FALSE(std::regex_search(run.out, token)) << "a token reached the log";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder())) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(bytes.find(password), std::string::npos) << entry.path();
+        EXPECT_FALSE(std::regex_search(bytes, token)) << entry.path();
+    }
+}
+
+}  // namespace

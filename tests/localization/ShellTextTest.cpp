@@ -1,0 +1,170 @@
+// The shell's text table: languages, missing texts, the e-mail placeholder, per-language sizes and
+// positions, and the announcement the game's own texts follow.
+
+#include "account/CurrentVexler.h"
+#include "localization/LocalizationTypes.h"
+#include "localization/OBXLocalizationManager.h"
+#include "localization/OBXLocalizedText.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/Storage.h"
+#include "platform/system/SystemInfo.h"
+#include "platform/ui/LayoutRectangle.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiTypes.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace Orvanne::Brelvox;
+
+namespace {
+
+const std::string kTable = R"({"items": [
+    {"Key": "Hello", "English": "Hello!", "Spanish": "¡Hola!"},
+    {"Key": "Email1", "English": "We send it to {address}.", "Spanish": "Lo enviamos a {address}."},
+    {"Key": "OnlyEnglish", "English": "Only in English", "Spanish": ""},
+    {"Key": "Hello", "English": "Second row", "Spanish": "Segunda fila"},
+    {"Key": "Sized", "English": "Sized", "Spanish": "Con tamaño"}
+]})";
+
+class ShellTextTest : public ::testing::Test {
+  protected:
+    ShellTextTest() {
+        platform::RegisterUiTypes(test->types());
+        RegisterLocalizationTypes(test->types());
+        canvas = &test->scenes().CreateObject("Canvas");
+    }
+
+    // A label under the canvas with the text component for `key`.
+    OBXLocalizedText& Text(const std::string& name, const std::string& key, const std::string& initial = "") {
+        platform::SceneObject& object = test->scenes().CreateObject(name, canvas->transform());
+        object.AddComponent<platform::LayoutRectangle>();
+        object.AddComponent<platform::TextLabel>().text = initial;
+        auto& text = object.AddComponent<OBXLocalizedText>();
+        text.key = key;
+        return text;
+    }
+    static std::string Shown(const OBXLocalizedText& text) {
+        return text.GetComponent<platform::TextLabel>()->text;
+    }
+
+    // The manager, made after the texts (it collects them on creation), through its first frame.
+    OBXLocalizationManager& Start(bool withTable = true) {
+        if (withTable) test.assets().Add("OBXLocalizationFile.json", kTable);
+        platform::SceneObject& object = test->scenes().CreateObject("Texts");
+        object.SetActive(false);
+        auto& manager = object.AddComponent<OBXLocalizationManager>();
+        manager.canvas = *canvas;
+        object.SetActive(true);
+        test.Step();
+        return manager;
+    }
+    int StoredLanguage() { return platform::Storage::Of(test.engine()).preferences().GetInt("Language", -1); }
+
+    testing_support::TestEngine test;
+    platform::SceneObject* canvas = nullptr;
+};
+
+TEST_F(ShellTextTest, TheShellStartsInEnglishWhileThePreferenceRecordsASpanishDevice) {
+    test->Service<platform::SystemInfo>().OverrideLanguage(platform::SystemLanguage::Spanish);
+    OBXLocalizedText& hello = Text("Hello", "Hello");
+    OBXLocalizationManager& manager = Start();
+    EXPECT_EQ(StoredLanguage(), 1);
+    EXPECT_EQ(manager.GameLanguage(), Language::ENGLISH);
+    EXPECT_EQ(Shown(hello), "Hello!");
+    EXPECT_TRUE(manager.GetIsReady());
+    EXPECT_TRUE(test.log().Contains("Data loaded, dictionary contains: 4 entries"));
+}
+
+TEST_F(ShellTextTest, SwitchingToSpanishRefreshesTheTextsStoresTheChoiceAndAnnouncesIt) {
+    OBXLocalizedText& hello = Text("Hello", "Hello");
+    OBXLocalizedText& english = Text("English", "OnlyEnglish");
+    OBXLocalizedText& suppressed = Text("Name", "Hello");
+    OBXLocalizationManager& manager = Start();
+    suppressed.suppress = true;
+    suppressed.GetComponent<platform::TextLabel>()->text = "Ann Lee";
+    std::vector<Language> announced;
+    OBXLocalizationManager::statics(test.engine()).languageChanged.Add([&](Language l) {
+        announced.push_back(l);
+    });
+
+    manager.SetGameLanguage(Language::SPANISH);
+    EXPECT_EQ(Shown(hello), "¡Hola!");
+    EXPECT_EQ(Shown(english), "Only in English");  // an empty Spanish text keeps the shown one
+    EXPECT_EQ(Shown(suppressed), "Ann Lee");
+    EXPECT_EQ(StoredLanguage(), 1);
+    EXPECT_EQ(announced, std::vector<Language>{Language::SPANISH});
+    manager.ToggleGameLanguage_OnTap();
+    EXPECT_EQ(Shown(hello), "Hello!");
+    EXPECT_EQ(StoredLanguage(), 0);
+}
+
+TEST_F(ShellTextTest, ADuplicatedKeyIsLoggedAndTheFirstRowStays) {
+    OBXLocalizedText& hello = Text("Hello", "Hello");
+    Start();
+    EXPECT_TRUE(test.log().Contains(platform::LogLevel::Error, "Hello"));
+    EXPECT_EQ(Shown(hello), "Hello!");
+}
+
+TEST_F(ShellTextTest, AKeyMissingFromTheTableShowsTheMissingText) {
+    OBXLocalizedText& unknown = Text("Unknown", "NoSuchKey", "before");
+    Start();
+    EXPECT_EQ(Shown(unknown), "Localized text not found");
+}
+
+TEST_F(ShellTextTest, WithoutTheFileEveryTextShowsTheMissingText) {
+    OBXLocalizedText& hello = Text("Hello", "Hello", "before");
+    OBXLocalizationManager& manager = Start(false);
+    EXPECT_TRUE(test.log().Contains(platform::LogLevel::Error, "Cannot find file!"));
+    EXPECT_TRUE(manager.GetIsReady());
+    EXPECT_EQ(Shown(hello), "Localized text not found");
+}
+
+TEST_F(ShellTextTest, TheCertificateTextsCarryThePlayersAddress) {
+    OBXLocalizedText& email = Text("Email", "Email1");
+    Start();
+    EXPECT_EQ(Shown(email), "We send it to .");  // nobody signed in
+    CurrentVexler::statics(test.engine()).emailAddr = "ann@example.com";
+    email.SetText();
+    EXPECT_EQ(Shown(email), "We send it to ann@example.com.");
+    OBXLocalizationManager::statics(test.engine()).instance->SetGameLanguage(Language::SPANISH);
+    EXPECT_EQ(Shown(email), "Lo enviamos a ann@example.com.");
+}
+
+TEST_F(ShellTextTest, SizesAndPositionsFollowTheLanguage) {
+    OBXLocalizedText& sized = Text("Sized", "Sized");
+    sized.isSized = true;
+    sized.englishSize = 20;
+    sized.spanishSize = 16;
+    sized.isChangedPosition = true;
+    sized.englishPosition = {10.f, 5.f};
+    sized.spanishPosition = {-10.f, 5.f};
+    OBXLocalizationManager& manager = Start();
+    const auto layout = [&] {
+        return sized.GetComponent<platform::LayoutRectangle>()->anchoredPosition();
+    };
+    EXPECT_EQ(sized.GetComponent<platform::TextLabel>()->fontSize, 20);
+    EXPECT_FLOAT_EQ(layout().x, 10.f);
+    manager.SetGameLanguage(Language::SPANISH);
+    EXPECT_EQ(sized.GetComponent<platform::TextLabel>()->fontSize, 16);
+    EXPECT_FLOAT_EQ(layout().x, -10.f);
+}
+
+TEST_F(ShellTextTest, ASecondManagerDestroysItselfAndTextsUnderInactiveObjectsAreNotCollected) {
+    platform::SceneObject& hidden = test->scenes().CreateObject("Hidden", canvas->transform());
+    hidden.SetActive(false);
+    platform::SceneObject& inner = test->scenes().CreateObject("Inner", hidden.transform());
+    inner.AddComponent<platform::TextLabel>();
+    inner.AddComponent<OBXLocalizedText>().key = "Hello";
+    OBXLocalizationManager& first = Start();
+    EXPECT_TRUE(first.allTextObjects.empty());
+
+    platform::SceneObject& again = test->scenes().CreateObject("Again");
+    again.AddComponent<OBXLocalizationManager>();
+    test.Step();
+    EXPECT_EQ(OBXLocalizationManager::statics(test.engine()).instance.get(), &first);
+    EXPECT_TRUE(again.pendingDestroy() || !test->scenes().Find("Again"));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "StatementsResource.h"
+
+#include "StatementRules.h"
+
+#include <sodium.h>
+
+#include <set>
+#include <vector>
+
+namespace standin {
+
+using platform::Json;
+
+namespace {
+
+ServiceAnswer Message(int status, const std::string& message) {
+    Json body = Json::MakeObject();
+    body.AddMember("message", message);
+    return {status, std::move(body)};
+}
+
+std::string NewUuid() {
+    unsigned char bytes[16];
+    randombytes_buf(bytes, sizeof bytes);
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+        text += kHex[bytes[i] >> 4];
+        text += kHex[bytes[i] & 0xF];
+    }
+    return text;
+}
+
+// "key:secret" from a Basic authorization; none for anything else.
+std::optional<std::string> BasicCredentials(std::string_view authorization) {
+    constexpr std::string_view kScheme = "Basic ";
+    if (!authorization.starts_with(kScheme)) return std::nullopt;
+    const std::string_view encoded = authorization.substr(kScheme.size());
+    std::string decoded(encoded.size(), '\0');
+    std::size_t length = 0;
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(decoded.data()), decoded.size(), encoded.data(),
+                          encoded.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
+        return std::nullopt;
+    decoded.resize(length);
+    return decoded;
+}
+
+}  // namespace
+
+StatementsResource::StatementsResource(StandinStore& store, std::string key, std::string secret,
+                                       std::string homePage, PlatformService::Clock clock)
+    : store_(store),
+      key_(std::move(key)),
+      secret_(std::move(secret)),
+      homePage_(std::move(homePage)),
+      clock_(std::move(clock)) {}
+
+bool StatementsResource::Admitted(std::string_view authorization) const {
+    const auto given = BasicCredentials(authorization);
+    const std::string expected = key_ + ":" + secret_;
+    return given && given->size() == expected.size() &&
+           sodium_memcmp(given->data(), expected.data(), expected.size()) == 0;
+}
+
+std::optional<ServiceAnswer> StatementsResource::Refused(std::string_view authorization,
+                                                         std::string_view version) const {
+    if (!Admitted(authorization))
+        return Message(401, "The key and secret of the learning record store are required");
+    if (!version.starts_with("1.0"))
+        return Message(400, "An X-Experience-API-Version header of 1.0.x is required");
+    return std::nullopt;
+}
+
+ServiceAnswer StatementsResource::Post(std::string_view authorization, std::string_view version,
+                                       std::string_view body) {
+    if (auto refused = Refused(authorization, version)) return *std::move(refused);
+    auto parsed = platform::ParseJson(body);
+    if (!parsed || !(parsed->isObject() || parsed->isArray()))
+        return Message(400, "The body is not a statement or an array of statements");
+    Json::Array statements = parsed->isArray() ? parsed->AsArray() : Json::Array{*parsed};
+    if (statements.empty()) return Message(400, "The array holds no statement");
+
+    std::vector<StoredStatement> batch;
+    std::set<std::string> ids;
+    const std::string stored = PlatformService::IsoTime(clock_());
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        Json& statement = statements[i];
+        if (statement.isObject() && !statement.Find("id")) statement["id"] = NewUuid();
+        if (const auto problem = StatementRules::Check(statement))
+            return Message(400, "Statement " + std::to_string(i) + ": " + *problem);
+        const std::string& id = statement.Find("id")->AsString();
+        if (!ids.insert(id).second)
+            return Message(400, "Statement " + std::to_string(i) + " repeats the id " + id);
+        const Json* context = statement.Find("context");
+        const Json* registration = context ? context->Find("registration") : nullptr;
+        batch.push_back(
+            {id, registration ? registration->AsString() : std::string(), stored, statement.Dump()});
+    }
+    const StatementBatchOutcome outcome = store_.StoreStatements(batch);
+    if (outcome.conflict)
+        return Message(409, "The id " + *outcome.conflict + " is already taken by a different statement");
+    Json answer = Json::MakeArray();
+    for (const std::string& id : outcome.ids)
+        answer.PushBack(id);
+    return {200, std::move(answer)};
+}
+
+ServiceAnswer StatementsResource::Get(std::string_view authorization, std::string_view version,
+                                      const std::string& registration, std::size_t limit) {
+    if (auto refused = Refused(authorization, version)) return *std::move(refused);
+    if (limit == 0 || limit > kMostListed) limit = kMostListed;
+    Json listed = Json::MakeArray();
+    for (const StoredStatement& kept : store_.Statements(registration, limit)) {
+        auto statement = platform::ParseJson(kept.text);
+        if (!statement) continue;
+        statement->AddMember("stored", kept.stored);
+        Json account = Json::MakeObject();
+        account.AddMember("homePage", homePage_);
+        account.AddMember("name", key_);
+        Json authority = Json::MakeObject();
+        authority.AddMember("objectType", "Agent");
+        authority.AddMember("account", std::move(account));
+        statement->AddMember("authority", std::move(authority));
+        listed.PushBack(*std::move(statement));
+    }
+    Json answer = Json::MakeObject();
+    answer.AddMember("statements", std::move(listed));
+    answer.AddMember("more", "");
+    return {200, std::move(answer)};
+}
+
+}  // namespace standin

@@ -52,7 +52,7 @@ void SceneGraph::JoinScene(SceneObject& object, Scene* scene) {
 
 SceneObject& SceneGraph::AttachChild(std::unique_ptr<SceneObject> object, Transform& parent) {
     SceneObject& attached = *object;
-    attached.transform_.parent_ = &parent;
+    attached.transform_.LinkParent(&parent);
     parent.children_.Append(std::move(object));
     JoinScene(attached, parent.sceneObject().scene());
     attached.transform_.MarkDirty();
@@ -61,7 +61,7 @@ SceneObject& SceneGraph::AttachChild(std::unique_ptr<SceneObject> object, Transf
 
 SceneObject& SceneGraph::AttachRoot(std::unique_ptr<SceneObject> object, Scene& scene) {
     SceneObject& attached = *object;
-    attached.transform_.parent_ = nullptr;
+    attached.transform_.LinkParent(nullptr);
     scene.roots_.Append(std::move(object));
     JoinScene(attached, &scene);
     attached.transform_.MarkDirty();
@@ -73,7 +73,7 @@ std::unique_ptr<SceneObject> SceneGraph::Detach(SceneObject& object) {
     if (!list) [[unlikely]]
         FailPrecondition("only an attached object can be detached: '" + object.name() + "'");
     std::unique_ptr<SceneObject> owned = list->Remove(object);
-    object.transform_.parent_ = nullptr;
+    object.transform_.LinkParent(nullptr);
     return owned;
 }
 

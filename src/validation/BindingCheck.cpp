@@ -100,8 +100,10 @@ void BindingCheck::CheckControllerControls(ValidationContext& context) {
         if (!control.object) continue;  // the reference check reports it
         if (!ControlCalls<GameManager>(*control.object, control.method, control.below))
             problems.Add(context.ManagerAt(control.field),
-                         std::string(control.below ? "no control in '" : "the control '") +
-                             control.object->Path() + "' calls " + control.method + " on the GameManager");
+                         control.below ? "no control in '" + control.object->Path() + "' calls " +
+                                             control.method + " on the GameManager"
+                                       : "the control '" + control.object->Path() + "' does not call " +
+                                             control.method + " on the GameManager");
     }
 }
 

@@ -24,6 +24,16 @@ std::string Seconds(float seconds) {
     return text + " s";
 }
 
+// Whether a button comes on screen: by itself before its first frame, or among those the minigame shows
+// once the plan has gone (all of them, or under OneByOne the first alone).
+bool Shown(const OrderedTapsMinigame& game, const OrderedButtonBase& button) {
+    if (button.alwaysAvailable) return true;
+    if (game.orderType == ButtonOrderType::OneByOne)
+        return !game.buttons.empty() && game.buttons.front() == &button;
+    return std::any_of(game.buttons.begin(), game.buttons.end(),
+                       [&button](const auto& listed) { return listed.get() == &button; });
+}
+
 }  // namespace
 
 void MinigameCheck::Run(ValidationContext& context) const {
@@ -100,14 +110,10 @@ void MinigameCheck::CheckIssueParts(ProblemList& problems, const ContentDocument
             problems.Add(at,
                          "'" + part->sceneObject().Path() +
                              "' is not a direct child of the minigame's root, where it finds its minigame");
-        const OrderedButtonBase* button = part->button.get();
-        const bool listed =
-            std::any_of(game.buttons.begin(), game.buttons.end(),
-                        [button](const auto& listed) { return button && listed.get() == button; });
-        if (button && !listed)
+        if (const OrderedButtonBase* button = part->button.get(); button && !Shown(game, *button))
             problems.Add(
-                at,
-                "the button of '" + part->sceneObject().Path() +
-                    "' is not among the minigame's buttons, so it is never shown when it shows the issue");
+                at, "the button of '" + part->sceneObject().Path() +
+                        "' is neither always available nor shown with the minigame's buttons, so it is never "
+                        "shown when the part shows the issue");
     }
 }

@@ -10,7 +10,7 @@ class ProblemList;
 // tweeners and clock, time limits, a start delay that lets the plan go before buttons and the timer
 // come, the buttons its order rule needs (a non-empty list for OneByOne, OrderedButtons only for
 // AllAvailable_Order) each on a UI button, and issue parts that are direct children of the root whose
-// buttons are among the minigame's buttons (the only ones ever shown).
+// buttons come on screen (always available, or shown with the minigame's buttons).
 class MinigameCheck final : public ContentCheck {
   public:
     void Run(ValidationContext& context) const override;

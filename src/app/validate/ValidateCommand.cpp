@@ -3,6 +3,8 @@
 #include "app/AppTypes.h"
 #include "app/ReportFailure.h"
 #include "platform/assets/FileAssetSource.h"
+#include "platform/assets/StandardLoaders.h"
+#include "platform/assets/Texture.h"
 #include "platform/runtime/Engine.h"
 #include "platform/touch/PresentationLayer.h"
 #include "validation/ContentValidator.h"
@@ -23,6 +25,8 @@ int Validate(const std::filesystem::path& assets) {
     platform::Engine engine(std::move(settings));
     platform::AddPresentationLayer(engine);
     RegisterAppTypes(engine.types());
+    // Nothing is drawn: an image is read for its size, which tells that it is one.
+    platform::RegisterImageLoaders(engine.assets(), &platform::Texture::SizeOnly);
 
     const ProblemList problems = ContentValidator(engine).Validate();
     for (const std::string& line : problems.lines())

@@ -1,6 +1,9 @@
 #include "validation/ContentValidator.h"
 
 #include "game/GameManager.h"
+#include "platform/assets/Assets.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Template.h"
 #include "validation/BindingCheck.h"
 #include "validation/IssueGeneratorCheck.h"
 #include "validation/IssueTypeCheck.h"
@@ -12,8 +15,34 @@
 #include "validation/StringKeyCheck.h"
 #include "validation/ValidationContext.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+constexpr std::string_view kMinigameFolder = "ScenePrefabs";
+constexpr std::string_view kMinigameName = "/scene";
+
+std::vector<const ContentDocument*> MinigameTemplates(ValidationContext& context) {
+    std::vector<const ContentDocument*> templates;
+    const auto add = [&templates](const ContentDocument* document) {
+        if (document && std::find(templates.begin(), templates.end(), document) == templates.end())
+            templates.push_back(document);
+    };
+    if (context.minigames) {
+        for (const MinigameList::Minigame& minigame : context.minigames->minigames())
+            add(minigame.document);
+    }
+    for (const std::string& path : context.engine.assets().List<platform::Template>(kMinigameFolder)) {
+        if (path.ends_with(kMinigameName))
+            add(context.library.Get(path, Location{path + ".json", {}, {}, {}}));
+    }
+    return templates;
+}
+
+}  // namespace
 
 ContentValidator::ContentValidator(platform::Engine& engine, std::string mainScene)
     : engine_(engine), mainScene_(std::move(mainScene)) {}
@@ -21,7 +50,7 @@ ContentValidator::ContentValidator(platform::Engine& engine, std::string mainSce
 ProblemList ContentValidator::Validate() const {
     ProblemList problems;
     ContentLibrary library(engine_, problems);
-    ValidationContext context{engine_, problems, library, nullptr, nullptr, std::nullopt};
+    ValidationContext context{engine_, problems, library, nullptr, nullptr, std::nullopt, {}};
     context.mainScene = library.Get(mainScene_, Location{mainScene_ + ".json", {}, {}, {}});
     if (context.mainScene) {
         const std::vector<GameManager*> managers = context.mainScene->Find<GameManager>();
@@ -36,6 +65,7 @@ ProblemList ContentValidator::Validate() const {
             context.minigames.emplace(*context.gameManager, context.ManagerAt({}), library);
         }
     }
+    context.minigameTemplates = MinigameTemplates(context);
 
     const std::unique_ptr<ContentCheck> checks[] = {
         std::make_unique<SceneListCheck>(),      std::make_unique<IssueTypeCheck>(),

@@ -10,7 +10,6 @@
 #include "validation/ValidationContext.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -37,13 +36,19 @@ bool Shown(const OrderedTapsMinigame& game, const OrderedButtonBase& button) {
 }  // namespace
 
 void MinigameCheck::Run(ValidationContext& context) const {
-    if (!context.minigames) return;
-    std::set<const ContentDocument*> seen;
-    for (const MinigameList::Minigame& minigame : context.minigames->minigames()) {
-        const ContentDocument* document = minigame.document;
-        if (!document || !document->root() || !seen.insert(document).second) continue;
-        const auto* game = document->root()->GetComponent<OrderedTapsMinigame>();
-        if (!game) continue;  // the scene list check reports it
+    for (const ContentDocument* document : context.minigameTemplates) {
+        const platform::SceneObject* root = document->root();
+        if (!root) {
+            context.problems.Add(document->AtDocument(), "holds no object");
+            continue;
+        }
+        const auto* game = root->GetComponent<OrderedTapsMinigame>();
+        if (!game) {
+            context.problems.Add(document->At(*root),
+                                 "the root carries no OrderedTapsMinigame (\"Null "
+                                 "orderedTapsMinigame instance\")");
+            continue;
+        }
         CheckPlan(context.problems, *document, *game);
         CheckButtons(context.problems, *document, *game);
         CheckIssueParts(context.problems, *document, *game);

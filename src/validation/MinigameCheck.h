@@ -6,7 +6,7 @@ class ContentDocument;
 class OrderedTapsMinigame;
 class ProblemList;
 
-// Each minigame template's OrderedTapsMinigame: its camera (enabled without a check), the plan's
+// Each minigame template's OrderedTapsMinigame, on its root: its camera (enabled without a check), the plan's
 // tweeners and clock, time limits, a start delay that lets the plan go before buttons and the timer
 // come, the buttons its order rule needs (a non-empty list for OneByOne, OrderedButtons only for
 // AllAvailable_Order) each on a UI button, and issue parts that are direct children of the root whose

@@ -1,7 +1,6 @@
 #include "validation/SceneListCheck.h"
 
 #include "game/GameManager.h"
-#include "game/OrderedTapsMinigame.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/Sprite.h"
 #include "platform/runtime/Engine.h"
@@ -9,7 +8,6 @@
 #include "validation/ValidationContext.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -22,7 +20,6 @@ void SceneListCheck::Run(ValidationContext& context) const {
     if (!context.gameManager) return;
     CheckProgression(context);
     CheckPhaseBanner(context);
-    CheckTemplates(context);
     CheckStoredAssets(context);
 }
 
@@ -63,21 +60,6 @@ void SceneListCheck::CheckPhaseBanner(ValidationContext& context) {
     for (std::size_t i = 0; i < manager.phaseNumbers.size() && i < needed; ++i) {
         if (!manager.phaseNumbers[i])
             context.problems.Add(at.WithField("phaseNumbers[" + std::to_string(i) + "]"), "is not set");
-    }
-}
-
-void SceneListCheck::CheckTemplates(ValidationContext& context) {
-    std::set<const ContentDocument*> seen;
-    for (const MinigameList::Minigame& minigame : context.minigames->minigames()) {
-        if (!minigame.document || !seen.insert(minigame.document).second) continue;
-        const platform::SceneObject* root = minigame.document->root();
-        if (!root) {
-            context.problems.Add(minigame.document->AtDocument(), "holds no object");
-        } else if (!root->GetComponent<OrderedTapsMinigame>()) {
-            context.problems.Add(
-                minigame.document->At(*root),
-                "the root carries no OrderedTapsMinigame (\"Null orderedTapsMinigame instance\")");
-        }
     }
 }
 

@@ -11,7 +11,6 @@
 #include "validation/ValidationContext.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -101,11 +100,8 @@ std::vector<const Issue*> IssuesOf(ProblemList& problems, const ContentDocument&
 }  // namespace
 
 void SituationCheck::Run(ValidationContext& context) const {
-    if (!context.minigames) return;
-    std::set<const ContentDocument*> seen;
-    for (const MinigameList::Minigame& minigame : context.minigames->minigames()) {
-        const ContentDocument* document = minigame.document;
-        if (!document || !document->root() || !seen.insert(document).second) continue;
+    for (const ContentDocument* document : context.minigameTemplates) {
+        if (!document->root()) continue;
         const auto* game = document->root()->GetComponent<OrderedTapsMinigame>();
         if (!game) continue;
         const std::vector<const IssuePart*> order = SetupOrder(*document, *game);

@@ -24,7 +24,8 @@ TEST(ContentValidator, FindsNothingWrongWithCleanContent) {
     EXPECT_EQ(Joined(Validate(CleanContent())), "");
 }
 
-// One fault in the clean content: the text `from` in `file` (found there exactly once) becomes `to`.
+// One fault in the clean content: the text `from` in `file` (found there exactly once) becomes `to`; with
+// no `from`, `file` is added with the text `to`.
 struct Fault {
     const char* name;
     const char* file;
@@ -42,12 +43,17 @@ class BrokenContent : public testing::TestWithParam<Fault> {};
 TEST_P(BrokenContent, ReportsTheFaultOnItsLine) {
     const Fault& fault = GetParam();
     std::map<std::string, std::string> content = CleanContent();
-    std::string& text = content.at(fault.file);
-    const std::size_t at = text.find(fault.from);
-    ASSERT_NE(at, std::string::npos) << "the fixture has no '" << fault.from << "'";
-    ASSERT_EQ(text.find(fault.from, at + 1), std::string::npos)
-        << "the fixture has '" << fault.from << "' twice";
-    text.replace(at, fault.from.size(), fault.to);
+    if (fault.from.empty()) {
+        ASSERT_FALSE(content.contains(fault.file));
+        content[fault.file] = fault.to;
+    } else {
+        std::string& text = content.at(fault.file);
+        const std::size_t at = text.find(fault.from);
+        ASSERT_NE(at, std::string::npos) << "the fixture has no '" << fault.from << "'";
+        ASSERT_EQ(text.find(fault.from, at + 1), std::string::npos)
+            << "the fixture has '" << fault.from << "' twice";
+        text.replace(at, fault.from.size(), fault.to);
+    }
 
     const std::vector<std::string> lines = Validate(content);
     EXPECT_NE(std::find(lines.begin(), lines.end(), fault.line), lines.end()) << Joined(lines);
@@ -79,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NoMinigameOnRoot", kSite, R"({"type": "OrderedTapsMinigame",)", R"({"type": "MathButton",)",
               "ScenePrefabs/TRENCH/Phase1/scene.json: object 'Site': the root carries no OrderedTapsMinigame "
               "(\"Null orderedTapsMinigame instance\")"},
+        Fault{
+            "TemplateOutsideTheList", "ScenePrefabs/TRENCH/Phase9/scene.json", "",
+            R"({"objects": [{"name": "Stray"}]})",
+            "ScenePrefabs/TRENCH/Phase9/scene.json: object 'Stray': the root carries no OrderedTapsMinigame "
+            "(\"Null orderedTapsMinigame instance\")"},
         Fault{"BackgroundTaggedScene", kBackground, R"({"name": "Background")",
               R"({"name": "Background", "tag": "Scene")",
               "ScenePrefabs/TRAFFIC_CONTROL/TrafficControlBackground.json: object 'Background': carries the "

@@ -346,13 +346,20 @@ BENCHMARK(Gallery_Baseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     BenchReport report;
-    for (const char* kind :
-         {"Toolkit_TweenPosition", "Toolkit_TweenRotation", "Toolkit_TweenScale", "Toolkit_TweenAlpha",
-          "Toolkit_TweenFill", "Toolkit_TweenTransform", "Shell_TweenAlpha_BX", "Shell_TweenPosition_BX",
-          "Shell_TweenScale_BX", "Target_TweenToPosition", "Target_TweenToTransform",
-          "Target_TweenToTransformPosition", "Target_TweenSpriteFill", "Target_TweenSlider"}) {
+    // Every kind within 10 ns a tweener; those that follow no other transform within 4 times the bare
+    // ease-and-lerp loop as well.
+    const char* const simpleKinds[] = {
+        "Toolkit_TweenPosition",  "Toolkit_TweenRotation",  "Toolkit_TweenScale",     "Toolkit_TweenAlpha",
+        "Toolkit_TweenFill",      "Shell_TweenAlpha_BX",    "Shell_TweenPosition_BX", "Shell_TweenScale_BX",
+        "Target_TweenToPosition", "Target_TweenSpriteFill", "Target_TweenSlider"};
+    const char* const followingKinds[] = {"Toolkit_TweenTransform", "Target_TweenToTransform",
+                                          "Target_TweenToTransformPosition"};
+    for (const char* kind : simpleKinds) {
         report.AddGoal(kind, "Tweeners_Baseline", 10, "tweener and frame");
+        report.AddRatioGoal(kind, "Tweeners_Baseline", 4, "tweener and frame");
     }
+    for (const char* kind : followingKinds)
+        report.AddGoal(kind, "Tweeners_Baseline", 10, "tweener and frame");
     report.AddGoal("Begin_Warm", "Begin_Baseline", 100, "Begin on a warm tweener");
     report.AddGoal("Tap_Through1000", "Tap_Baseline", 20000, "tap through 1,000 UI elements");
     report.AddGoal("Gallery_Frame", "Gallery_Baseline", 5000000, "gallery frame at 1280x720");

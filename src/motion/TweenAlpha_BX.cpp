@@ -12,47 +12,48 @@ namespace Orvanne::Brelvox {
 
 using namespace platform;
 
-void TweenAlpha_BX::Cache() {
-    if (mCached) return;
-    mCached = true;
-    mSr = Ref<SpriteRenderer>(GetComponent<SpriteRenderer>());
-    mImg = Ref<UIImage>(GetComponent<UIImage>());
-    mText = Ref<TextLabel>(GetComponent<TextLabel>());
-    mRaw = Ref<RawImage>(GetComponent<RawImage>());
-    mCanvas = Ref<WidgetGroup>(GetComponent<WidgetGroup>());
-    if (!mSr) mMat = Ref<Renderer>(GetComponent<Renderer>());
+void TweenAlpha_BX::Cache(TweenAlpha_BX& tween, State& state) {
+    if (state.mCached) return;
+    state.mCached = true;
+    state.mSr = Ref<SpriteRenderer>(tween.GetComponent<SpriteRenderer>());
+    state.mImg = Ref<UIImage>(tween.GetComponent<UIImage>());
+    state.mText = Ref<TextLabel>(tween.GetComponent<TextLabel>());
+    state.mRaw = Ref<RawImage>(tween.GetComponent<RawImage>());
+    state.mCanvas = Ref<WidgetGroup>(tween.GetComponent<WidgetGroup>());
+    if (!state.mSr) state.mMat = Ref<Renderer>(tween.GetComponent<Renderer>());
 }
 
 float TweenAlpha_BX::value() {
-    Cache();
-    if (const WidgetGroup* group = mCanvas.get()) return group->alpha;
-    if (const SpriteRenderer* sprite = mSr.get()) return sprite->color.a;
-    if (const UIImage* image = mImg.get()) return image->color.a;
-    if (const TextLabel* text = mText.get()) return text->color.a;
-    if (const RawImage* raw = mRaw.get()) return raw->color.a;
-    if (Renderer* renderer = mMat.get()) return renderer->material().color.a;
+    State& state = this->state();
+    Cache(*this, state);
+    if (const WidgetGroup* group = state.mCanvas.get()) return group->alpha;
+    if (const SpriteRenderer* sprite = state.mSr.get()) return sprite->color.a;
+    if (const UIImage* image = state.mImg.get()) return image->color.a;
+    if (const TextLabel* text = state.mText.get()) return text->color.a;
+    if (const RawImage* raw = state.mRaw.get()) return raw->color.a;
+    if (Renderer* renderer = state.mMat.get()) return renderer->material().color.a;
     return 1.f;
 }
 
-void TweenAlpha_BX::SetValue(float alpha) {
-    Cache();
-    if (WidgetGroup* group = mCanvas.get()) {
+void TweenAlpha_BX::Write(TweenAlpha_BX& tween, State& state, float alpha) {
+    Cache(tween, state);
+    if (WidgetGroup* group = state.mCanvas.get()) {
         group->alpha = alpha;
-    } else if (SpriteRenderer* sprite = mSr.get()) {
+    } else if (SpriteRenderer* sprite = state.mSr.get()) {
         sprite->color.a = alpha;
-    } else if (Renderer* renderer = mMat.get()) {
+    } else if (Renderer* renderer = state.mMat.get()) {
         renderer->material().color.a = alpha;
-    } else if (UIImage* image = mImg.get()) {
+    } else if (UIImage* image = state.mImg.get()) {
         image->color.a = alpha;
-    } else if (RawImage* raw = mRaw.get()) {
+    } else if (RawImage* raw = state.mRaw.get()) {
         raw->color.a = alpha;
-    } else if (TextLabel* text = mText.get()) {
+    } else if (TextLabel* text = state.mText.get()) {
         text->color.a = alpha;
     }
 }
 
-void TweenAlpha_BX::OnUpdate(float factor, bool) {
-    SetValue(from + Mathf::Clamp01(factor) * (to - from));
+void TweenAlpha_BX::Apply(TweenAlpha_BX& tween, State& state, float factor, bool) {
+    Write(tween, state, state.from + Mathf::Clamp01(factor) * (state.to - state.from));
 }
 
 TweenAlpha_BX* TweenAlpha_BX::Begin(SceneObject& go, float duration, float alpha) {

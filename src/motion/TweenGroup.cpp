@@ -30,7 +30,7 @@ std::vector<UITweener*> TweenGroup::Tweens() const {
 float TweenGroup::LongestTween() const {
     float longest = 0.f;
     for (const UITweener* tween : Tweens())
-        longest = std::max(longest, tween->duration);
+        longest = std::max(longest, tween->duration.value());
     return longest;
 }
 

@@ -8,47 +8,44 @@ namespace Orvanne::Brelvox {
 using namespace platform;
 
 void TweenPosition_BX::OnCreate() {
-    mRect = Ref<LayoutRectangle>(GetComponent<LayoutRectangle>());
+    state().mRect = Ref<LayoutRectangle>(GetComponent<LayoutRectangle>());
 }
 
-void TweenPosition_BX::Cache() {
-    if (mCached) return;
-    mCached = true;
-    mTrans = Ref<Transform>(transform());
-    mRect = Ref<LayoutRectangle>(GetComponent<LayoutRectangle>());
+void TweenPosition_BX::Cache(TweenPosition_BX& tween, State& state) {
+    if (state.mCached) return;
+    state.mCached = true;
+    state.mTrans = Ref<Transform>(tween.transform());
+    state.mRect = Ref<LayoutRectangle>(tween.GetComponent<LayoutRectangle>());
+    state.pose = &tween.transform().pose();
 }
 
-Vector3 TweenPosition_BX::value() {
-    Cache();
-    if (worldSpace) return mTrans->position();
-    if (const LayoutRectangle* rect = mRect.get()) {
+Vector3 TweenPosition_BX::Read(TweenPosition_BX& tween, State& state) {
+    Cache(tween, state);
+    if (state.worldSpace) return state.pose->position();
+    if (const LayoutRectangle* rect = state.mRect.get()) {
         const Vector2 anchored = rect->anchoredPosition();
         return {anchored.x, anchored.y, 0.f};
     }
-    return mTrans->localPosition();
+    return state.pose->localPosition;
 }
 
-void TweenPosition_BX::SetValue(const Vector3& position) {
-    Cache();
+void TweenPosition_BX::Write(TweenPosition_BX& tween, State& state, const Vector3& position) {
+    Cache(tween, state);
     Vector3 target = position;
-    LayoutRectangle* rect = mRect.get();
-    if (ignoreEqualFields) {
-        const Vector3 now = value();
-        if (from.x == to.x) target.x = now.x;
-        if (from.y == to.y) target.y = now.y;
-        if (!rect && from.z == to.z) target.z = now.z;
+    LayoutRectangle* rect = state.mRect.get();
+    if (state.ignoreEqualFields) {
+        const Vector3 now = Read(tween, state);
+        if (state.from.x == state.to.x) target.x = now.x;
+        if (state.from.y == state.to.y) target.y = now.y;
+        if (!rect && state.from.z == state.to.z) target.z = now.z;
     }
-    if (worldSpace) {
-        mTrans->SetPosition(target);
+    if (state.worldSpace) {
+        state.pose->SetPosition(target);
     } else if (rect) {
-        rect->SetAnchoredPosition({target.x, target.y});
+        rect->SetAnchoredPosition({target.x, target.y}, *state.pose);
     } else {
-        mTrans->SetLocalPosition(target);
+        state.pose->SetLocalPosition(target);
     }
-}
-
-void TweenPosition_BX::OnUpdate(float factor, bool) {
-    SetValue(from * (1.f - factor) + to * factor);
 }
 
 TweenPosition_BX* TweenPosition_BX::Begin(SceneObject& go, float duration, const Vector3& position) {

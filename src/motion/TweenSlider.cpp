@@ -12,15 +12,15 @@ TweenSlider* TweenSlider::Begin(SceneObject& go, float duration, float targetVal
     return tweener;
 }
 
-UISlider* TweenSlider::sliderSource() {
-    if (!mSource) {
-        mSource = Ref<UISlider>(GetComponent<UISlider>());
-        if (!mSource) {
-            engine().log().Error(kNoSlider);
-            SetEnabled(false);
+UISlider* TweenSlider::Source(TweenSlider& tween, State& state) {
+    if (!state.mSource) {
+        state.mSource = Ref<UISlider>(tween.GetComponent<UISlider>());
+        if (!state.mSource) {
+            tween.engine().log().Error(kNoSlider);
+            tween.SetEnabled(false);
         }
     }
-    return mSource.get();
+    return state.mSource.get();
 }
 
 float TweenSlider::value() {
@@ -32,9 +32,11 @@ void TweenSlider::SetValue(float value) {
     if (UISlider* slider = sliderSource()) slider->SetValue(value);
 }
 
-void TweenSlider::OnUpdate(float factor, bool) {
-    SetValue(from * (1.f - factor) + to * factor);
-    if (UISlider* slider = mSource.get()) slider->SetEnabled(slider->value() > 0.01f);
+void TweenSlider::Apply(TweenSlider& tween, State& state, float factor, bool) {
+    UISlider* slider = Source(tween, state);
+    if (!slider) return;
+    slider->SetValue(state.from * (1.f - factor) + state.to * factor);
+    slider->SetEnabled(slider->value() > 0.01f);
 }
 
 void TweenSlider::Describe(TypeBuilder<TweenSlider>& type) {

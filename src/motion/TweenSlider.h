@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/TweenerKind.h"
 #include "platform/scene/Ref.h"
 #include "platform/toolkit/UITweener.h"
 
@@ -7,19 +8,25 @@ namespace platform {
 class UISlider;
 }
 
+struct TweenSliderState {
+    float from = 1.f;
+    float to = 1.f;
+    platform::Ref<platform::UISlider> mSource;
+};
+
 // Moves the value of the UI slider on its object from `from` to `to`; the slider is enabled exactly
 // while its value is above 0.01. Without a slider it logs an error and disables itself.
-class TweenSlider final : public platform::UITweener {
+class TweenSlider final : public platform::TweenerKind<TweenSlider, platform::UITweener, TweenSliderState> {
   public:
     static constexpr const char* kNoSlider = "TweenSlider needs a Slider to work with";
 
-    float from = 1.f;
-    float to = 1.f;
+    platform::TweenField<&State::from> from{stateSlot()};
+    platform::TweenField<&State::to> to{stateSlot()};
 
     static TweenSlider* Begin(platform::SceneObject& go, float duration, float targetValue);
 
     // The slider, looked up (and cached) when none is cached yet.
-    platform::UISlider* sliderSource();
+    platform::UISlider* sliderSource() { return Source(*this, state()); }
     float value();
     void SetValue(float value);
 
@@ -28,9 +35,8 @@ class TweenSlider final : public platform::UITweener {
 
     static void Describe(platform::TypeBuilder<TweenSlider>& type);
 
-  protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    static void Apply(TweenSlider& tween, State& state, float factor, bool);
 
   private:
-    platform::Ref<platform::UISlider> mSource;
+    static platform::UISlider* Source(TweenSlider& tween, State& state);
 };

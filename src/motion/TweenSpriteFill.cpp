@@ -12,12 +12,13 @@ TweenSpriteFill* TweenSpriteFill::Begin(SceneObject& go, float duration, float s
     return tweener;
 }
 
-void TweenSpriteFill::OnUpdate(float factor, bool) {
-    if (!looked_) {
-        looked_ = true;
-        mSprite = Ref<ToolkitSprite>(GetComponent<ToolkitSprite>());
+void TweenSpriteFill::Apply(TweenSpriteFill& tween, State& state, float factor, bool) {
+    if (!state.looked) {
+        state.looked = true;
+        state.mSprite = Ref<ToolkitSprite>(tween.GetComponent<ToolkitSprite>());
     }
-    if (ToolkitSprite* sprite = mSprite.get()) sprite->SetFillAmount(from * (1.f - factor) + to * factor);
+    if (ToolkitSprite* sprite = state.mSprite.get())
+        sprite->SetFillAmount(state.from * (1.f - factor) + state.to * factor);
 }
 
 void TweenSpriteFill::Describe(TypeBuilder<TweenSpriteFill>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/TweenerKind.h"
 #include "platform/scene/Ref.h"
 #include "platform/toolkit/UITweener.h"
 
@@ -7,20 +8,23 @@ namespace platform {
 class ToolkitSprite;
 }
 
-// Fills the toolkit sprite on its object from `from` to `to`.
-class TweenSpriteFill final : public platform::UITweener {
-  public:
+struct TweenSpriteFillState {
     float from = 0.f;
     float to = 0.f;
+    bool looked = false;
+    platform::Ref<platform::ToolkitSprite> mSprite;
+};
+
+// Fills the toolkit sprite on its object from `from` to `to`.
+class TweenSpriteFill final
+    : public platform::TweenerKind<TweenSpriteFill, platform::UITweener, TweenSpriteFillState> {
+  public:
+    platform::TweenField<&State::from> from{stateSlot()};
+    platform::TweenField<&State::to> to{stateSlot()};
 
     static TweenSpriteFill* Begin(platform::SceneObject& go, float duration, float from, float to);
 
     static void Describe(platform::TypeBuilder<TweenSpriteFill>& type);
 
-  protected:
-    void OnUpdate(float factor, bool isFinished) override;
-
-  private:
-    bool looked_ = false;
-    platform::Ref<platform::ToolkitSprite> mSprite;
+    static void Apply(TweenSpriteFill& tween, State& state, float factor, bool);
 };

@@ -6,21 +6,31 @@ using namespace platform;
 
 TweenToPosition* TweenToPosition::Begin(SceneObject& go, float duration, const Vector3& target) {
     TweenToPosition* tweener = UITweener::Begin<TweenToPosition>(go, duration);
-    tweener->from.reset();
+    tweener->state().from.reset();
     tweener->to = target;
     tweener->JumpToEndIfInstant(duration);
     return tweener;
 }
 
-Vector3 TweenToPosition::Position() const {
-    return isLocal ? transform().localPosition() : transform().position();
+TransformPose& TweenToPosition::Own(TweenToPosition& tween, State& state) {
+    if (!state.pose) {
+        state.mTrans = Ref<Transform>(tween.transform());
+        state.pose = &tween.transform().pose();
+    }
+    return *state.pose;
 }
 
-void TweenToPosition::MoveTo(const Vector3& position) {
-    if (isLocal) {
-        transform().SetLocalPosition(position);
+Vector3 TweenToPosition::Position(TweenToPosition& tween, State& state) {
+    TransformPose& pose = Own(tween, state);
+    return state.isLocal ? pose.localPosition : pose.position();
+}
+
+void TweenToPosition::MoveTo(TweenToPosition& tween, State& state, const Vector3& position) {
+    TransformPose& pose = Own(tween, state);
+    if (state.isLocal) {
+        pose.SetLocalPosition(position);
     } else {
-        transform().SetPosition(position);
+        pose.SetPosition(position);
     }
 }
 
@@ -41,23 +51,22 @@ Routine TweenToPosition::TakeCurrentLater() {
 }
 
 void TweenToPosition::SetToCurrent() {
-    to = Position();
+    to = Position(*this, state());
 }
 
 void TweenToPosition::SetCurrent() {
-    MoveTo(to);
+    MoveTo(*this, state(), to);
 }
 
-void TweenToPosition::OnUpdate(float factor, bool isFinished) {
-    if (!mTrans) mTrans = Ref<Transform>(transform());
-    if (!from) from = Position();
-    MoveTo(*from * (1.f - factor) + to * factor);
-    if (isFinished) from.reset();
+void TweenToPosition::Apply(TweenToPosition& tween, State& state, float factor, bool isFinished) {
+    if (!state.from) state.from = Position(tween, state);
+    MoveTo(tween, state, *state.from * (1.f - factor) + state.to * factor);
+    if (isFinished) state.from.reset();
 }
 
 void TweenToPosition::OnDeactivate() {
     UITweener::OnDeactivate();
-    from.reset();
+    state().from.reset();
 }
 
 void TweenToPosition::Describe(TypeBuilder<TweenToPosition>& type) {

@@ -4,14 +4,15 @@
 
 // Carries its object from where it stood at the start onto another object's world position, rotation
 // and (unless `ignoreScale`) local scale.
-class TweenToTransform final : public TweenTowardsTransform {
+class TweenToTransform final : public TweenTowardsTransform<TweenToTransform> {
   public:
-    bool ignoreScale = false;
+    platform::TweenField<&State::ignoreScale> ignoreScale{stateSlot()};
 
-    static TweenToTransform* Begin(platform::SceneObject& go, float duration, platform::Transform& to);
+    static TweenToTransform* Begin(platform::SceneObject& go, float duration, platform::Transform& to) {
+        return BeginTowards(go, duration, to);
+    }
 
     static void Describe(platform::TypeBuilder<TweenToTransform>& type);
 
-  protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    static void Apply(TweenToTransform& tween, State& state, float factor, bool isFinished);
 };

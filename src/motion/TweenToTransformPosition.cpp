@@ -4,19 +4,11 @@
 
 using namespace platform;
 
-TweenToTransformPosition* TweenToTransformPosition::Begin(SceneObject& go, float duration,
-                                                          Transform& target) {
-    TweenToTransformPosition* tweener = UITweener::Begin<TweenToTransformPosition>(go, duration);
-    tweener->ClearStart();
-    tweener->to = Ref<Transform>(target);
-    tweener->JumpToEndIfInstant(duration);
-    return tweener;
-}
-
-void TweenToTransformPosition::OnUpdate(float factor, bool isFinished) {
-    const Transform* target = to.get();
+void TweenToTransformPosition::Apply(TweenToTransformPosition& tween, State& state, float factor,
+                                     bool isFinished) {
+    TransformPose* target = state.Target();
     if (!target) return;
-    const Transform& start = Marker(false, false);
-    Own().SetPosition(start.position() * (1.f - factor) + target->position() * factor);
-    if (isFinished) EndRun();
+    TransformPose& start = state.Marker(tween, false, false);
+    state.Own(tween).SetPosition(start.position() * (1.f - factor) + target->position() * factor);
+    if (isFinished) state.EndRun(tween);
 }

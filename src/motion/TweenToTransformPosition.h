@@ -4,13 +4,14 @@
 
 // Carries its object from where it stood at the start onto another object's world position; rotation
 // and scale stay.
-class TweenToTransformPosition final : public TweenTowardsTransform {
+class TweenToTransformPosition final : public TweenTowardsTransform<TweenToTransformPosition> {
   public:
     static TweenToTransformPosition* Begin(platform::SceneObject& go, float duration,
-                                           platform::Transform& to);
+                                           platform::Transform& to) {
+        return BeginTowards(go, duration, to);
+    }
 
     static void Describe(platform::TypeBuilder<TweenToTransformPosition>& type) { DescribeTarget(type); }
 
-  protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    static void Apply(TweenToTransformPosition& tween, State& state, float factor, bool isFinished);
 };

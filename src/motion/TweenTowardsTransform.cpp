@@ -6,36 +6,45 @@
 
 using namespace platform;
 
-Transform& TweenTowardsTransform::Own() {
-    if (!mTrans) mTrans = Ref<Transform>(transform());
-    return *mTrans;
+TransformPose* TweenTowardsTransformState::FindTarget() {
+    Transform* transform = to.get();
+    if (!transform) return nullptr;
+    target = PoseHandle(*transform);
+    return target.get();
 }
 
-Transform& TweenTowardsTransform::Marker(bool withRotation, bool withScale) {
-    if (Transform* marker = from.get()) return *marker;
-    Transform& own = Own();
-    SceneObject& marker = engine().scenes().CreateObject("from");
-    marker.transform().SetPosition(own.position());
-    if (withRotation) marker.transform().SetRotation(own.rotation());
-    if (withScale) marker.transform().SetLocalScale(own.localScale());
-    from = Ref<Transform>(marker.transform());
-    return marker.transform();
+TransformPose& TweenTowardsTransformState::FindOwn(Component& tween) {
+    mTrans = Ref<Transform>(tween.transform());
+    pose = &tween.transform().pose();
+    return *pose;
 }
 
-void TweenTowardsTransform::ClearStart() {
-    // The marker is destroyed at the end of the frame; forgetting it now makes the next run start afresh.
-    if (Transform* marker = from.get()) engine().scenes().Destroy(marker->sceneObject());
-    from.reset();
-}
-
-void TweenTowardsTransform::EndRun() {
-    ClearStart();
-    if (parentWhenFinished) {
-        if (Transform* target = to.get()) Own().SetParent(target, true);
+TransformPose& TweenTowardsTransformState::FindMarker(Component& tween, bool withRotation, bool withScale) {
+    // A marker that went away makes way for a new one at the object's place now.
+    if (Transform* existing = from.get()) {
+        marker = PoseHandle(*existing);
+        return existing->pose();
     }
+    TransformPose& own = Own(tween);
+    SceneObject& made = tween.engine().scenes().CreateObject("from");
+    made.transform().SetPosition(own.position());
+    if (withRotation) made.transform().SetRotation(own.rotation());
+    if (withScale) made.transform().SetLocalScale(own.localScale);
+    from = Ref<Transform>(made.transform());
+    marker = PoseHandle(made.transform());
+    return made.transform().pose();
 }
 
-void TweenTowardsTransform::OnDeactivate() {
-    UITweener::OnDeactivate();
-    ClearStart();
+void TweenTowardsTransformState::ClearStart(Component& tween) {
+    // The marker is destroyed at the end of the frame; forgetting it now makes the next run start afresh.
+    if (Transform* start = from.get()) tween.engine().scenes().Destroy(start->sceneObject());
+    from.reset();
+    marker = {};
+}
+
+void TweenTowardsTransformState::EndRun(Component& tween) {
+    ClearStart(tween);
+    if (parentWhenFinished) {
+        if (Transform* destination = to.get()) tween.transform().SetParent(destination, true);
+    }
 }

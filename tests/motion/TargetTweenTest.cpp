@@ -99,6 +99,28 @@ TEST_F(TargetTweens, ToTransformEndsOnTheTargetAndUnderItWhenAsked) {
     EXPECT_EQ(Markers(), 0u);
 }
 
+TEST_F(TargetTweens, ToTransformUnderATurnedScaledParentReachesTheTargetsWorldPlacement) {
+    SceneObject& parent = test->scenes().CreateObject("Parent");
+    parent.transform().SetLocalPosition({1.f, 2.f, 0.f});
+    parent.transform().SetLocalRotation(Quaternion::Euler(0.f, 0.f, 40.f));
+    parent.transform().SetLocalScale({2.f, 2.f, 2.f});
+    mover->transform().SetParent(&parent.transform(), false);
+    SceneObject& target = test->scenes().CreateObject("Target");
+    target.transform().SetPosition({-3.f, 6.f, 1.f});
+    target.transform().SetRotation(Quaternion::Euler(0.f, 0.f, 120.f));
+    TweenToTransform* tween = TweenToTransform::Begin(*mover, 0.5f, target.transform());
+    tween->ignoreScale = true;
+    test.Step(3);
+    // Half-way, in world space, from where it stood to the target.
+    const Vector3 halfWay = mover->transform().position();
+    EXPECT_GT(halfWay.y, 2.f);
+    EXPECT_LT(halfWay.y, 6.f);
+    test.Step(4);
+    EXPECT_LT(Vector3::Distance(mover->transform().position(), {-3.f, 6.f, 1.f}), 1e-4f);
+    EXPECT_LT(Quaternion::Angle(mover->transform().rotation(), target.transform().rotation()), 0.01f);
+    EXPECT_FALSE(tween->enabled());
+}
+
 TEST_F(TargetTweens, ToTransformWithIgnoreScaleNeverScales) {
     SceneObject& target = test->scenes().CreateObject("Target");
     target.transform().SetLocalScale({3.f, 3.f, 3.f});

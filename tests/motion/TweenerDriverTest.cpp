@@ -1,6 +1,7 @@
 #include "motion/MotionTypes.h"
 #include "motion/TweenScale_BX.h"
 #include "platform/animation/TweenerDriver.h"
+#include "platform/scene/Callback.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/toolkit/ToolkitTypes.h"
@@ -8,6 +9,9 @@
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace platform;
 using Orvanne::Brelvox::TweenScale_BX;
@@ -50,6 +54,35 @@ TEST(TweenerDriver, OneDriverRunsEveryLiveTweenerAcrossSceneLoads) {
     test.Step(3);
     EXPECT_EQ(scale->tweenFactor(), kept);
     EXPECT_EQ(test->Service<TweenerDriver::LiveTweeners>().live.size(), 1u);
+}
+
+// Notes the object of each toolkit tweener whose finished callbacks run.
+class FinishOrder : public Component {
+  public:
+    std::vector<std::string> names;
+    void Heard() { names.push_back(UITweener::current(engine())->name()); }
+    static void Describe(TypeBuilder<FinishOrder>& type) { type.Method("Heard", &FinishOrder::Heard); }
+};
+
+TEST(TweenerDriver, TweenersOfAKindRunInTheOrderTheyCameLiveAndOneThatRejoinsGoesLast) {
+    TestEngine test(0.1);
+    RegisterToolkitTypes(test->types());
+    test->types().Register<FinishOrder>("FinishOrder");
+    auto& order = test->scenes().CreateObject("Order").AddComponent<FinishOrder>();
+    std::vector<TweenScale*> tweens;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        TweenScale* tween =
+            TweenScale::Begin(test->scenes().CreateObject(name), 0.35f, Vector3{2.f, 2.f, 2.f});
+        tween->onFinished = {Callback::To(order, "Heard")};
+        tweens.push_back(tween);
+    }
+    test.Step();
+    // B leaves the walk and comes back at once: it keeps its factor and runs after D.
+    tweens[1]->SetEnabled(false);
+    tweens[1]->SetEnabled(true);
+    test.Step(4);
+    EXPECT_EQ(order.names, (std::vector<std::string>{"A", "C", "D", "B"}));
+    EXPECT_EQ(test->Service<TweenerDriver::LiveTweeners>().live.size(), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/mesh/MeshFilter.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FontData.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullGraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
@@ -225,6 +226,53 @@ TEST_F(Render, AMeshShowsItsMaterialsTexture) {
     ASSERT_TRUE(frame);
     EXPECT_TRUE(Near(Pixel(*frame, 160, 90), {1.f, 0.f, 0.f, 1.f}));
     EXPECT_FALSE(Near(Pixel(*frame, 20, 20), {1.f, 0.f, 0.f, 1.f}));
+}
+
+// How many pixels of an offscreen device's last frame are not black.
+int LitPixels(SdlGraphicsDevice& device) {
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("text-test-" + std::to_string(::getpid()) + ".png");
+    EXPECT_TRUE(device.SaveScreenshot(shot));
+    const auto frame = Texture::Decode("shot", ReadFile(shot));
+    std::filesystem::remove(shot);
+    if (!frame) return -1;
+    int lit = 0;
+    const auto& pixels = (*frame)->pixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        lit += pixels[i] + pixels[i + 1] + pixels[i + 2] > 0 ? 1 : 0;
+    return lit;
+}
+
+TEST(SdlDevice, AHandleToADroppedTextIsRefusedEvenWhenItsSlotHoldsAnotherText) {
+    auto made = SdlGraphicsDevice::CreateOffscreen(80, 40);
+    ASSERT_TRUE(made) << made.error().message();
+    SdlGraphicsDevice& device = **made;
+    TextRequest request;
+    request.font = std::make_shared<FontData>(
+        "Fonts/DejaVuSans", ReadFile(std::filesystem::path(BRELVOX_ASSETS_DIR) / "Fonts/DejaVuSans.ttf"));
+    request.pixelSize = 24;
+    request.text = "Old";
+    const Vector2 corners[4] = {{0.f, 0.f}, {60.f, 0.f}, {60.f, 30.f}, {0.f, 30.f}};
+
+    device.BeginFrame(Color::black());
+    const TextImage old = device.PrepareText(request);
+    ASSERT_NE(old.handle, 0u);
+    device.EndFrame();
+    // Texts not asked for in a couple of seconds of frames are dropped.
+    for (int frame = 0; frame < 240; ++frame) {
+        device.BeginFrame(Color::black());
+        device.EndFrame();
+    }
+    request.text = "New";
+    device.BeginFrame(Color::black());
+    const TextImage fresh = device.PrepareText(request);
+    ASSERT_NE(fresh.handle, 0u);
+    EXPECT_NE(fresh.handle, old.handle);
+    device.DrawText(old, corners, 1.f);
+    EXPECT_EQ(LitPixels(device), 0);
+    device.DrawText(fresh, corners, 1.f);
+    EXPECT_GT(LitPixels(device), 0);
+    device.EndFrame();
 }
 
 TEST(NullDevice, DrawsNothingAndSaysSoWhenAskedForAScreenshot) {

@@ -48,9 +48,12 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
     shape_ = Shape::Unknown;
 }
 
+bool AnimationCurve::IsDefault() const {
+    return keys_.size() == 2 && keys_[0] == kStartKey && keys_[1] == kEndKey;
+}
+
 AnimationCurve::Shape AnimationCurve::Classify() const {
-    const bool identity = keys_.size() == 2 && keys_[0] == kStartKey && keys_[1] == kEndKey;
-    return identity ? Shape::Identity : Shape::Keyed;
+    return IsDefault() ? Shape::Identity : Shape::Keyed;
 }
 
 float AnimationCurve::EvaluateKeys(float time) const {

@@ -2,7 +2,6 @@
 
 #include "platform/scene/TypeBuilder.h"
 
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -32,6 +31,8 @@ class AnimationCurve {
     void ResetToDefault();
 
     const std::vector<Keyframe>& keys() const { return keys_; }
+    // True for the keys Default() gives.
+    bool IsDefault() const;
     void SetKeys(std::vector<Keyframe> keys);
 
     float Evaluate(float time) const {
@@ -54,21 +55,6 @@ class AnimationCurve {
     // Whether the keys are the default ones, found at the first evaluation: every tweener evaluates
     // its curve every frame, and most keep the default, which needs no look at the keys at all.
     mutable Shape shape_ = Shape::Unknown;
-};
-
-// A curve that may be absent: null in scene data, else {"keys": [...]}.
-template <>
-struct FieldCodec<std::optional<AnimationCurve>> {
-    static ValueBinder<std::optional<AnimationCurve>> Compile(const Json& value, CompileContext& context) {
-        if (value.isNull()) return codec::Constant(std::optional<AnimationCurve>());
-        ValueBinder<AnimationCurve> curve = FieldCodec<AnimationCurve>::Compile(value, context);
-        if (!curve) return {};
-        return [curve = std::move(curve)](std::optional<AnimationCurve>& out, const BindContext& bind) {
-            AnimationCurve made;
-            curve(made, bind);
-            out = std::move(made);
-        };
-    }
 };
 
 }  // namespace platform

@@ -47,11 +47,7 @@ void TweenCore::PrepareForBegin(float newDuration) {
     amountPerDelta();
     style = TweenStyle::Once;
     mAmountPerDelta = AbsoluteAmountPerDelta();
-    if (animationCurve) {
-        animationCurve->ResetToDefault();
-    } else {
-        animationCurve = AnimationCurve::Default();
-    }
+    animationCurve.ResetToDefault();
 }
 
 }  // namespace platform

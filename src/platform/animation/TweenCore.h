@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/animation/AnimationCurve.h"
+#include "platform/animation/TweenCurve.h"
 #include "platform/animation/TweenMath.h"
 
 #include <cmath>
-#include <optional>
 
 namespace platform {
 
@@ -19,21 +18,21 @@ class TweenCore {
     // What one update asks of the tweener that runs it.
     enum class Step { Waiting, Sample, Finish };
 
-    // The state the update reads every frame comes first, so that it shares a cache line.
+    // Thousands of these are walked every frame, so the record is kept small: 56 bytes.
     float mFactor = 0.f;
     float mAmountPerDelta = 1000.f;
     float mDuration = 0.f;
     float duration = 1.f;
     float mStartTime = 0.f;
     float delay = 0.f;
+    int tweenGroup = 0;
     TweenMethod method = TweenMethod::Linear;
     TweenStyle style = TweenStyle::Once;
     bool mStarted = false;
     bool ignoreTimeScale = true;
     bool steeperCurves = false;
-    int tweenGroup = 0;
     // Applied after the easing method; absent means none.
-    std::optional<AnimationCurve> animationCurve = AnimationCurve::Default();
+    TweenCurve animationCurve = TweenCurve::Default();
 
     // The signed factor change per second, recomputed when `duration` changed; keeps the direction.
     float amountPerDelta() {
@@ -55,7 +54,7 @@ class TweenCore {
 
     // Steps 2 to 7 of an update, for a frame of `delta` seconds at `time`: starts the delay, moves the
     // factor and applies the style. With Finish the factor is already clamped for the last sample.
-    Step Advance(float delta, float time) {
+    [[gnu::always_inline]] Step Advance(float delta, float time) {
         if (!mStarted) {
             mStarted = true;
             mStartTime = time + delay;
@@ -80,9 +79,9 @@ class TweenCore {
     }
 
     // The factor as the property sees it: clamped, eased, then through the value curve.
-    float Shape(float factor) const {
+    [[gnu::always_inline]] float Shape(float factor) const {
         const float eased = TweenMath::Ease(method, steeperCurves, factor);
-        return animationCurve ? animationCurve->Evaluate(eased) : eased;
+        return animationCurve ? animationCurve.Evaluate(eased) : eased;
     }
 
     // What the generic Begin does to a reused or new tweener, apart from enabling it.

@@ -35,7 +35,7 @@ struct TweenMath {
     // Four parabola segments rising from 0 to 1.
     static float Bounce(float v);
     // Clamps `factor` to [0, 1] and shapes it by `method`. Inline: every tweener runs it every frame.
-    static float Ease(TweenMethod method, bool steeperCurves, float factor) {
+    [[gnu::always_inline]] static float Ease(TweenMethod method, bool steeperCurves, float factor) {
         const float val = Mathf::Clamp01(factor);
         switch (method) {
             case TweenMethod::Linear:

@@ -1,6 +1,6 @@
 #include "platform/animation/TweenerComponent.h"
 
-#include "platform/animation/TweenerDriver.h"
+#include "platform/animation/TweenClock.h"
 #include "platform/runtime/Engine.h"
 
 namespace platform {
@@ -12,11 +12,11 @@ void TweenerComponent::Play(bool forward) {
 }
 
 void TweenerComponent::ResetToBeginning() {
-    Sample(RewindFactor(), false);
+    Sample(core_->RewindFactor(), false);
 }
 
 void TweenerComponent::Toggle() {
-    FlipForToggle();
+    core_->FlipForToggle();
     SetEnabled(true);
 }
 
@@ -27,21 +27,27 @@ void TweenerComponent::JumpToEndIfInstant(float duration) {
 }
 
 void TweenerComponent::UpdateTween() {
-    const Time& time = engine().time();
-    Advance(Clock{time.deltaTime(), time.time(), time.realDeltaTime(), time.realTime()});
+    const TweenClock clock = TweenClock::Of(engine().time());
+    const TweenCore::Step step = core_->ignoreTimeScale ? core_->Advance(clock.realDelta, clock.realTime)
+                                                        : core_->Advance(clock.delta, clock.time);
+    if (step == TweenCore::Step::Sample) {
+        OnUpdate(core_->Shape(core_->mFactor), false);
+    } else if (step == TweenCore::Step::Finish) {
+        Finish();
+    }
 }
 
 void TweenerComponent::OnActivate() {
-    TweenerDriver::Join(engine(), *this, driverSlot_);
+    if (driverSlot < 0) JoinDriver();
 }
 
 void TweenerComponent::OnDeactivate() {
-    mStarted = false;
-    TweenerDriver::Leave(engine(), driverSlot_);
+    core_->mStarted = false;
+    if (driverSlot >= 0) LeaveDriver();
 }
 
 void TweenerComponent::Finish() {
-    Sample(mFactor, true);
+    Sample(core_->mFactor, true);
     SetEnabled(false);
     AnnounceFinish();
 }

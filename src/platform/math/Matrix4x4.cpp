@@ -41,15 +41,6 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     return r;
 }
 
-Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
-    const auto& a = *this;
-    const float w = a(3, 0) * p.x + a(3, 1) * p.y + a(3, 2) * p.z + a(3, 3);
-    const Vector3 r{a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
-                    a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
-                    a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
-    return w != 0.f && w != 1.f ? r / w : r;
-}
-
 Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
     const auto& a = *this;
     return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,

@@ -18,7 +18,14 @@ struct Matrix4x4 {
     float& operator()(int row, int column) { return m[static_cast<size_t>(row * 4 + column)]; }
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(const Vector3& p) const;
+    // Inline: world-space tweeners move thousands of points into their parents' space every frame.
+    Vector3 MultiplyPoint(const Vector3& p) const {
+        const float w = m[12] * p.x + m[13] * p.y + m[14] * p.z + m[15];
+        const Vector3 r{m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3],
+                        m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7],
+                        m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11]};
+        return w != 0.f && w != 1.f ? r / w : r;
+    }
     Vector3 MultiplyVector(const Vector3& v) const;
     // The general inverse; a singular matrix gives the identity.
     Matrix4x4 Inverse() const;

@@ -42,12 +42,17 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
 }
 
 Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpDirection(a, b, t).Normalized();
+}
+
+Quaternion Quaternion::SlerpDirection(const Quaternion& a, const Quaternion& b, float t) {
     Quaternion to = b;
     float cosTheta = Dot(a, b);
     if (cosTheta < 0.f) {  // take the shorter arc
         to = {-b.x, -b.y, -b.z, -b.w};
         cosTheta = -cosTheta;
     }
+    // Rotations less than about two degrees apart take a normalised lerp instead of the arc.
     float wa = 1.f - t;
     float wb = t;
     if (cosTheta < 0.9995f) {
@@ -56,9 +61,7 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
         wa = std::sin((1.f - t) * theta) / sinTheta;
         wb = std::sin(t * theta) / sinTheta;
     }
-    const Quaternion result{a.x * wa + to.x * wb, a.y * wa + to.y * wb, a.z * wa + to.z * wb,
-                            a.w * wa + to.w * wb};
-    return result.Normalized();
+    return {a.x * wa + to.x * wb, a.y * wa + to.y * wb, a.z * wa + to.z * wb, a.w * wa + to.w * wb};
 }
 
 Vector3 Quaternion::EulerAngles() const {
@@ -85,17 +88,6 @@ Vector3 Quaternion::EulerAngles() const {
         return degrees < 0.f ? degrees + 360.f : degrees;
     };
     return {wrap(ex * Mathf::Rad2Deg), wrap(ey * Mathf::Rad2Deg), wrap(ez * Mathf::Rad2Deg)};
-}
-
-Quaternion Quaternion::Normalized() const {
-    const float length = std::sqrt(x * x + y * y + z * z + w * w);
-    if (length <= 1e-12f) return identity();
-    return {x / length, y / length, z / length, w / length};
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vector3 Quaternion::operator*(const Vector3& v) const {

@@ -2,6 +2,8 @@
 
 #include "platform/math/Vector3.h"
 
+#include <cmath>
+
 namespace platform {
 
 // A rotation as a unit quaternion. Euler angles are in degrees and apply about z, then x, then y.
@@ -25,11 +27,26 @@ struct Quaternion {
     // Spherical interpolation along the shorter arc; t is clamped to [0, 1].
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    // Slerp's result before it is scaled to unit length, for callers that normalise it themselves.
+    static Quaternion SlerpDirection(const Quaternion& a, const Quaternion& b, float t);
 
     Vector3 EulerAngles() const;
-    Quaternion Normalized() const;
+    // Scaled to unit length; a zero quaternion gives the identity. Products and near lerps of unit
+    // quaternions are within 2^-12 of unit length, where one Newton step of the reciprocal square root
+    // from 1 is as exact as a float holds (the error is below 3/8 of 2^-24), and much faster.
+    Quaternion Normalized() const {
+        const float lengthSquared = x * x + y * y + z * z + w * w;
+        if (lengthSquared <= 1e-24f) return identity();
+        const float inverse = std::fabs(lengthSquared - 1.f) < 0x1p-12f ? 1.5f - 0.5f * lengthSquared
+                                                                        : 1.f / std::sqrt(lengthSquared);
+        return {x * inverse, y * inverse, z * inverse, w * inverse};
+    }
 
-    Quaternion operator*(const Quaternion& o) const;
+    // Inline: tweeners compose rotations for thousands of objects every frame.
+    Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
     Vector3 operator*(const Vector3& v) const;
     constexpr bool operator==(const Quaternion&) const = default;
 };

@@ -56,6 +56,7 @@ void Engine::SetClock(std::unique_ptr<Clock> clock) {
 }
 
 void Engine::Step() {
+    mainThread_.Require();
     time_.BeginFrame(clock_->NextFrameDuration());
     routines_->BeginFrame();
     scenes_->ApplyPendingLoads();

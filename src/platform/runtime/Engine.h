@@ -4,6 +4,7 @@
 #include "platform/runtime/AsyncExecutor.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/MainThread.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/ServiceRegistry.h"
 #include "platform/runtime/Time.h"
@@ -79,6 +80,8 @@ class Engine {
     FrameHooks& hooks() { return *hooks_; }
     Clock& clock() { return *clock_; }
     void SetClock(std::unique_ptr<Clock> clock);
+    // The thread the engine was made on, the only one its frames, scenes and routines run on.
+    const MainThread& mainThread() const { return mainThread_; }
 
     // The service of type T added at start-up.
     template <class T>
@@ -97,6 +100,7 @@ class Engine {
 
     template <class T>
     T& AddSystem(std::unique_ptr<T> system) {
+        mainThread_.Require();
         T& added = *system;
         systems_.push_back(std::move(system));
         return added;
@@ -116,6 +120,7 @@ class Engine {
     void RunFixedSteps();
     void DestroyStatics();
 
+    MainThread mainThread_;
     std::unique_ptr<Log> log_;
     Time time_;
     Random random_;
@@ -136,6 +141,7 @@ class Engine {
 
 template <class T, class... Args>
 T& Engine::AddService(Args&&... args) {
+    mainThread_.Require();
     if constexpr (std::is_constructible_v<T, Engine&, Args&&...>) {
         return services_.Add(std::make_unique<T>(*this, std::forward<Args>(args)...));
     } else {

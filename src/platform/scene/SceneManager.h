@@ -2,6 +2,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/PoseStore.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/SceneObject.h"
@@ -77,6 +78,8 @@ class SceneManager {
     SceneObject* Find(std::string_view pathOrName, bool includeInactive = false) const;
 
     SceneGraph& graph() { return graph_; }
+    // The numbers of every transform of this engine.
+    PoseStore& poses() { return poses_; }
 
     // Frame stages, called by the engine.
     void ApplyPendingLoads();
@@ -98,6 +101,8 @@ class SceneManager {
     void ForgetEmptyUnloadedScenes();
 
     Engine& engine_;
+    // Declared first, so that it outlives every transform of the graph and the scenes.
+    PoseStore poses_;
     SceneGraph graph_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;

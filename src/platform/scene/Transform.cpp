@@ -13,64 +13,16 @@ LifeToken* LifeTokenOf(const Transform& transform) {
     return transform.sceneObject().lifeToken();
 }
 
-void Transform::MarkSubtreeDirty() {
-    dirty_ = true;
-    for (const auto& child : children_)
-        child->transform().MarkDirty();
+Transform::Transform(SceneObject& owner)
+    : owner_(owner), pose_(owner.engine().scenes().poses().Acquire(*this)) {}
+
+Transform::~Transform() {
+    pose_.store->Release(pose_);
 }
 
-void Transform::UpdateWorld() const {
-    if (!dirty_) return;
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (parent_) {
-        parent_->UpdateWorld();
-        localToWorld_ = parent_->localToWorld_ * local;
-        worldRotation_ = (parent_->worldRotation_ * localRotation_).Normalized();
-        lossyScale_ = Vector3::Scale(parent_->lossyScale_, localScale_);
-    } else {
-        localToWorld_ = local;
-        worldRotation_ = localRotation_;
-        lossyScale_ = localScale_;
-    }
-    dirty_ = false;
-    inverseCurrent_ = false;
-}
-
-Matrix4x4 Transform::worldToLocalMatrix() const {
-    UpdateWorld();
-    if (!inverseCurrent_) {
-        worldToLocal_ = localToWorld_.Inverse();
-        inverseCurrent_ = true;
-    }
-    return worldToLocal_;
-}
-
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    UpdateWorld();
-    return localToWorld_;
-}
-
-Vector3 Transform::position() const {
-    const Matrix4x4& m = localToWorldMatrix();
-    return {m(0, 3), m(1, 3), m(2, 3)};
-}
-
-void Transform::SetPosition(const Vector3& position) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
-}
-
-Quaternion Transform::rotation() const {
-    UpdateWorld();
-    return worldRotation_;
-}
-
-void Transform::SetRotation(const Quaternion& rotation) {
-    SetLocalRotation(parent_ ? (Quaternion::Inverse(parent_->rotation()) * rotation).Normalized() : rotation);
-}
-
-Vector3 Transform::lossyScale() const {
-    UpdateWorld();
-    return lossyScale_;
+void Transform::LinkParent(Transform* parent) {
+    parent_ = parent;
+    pose_.parent = parent ? &parent->pose_ : nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

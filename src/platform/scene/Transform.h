@@ -5,6 +5,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/LifeToken.h"
 #include "platform/scene/SiblingList.h"
+#include "platform/scene/TransformPose.h"
 
 #include <memory>
 #include <string_view>
@@ -16,46 +17,43 @@ class SceneObject;
 
 // The placement of a scene object and its place in the hierarchy. A transform owns the scene objects
 // below it, in sibling order; world values are derived from the parent chain and cached until a local
-// value above them changes.
+// value above them changes. The numbers themselves live in the engine's pose store (see TransformPose).
 class Transform {
   public:
-    explicit Transform(SceneObject& owner) : owner_(owner) {}
+    explicit Transform(SceneObject& owner);
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     SceneObject& sceneObject() const { return owner_; }
+    // Where this transform's numbers are kept: the same place for the transform's whole life.
+    TransformPose& pose() const { return pose_; }
 
-    const Vector3& localPosition() const { return localPosition_; }
+    const Vector3& localPosition() const { return pose_.localPosition; }
     // The local setters are inline: tweeners call them for thousands of objects every frame.
-    void SetLocalPosition(const Vector3& position) {
-        localPosition_ = position;
-        MarkDirty();
-    }
-    const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) {
-        localRotation_ = rotation;
-        MarkDirty();
-    }
-    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalPosition(const Vector3& position) { pose_.SetLocalPosition(position); }
+    const Quaternion& localRotation() const { return pose_.localRotation; }
+    void SetLocalRotation(const Quaternion& rotation) { pose_.SetLocalRotation(rotation); }
+    Vector3 localEulerAngles() const { return pose_.localRotation.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
-    const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) {
-        localScale_ = scale;
-        MarkDirty();
-    }
+    const Vector3& localScale() const { return pose_.localScale; }
+    void SetLocalScale(const Vector3& scale) { pose_.SetLocalScale(scale); }
 
-    Vector3 position() const;
-    void SetPosition(const Vector3& position);
-    Quaternion rotation() const;
-    void SetRotation(const Quaternion& rotation);
+    Vector3 position() const { return pose_.position(); }
+    void SetPosition(const Vector3& position) { pose_.SetPosition(position); }
+    Quaternion rotation() const { return pose_.rotation(); }
+    void SetRotation(const Quaternion& rotation) { pose_.SetRotation(rotation); }
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // The world scale, ignoring the skew that rotated parents with uneven scales would add.
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return pose_.lossyScaleNow(); }
 
-    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        pose_.UpdateWorld();
+        return pose_.localToWorld;
+    }
     // Kept until the transform changes: every world-space write to a child needs its parent's.
-    Matrix4x4 worldToLocalMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return pose_.WorldToLocal(); }
     Vector3 TransformPoint(const Vector3& local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(const Vector3& world) const {
         return worldToLocalMatrix().MultiplyPoint(world);
@@ -84,28 +82,15 @@ class Transform {
   private:
     friend class SceneGraph;
 
-    // A dirty transform always has dirty descendants, so marking stops at the first dirty one.
-    void MarkDirty() {
-        if (!dirty_) MarkSubtreeDirty();
-    }
-    void MarkSubtreeDirty();
-    void UpdateWorld() const;
+    void MarkDirty() { pose_.MarkDirty(); }
+    // The parent link changes only here, so that the pose's link follows it.
+    void LinkParent(Transform* parent);
 
     SceneObject& owner_;
+    TransformPose& pose_;
     Transform* parent_ = nullptr;
     SiblingList children_;
     SiblingPlace place_;
-
-    Vector3 localPosition_;
-    Quaternion localRotation_;
-    Vector3 localScale_ = Vector3::one();
-
-    mutable bool dirty_ = true;
-    mutable Matrix4x4 localToWorld_;
-    mutable Quaternion worldRotation_;
-    mutable Vector3 lossyScale_ = Vector3::one();
-    mutable bool inverseCurrent_ = false;
-    mutable Matrix4x4 worldToLocal_;
 };
 
 LifeToken* LifeTokenOf(const Transform& transform);

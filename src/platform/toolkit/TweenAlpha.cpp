@@ -8,39 +8,40 @@
 
 namespace platform {
 
-void TweenAlpha::Cache() {
-    if (cached_) return;
-    cached_ = true;
-    panel_ = Ref<ToolkitPanel>(GetComponent<ToolkitPanel>());
-    widget_ = Ref<ToolkitWidget>(GetComponent<ToolkitWidget>());
-    group_ = Ref<WidgetGroup>(GetComponent<WidgetGroup>());
-    graphic_ = Ref<UIGraphic>(GetComponent<UIGraphic>());
+void TweenAlpha::Cache(TweenAlpha& tween, State& state) {
+    if (state.cached) return;
+    state.cached = true;
+    state.panel = Ref<ToolkitPanel>(tween.GetComponent<ToolkitPanel>());
+    state.widget = Ref<ToolkitWidget>(tween.GetComponent<ToolkitWidget>());
+    state.group = Ref<WidgetGroup>(tween.GetComponent<WidgetGroup>());
+    state.graphic = Ref<UIGraphic>(tween.GetComponent<UIGraphic>());
 }
 
 float TweenAlpha::value() {
-    Cache();
-    if (const ToolkitPanel* panel = panel_.get()) return panel->alpha;
-    if (const ToolkitWidget* widget = widget_.get()) return widget->alpha();
-    if (const WidgetGroup* group = group_.get()) return group->alpha;
-    if (const UIGraphic* graphic = graphic_.get()) return graphic->alpha();
+    State& state = this->state();
+    Cache(*this, state);
+    if (const ToolkitPanel* panel = state.panel.get()) return panel->alpha;
+    if (const ToolkitWidget* widget = state.widget.get()) return widget->alpha();
+    if (const WidgetGroup* group = state.group.get()) return group->alpha;
+    if (const UIGraphic* graphic = state.graphic.get()) return graphic->alpha();
     return 1.f;
 }
 
-void TweenAlpha::SetValue(float alpha) {
-    Cache();
-    if (ToolkitPanel* panel = panel_.get()) {
+void TweenAlpha::Write(TweenAlpha& tween, State& state, float alpha) {
+    Cache(tween, state);
+    if (ToolkitPanel* panel = state.panel.get()) {
         panel->alpha = alpha;
-    } else if (ToolkitWidget* widget = widget_.get()) {
+    } else if (ToolkitWidget* widget = state.widget.get()) {
         widget->SetAlpha(alpha);
-    } else if (WidgetGroup* group = group_.get()) {
+    } else if (WidgetGroup* group = state.group.get()) {
         group->alpha = alpha;
-    } else if (UIGraphic* graphic = graphic_.get()) {
+    } else if (UIGraphic* graphic = state.graphic.get()) {
         graphic->SetAlpha(alpha);
     }
 }
 
-void TweenAlpha::OnUpdate(float factor, bool) {
-    SetValue(Mathf::Lerp(from, to, factor));
+void TweenAlpha::Apply(TweenAlpha& tween, State& state, float factor, bool) {
+    Write(tween, state, Mathf::Lerp(state.from, state.to, factor));
 }
 
 TweenAlpha* TweenAlpha::Begin(SceneObject& go, float duration, float alpha) {

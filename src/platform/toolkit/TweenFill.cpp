@@ -6,31 +6,32 @@
 
 namespace platform {
 
-void TweenFill::Cache() {
-    if (cached_) return;
-    cached_ = true;
-    sprite_ = Ref<ToolkitSprite>(GetComponent<ToolkitSprite>());
-    image_ = Ref<UIImage>(GetComponent<UIImage>());
+void TweenFill::Cache(TweenFill& tween, State& state) {
+    if (state.cached) return;
+    state.cached = true;
+    state.sprite = Ref<ToolkitSprite>(tween.GetComponent<ToolkitSprite>());
+    state.image = Ref<UIImage>(tween.GetComponent<UIImage>());
 }
 
 float TweenFill::value() {
-    Cache();
-    if (const ToolkitSprite* sprite = sprite_.get()) return sprite->fillAmount();
-    if (const UIImage* image = image_.get()) return image->fillAmount;
+    State& state = this->state();
+    Cache(*this, state);
+    if (const ToolkitSprite* sprite = state.sprite.get()) return sprite->fillAmount();
+    if (const UIImage* image = state.image.get()) return image->fillAmount;
     return 1.f;
 }
 
-void TweenFill::SetValue(float amount) {
-    Cache();
-    if (ToolkitSprite* sprite = sprite_.get()) {
+void TweenFill::Write(TweenFill& tween, State& state, float amount) {
+    Cache(tween, state);
+    if (ToolkitSprite* sprite = state.sprite.get()) {
         sprite->SetFillAmount(amount);
-    } else if (UIImage* image = image_.get()) {
+    } else if (UIImage* image = state.image.get()) {
         image->SetFillAmount(amount);
     }
 }
 
-void TweenFill::OnUpdate(float factor, bool) {
-    SetValue(Mathf::Lerp(from, to, factor));
+void TweenFill::Apply(TweenFill& tween, State& state, float factor, bool) {
+    Write(tween, state, Mathf::Lerp(state.from, state.to, factor));
 }
 
 TweenFill* TweenFill::Begin(SceneObject& go, float duration, float fill) {

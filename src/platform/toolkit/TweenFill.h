@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/TweenerKind.h"
 #include "platform/scene/Ref.h"
 #include "platform/toolkit/UITweener.h"
 
@@ -8,15 +9,23 @@ namespace platform {
 class ToolkitSprite;
 class UIImage;
 
-// Fills the toolkit sprite (or else the UI image) on its object from `from` to `to`. The factor is held
-// within [0, 1].
-class TweenFill final : public UITweener {
-  public:
+struct TweenFillState {
     float from = 1.f;
     float to = 1.f;
+    bool cached = false;
+    Ref<ToolkitSprite> sprite;
+    Ref<UIImage> image;
+};
+
+// Fills the toolkit sprite (or else the UI image) on its object from `from` to `to`. The factor is held
+// within [0, 1].
+class TweenFill final : public TweenerKind<TweenFill, UITweener, TweenFillState> {
+  public:
+    TweenField<&State::from> from{stateSlot()};
+    TweenField<&State::to> to{stateSlot()};
 
     float value();
-    void SetValue(float amount);
+    void SetValue(float amount) { Write(*this, state(), amount); }
 
     static TweenFill* Begin(SceneObject& go, float duration, float fill);
 
@@ -25,15 +34,11 @@ class TweenFill final : public UITweener {
 
     static void Describe(TypeBuilder<TweenFill>& type);
 
-  protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    static void Apply(TweenFill& tween, State& state, float factor, bool);
 
   private:
-    void Cache();
-
-    bool cached_ = false;
-    Ref<ToolkitSprite> sprite_;
-    Ref<UIImage> image_;
+    static void Cache(TweenFill& tween, State& state);
+    static void Write(TweenFill& tween, State& state, float amount);
 };
 
 }  // namespace platform

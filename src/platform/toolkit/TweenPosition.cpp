@@ -14,10 +14,6 @@ void TweenPosition::SetValue(const Vector3& position) {
     }
 }
 
-void TweenPosition::OnUpdate(float factor, bool) {
-    SetValue(from * (1.f - factor) + to * factor);
-}
-
 TweenPosition* TweenPosition::Begin(SceneObject& go, float duration, const Vector3& position) {
     TweenPosition* tweener = UITweener::Begin<TweenPosition>(go, duration);
     tweener->from = tweener->value();

@@ -6,17 +6,21 @@
 
 namespace platform {
 
-void TweenRotation::OnUpdate(float factor, bool) {
-    if (!quaternionLerp && from.x == 0.f && to.x == 0.f && from.y == 0.f && to.y == 0.f) {
+void TweenRotation::Apply(TweenRotation& tween, State& state, float factor, bool) {
+    const Vector3& from = state.from;
+    const Vector3& to = state.to;
+    TransformPose& pose = OwnPose(tween, state.pose);
+    if (!state.quaternionLerp && from.x == 0.f && to.x == 0.f && from.y == 0.f && to.y == 0.f) {
         // A turn in the screen's plane, the common case: the same quaternion as Euler(0, 0, z) gives,
         // without the two turns about the other axes.
         const float half = Mathf::Lerp(from.z, to.z, factor) * Mathf::Deg2Rad * 0.5f;
-        SetValue({0.f, 0.f, std::sin(half), std::cos(half)});
-    } else if (quaternionLerp) {
-        SetValue(Quaternion::Slerp(Quaternion::Euler(from), Quaternion::Euler(to), factor));
+        pose.SetLocalRotation({0.f, 0.f, std::sin(half), std::cos(half)});
+    } else if (state.quaternionLerp) {
+        pose.SetLocalRotation(Quaternion::Slerp(Quaternion::Euler(from), Quaternion::Euler(to), factor));
     } else {
-        SetValue(Quaternion::Euler(Mathf::Lerp(from.x, to.x, factor), Mathf::Lerp(from.y, to.y, factor),
-                                   Mathf::Lerp(from.z, to.z, factor)));
+        pose.SetLocalRotation(Quaternion::Euler(Mathf::Lerp(from.x, to.x, factor),
+                                                Mathf::Lerp(from.y, to.y, factor),
+                                                Mathf::Lerp(from.z, to.z, factor)));
     }
 }
 

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "platform/animation/TweenerKind.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/toolkit/UITweener.h"
 
 namespace platform {
 
-// Turns its object's local rotation from the Euler angles `from` to `to` (degrees), angle by angle, or
-// along the shortest arc with `quaternionLerp`. The factor is held within [0, 1].
-class TweenRotation final : public UITweener {
-  public:
+struct TweenRotationState {
     Vector3 from;
     Vector3 to;
     bool quaternionLerp = false;
+    TransformPose* pose = nullptr;
+};
+
+// Turns its object's local rotation from the Euler angles `from` to `to` (degrees), angle by angle, or
+// along the shortest arc with `quaternionLerp`. The factor is held within [0, 1].
+class TweenRotation final : public TweenerKind<TweenRotation, UITweener, TweenRotationState> {
+  public:
+    TweenField<&State::from> from{stateSlot()};
+    TweenField<&State::to> to{stateSlot()};
+    TweenField<&State::quaternionLerp> quaternionLerp{stateSlot()};
 
     Quaternion value() const { return transform().localRotation(); }
     void SetValue(const Quaternion& rotation) { transform().SetLocalRotation(rotation); }
@@ -24,8 +32,7 @@ class TweenRotation final : public UITweener {
 
     static void Describe(TypeBuilder<TweenRotation>& type);
 
-  protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    static void Apply(TweenRotation& tween, State& state, float factor, bool isFinished);
 };
 
 }  // namespace platform

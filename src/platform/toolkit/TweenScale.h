@@ -1,15 +1,22 @@
 #pragma once
 
+#include "platform/animation/TweenerKind.h"
 #include "platform/math/Vector3.h"
 #include "platform/toolkit/UITweener.h"
 
 namespace platform {
 
-// Scales its object's local scale from `from` to `to`.
-class TweenScale final : public UITweener {
-  public:
+struct TweenScaleState {
     Vector3 from = Vector3::one();
     Vector3 to = Vector3::one();
+    TransformPose* pose = nullptr;
+};
+
+// Scales its object's local scale from `from` to `to`.
+class TweenScale final : public TweenerKind<TweenScale, UITweener, TweenScaleState> {
+  public:
+    TweenField<&State::from> from{stateSlot()};
+    TweenField<&State::to> to{stateSlot()};
 
     Vector3 value() const { return transform().localScale(); }
     void SetValue(const Vector3& scale) { transform().SetLocalScale(scale); }
@@ -21,8 +28,9 @@ class TweenScale final : public UITweener {
 
     static void Describe(TypeBuilder<TweenScale>& type);
 
-  protected:
-    void OnUpdate(float factor, bool) override { SetValue(from * (1.f - factor) + to * factor); }
+    static void Apply(TweenScale& tween, State& state, float factor, bool) {
+        OwnPose(tween, state.pose).SetLocalScale(state.from * (1.f - factor) + state.to * factor);
+    }
 };
 
 }  // namespace platform

@@ -1,27 +1,42 @@
 #include "platform/toolkit/TweenTransform.h"
 
+#include "platform/math/Mathf.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
 
-void TweenTransform::OnUpdate(float factor, bool isFinished) {
-    const Transform* target = to.get();
+namespace {
+
+// The pose behind a reference, resolved once and kept; none while the reference is absent.
+TransformPose* Resolve(const Ref<Transform>& reference, PoseHandle& kept) {
+    if (TransformPose* pose = kept.get()) return pose;
+    Transform* transform = reference.get();
+    if (!transform) return nullptr;
+    kept = PoseHandle(*transform);
+    return kept.get();
+}
+
+}  // namespace
+
+void TweenTransform::Apply(TweenTransform& tween, State& state, float factor, bool isFinished) {
+    TransformPose* target = Resolve(state.to, state.toPose);
     if (!target) return;
-    Transform& own = transform();
-    if (!startTaken_) {
-        startTaken_ = true;
-        startPosition_ = own.position();
-        startRotation_ = own.rotation();
-        startScale_ = own.localScale();
+    TransformPose& own = OwnPose(tween, state.pose);
+    if (!state.startTaken) {
+        state.startTaken = true;
+        state.startPosition = own.position();
+        state.startRotation = own.rotation();
+        state.startScale = own.localScale;
     }
-    const Transform* start = from.get();
-    const Vector3 position = start ? start->position() : startPosition_;
-    const Quaternion rotation = start ? start->rotation() : startRotation_;
-    const Vector3 scale = start ? start->localScale() : startScale_;
+    TransformPose* start = Resolve(state.from, state.fromPose);
+    const Vector3 position = start ? start->position() : state.startPosition;
+    const Quaternion rotation = start ? start->rotation() : state.startRotation;
+    const Vector3 scale = start ? start->localScale : state.startScale;
     own.SetPosition(position * (1.f - factor) + target->position() * factor);
-    own.SetLocalScale(scale * (1.f - factor) + target->localScale() * factor);
-    own.SetRotation(Quaternion::Slerp(rotation, target->rotation(), factor));
-    if (parentWhenFinished && isFinished) own.SetParent(to.get());
+    own.SetLocalScale(scale * (1.f - factor) + target->localScale * factor);
+    own.SetRotationOfAnyLength(
+        Quaternion::SlerpDirection(rotation, target->rotation(), Mathf::Clamp01(factor)));
+    if (state.parentWhenFinished && isFinished) tween.transform().SetParent(state.to.get());
 }
 
 TweenTransform* TweenTransform::Begin(SceneObject& go, float duration, Transform& target) {

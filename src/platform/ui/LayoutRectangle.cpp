@@ -40,10 +40,7 @@ Vector2 LayoutRectangle::anchoredPosition() const {
 }
 
 void LayoutRectangle::SetAnchoredPosition(Vector2 position) {
-    const Vector3& local = transform().localPosition();
-    const Vector2 target = position + anchorOffset_;
-    if (local.x != target.x || local.y != target.y)
-        transform().SetLocalPosition({target.x, target.y, local.z});
+    SetAnchoredPosition(position, transform().pose());
 }
 
 Rect LayoutRectangle::ParentRect() const {

@@ -3,6 +3,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TransformPose.h"
 #include "platform/scene/TypeBuilder.h"
 
 #include <optional>
@@ -33,6 +34,12 @@ class LayoutRectangle final : public Component {
 
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
+    // The same, for callers that hold the element's pose already (tweeners, thousands a frame).
+    void SetAnchoredPosition(Vector2 position, TransformPose& pose) const {
+        const Vector3& local = pose.localPosition;
+        const Vector2 target = position + anchorOffset_;
+        if (local.x != target.x || local.y != target.y) pose.SetLocalPosition({target.x, target.y, local.z});
+    }
 
     // Its rectangle in its own frame (the origin at its pivot), as of the last layout.
     const Rect& rect() const { return rect_; }

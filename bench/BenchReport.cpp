@@ -28,6 +28,11 @@ void BenchReport::AddRatioGoal(std::string name, std::string baseline, double ma
     goals_.push_back({std::move(name), std::move(baseline), 0, std::move(unit), maxRatio});
 }
 
+void BenchReport::AddMarginGoal(std::string name, std::string baseline, double maxExtraNanoseconds,
+                                std::string unit) {
+    goals_.push_back({std::move(name), std::move(baseline), 0, std::move(unit), 0, maxExtraNanoseconds});
+}
+
 int BenchReport::Run(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     CollectingReporter reporter;
@@ -39,9 +44,17 @@ int BenchReport::Run(int argc, char** argv) {
         const auto baseline = reporter.perItem.find(goal.baseline);
         if (measured == reporter.perItem.end() || baseline == reporter.perItem.end()) continue;
         const double ratio = measured->second / baseline->second;
-        const bool met =
-            goal.maxRatio > 0 ? ratio <= goal.maxRatio : measured->second <= goal.goalNanoseconds;
+        const double extra = measured->second - baseline->second;
+        const bool met = goal.maxRatio > 0   ? ratio <= goal.maxRatio
+                         : goal.maxExtra > 0 ? extra <= goal.maxExtra
+                                             : measured->second <= goal.goalNanoseconds;
         missed += met ? 0 : 1;
+        if (goal.maxExtra > 0) {
+            std::printf("%-44s %11.2f ns %11.2f ns %8.2f  %+.0f ns (goal %+.0f)  %s per %s\n",
+                        goal.name.c_str(), measured->second, baseline->second, ratio, extra, goal.maxExtra,
+                        met ? "met   " : "MISSED", goal.unit.c_str());
+            continue;
+        }
         if (goal.maxRatio > 0) {
             std::printf("%-44s %11.2f ns %11.2f ns %8.2f %9.2f x   %s per %s\n", goal.name.c_str(),
                         measured->second, baseline->second, ratio, goal.maxRatio, met ? "met   " : "MISSED",

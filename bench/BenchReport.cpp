@@ -28,9 +28,9 @@ void BenchReport::AddRatioGoal(std::string name, std::string baseline, double ma
     goals_.push_back({std::move(name), std::move(baseline), 0, std::move(unit), maxRatio});
 }
 
-void BenchReport::AddMarginGoal(std::string name, std::string baseline, double maxExtraNanoseconds,
-                                std::string unit) {
-    goals_.push_back({std::move(name), std::move(baseline), 0, std::move(unit), 0, maxExtraNanoseconds});
+void BenchReport::AddDifferenceGoal(std::string name, std::string baseline, double maxExtraNanoseconds,
+                                    std::string unit) {
+    goals_.push_back({std::move(name), std::move(baseline), maxExtraNanoseconds, std::move(unit), 0, true});
 }
 
 int BenchReport::Run(int argc, char** argv) {
@@ -46,13 +46,13 @@ int BenchReport::Run(int argc, char** argv) {
         const double ratio = measured->second / baseline->second;
         const double extra = measured->second - baseline->second;
         const bool met = goal.maxRatio > 0   ? ratio <= goal.maxRatio
-                         : goal.maxExtra > 0 ? extra <= goal.maxExtra
+                         : goal.onDifference ? extra <= goal.goalNanoseconds
                                              : measured->second <= goal.goalNanoseconds;
         missed += met ? 0 : 1;
-        if (goal.maxExtra > 0) {
-            std::printf("%-44s %11.2f ns %11.2f ns %8.2f  %+.0f ns (goal %+.0f)  %s per %s\n",
-                        goal.name.c_str(), measured->second, baseline->second, ratio, extra, goal.maxExtra,
-                        met ? "met   " : "MISSED", goal.unit.c_str());
+        if (goal.onDifference) {
+            std::printf("%-44s %11.2f ns %11.2f ns %8.2f %9.0f ns  %s added per %s (added %.0f ns)\n",
+                        goal.name.c_str(), measured->second, baseline->second, ratio, goal.goalNanoseconds,
+                        met ? "met   " : "MISSED", goal.unit.c_str(), extra);
             continue;
         }
         if (goal.maxRatio > 0) {

@@ -16,8 +16,9 @@ class BenchReport {
     void AddGoal(std::string name, std::string baseline, double goalNanoseconds, std::string unit);
     // A goal on the ratio itself: the measured cost at most `maxRatio` times the baseline's.
     void AddRatioGoal(std::string name, std::string baseline, double maxRatio, std::string unit);
-    // A goal on the difference: the measured cost at most `maxExtraNanoseconds` above the baseline's.
-    void AddMarginGoal(std::string name, std::string baseline, double maxExtraNanoseconds, std::string unit);
+    // A goal on what the measured thing adds: at most `maxExtraNanoseconds` beyond the baseline's cost.
+    void AddDifferenceGoal(std::string name, std::string baseline, double maxExtraNanoseconds,
+                           std::string unit);
     // Runs everything and prints the table; returns how many goals were missed.
     int Run(int argc, char** argv);
 
@@ -27,8 +28,8 @@ class BenchReport {
         std::string baseline;
         double goalNanoseconds;
         std::string unit;
-        double maxRatio = 0;  // when above 0, the goal is this ratio rather than goalNanoseconds
-        double maxExtra = 0;  // when above 0, the goal is this difference rather than goalNanoseconds
+        double maxRatio = 0;        // when above 0, the goal is this ratio rather than goalNanoseconds
+        bool onDifference = false;  // the goal is goalNanoseconds beyond the baseline
     };
     std::vector<Goal> goals_;
 };

@@ -348,8 +348,8 @@ int main(int argc, char** argv) {
                         1.2, "call to the stand-in on loopback");
     report.AddRatioGoal("Net_WrapperCalls/min_time:2.000", "Net_CurlCalls/min_time:2.000", 1.2,
                         "call in CPU time");
-    report.AddMarginGoal("Net_SignIn/min_time:1.000/real_time", "Net_CurlSignIn/min_time:1.000/real_time",
-                         5e6, "sign-in of four calls");
+    report.AddDifferenceGoal("Net_SignIn/min_time:1.000/real_time", "Net_CurlSignIn/min_time:1.000/real_time",
+                             5e6, "sign-in of four calls");
     const int missed = report.Run(argc, argv);
     const bool memoryMet = ReportMemory();
     return missed == 0 && memoryMet ? 0 : 1;

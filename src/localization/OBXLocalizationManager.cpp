@@ -1,6 +1,7 @@
 #include "localization/OBXLocalizationManager.h"
 
 #include "localization/LocalizationData.h"
+#include "localization/Localizer.h"
 #include "localization/OBXLocalizedText.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/TextAsset.h"
@@ -82,6 +83,8 @@ void OBXLocalizationManager::SetGameLanguage(Language currentLanguage) {
     if (!shown) shown = this;
     shown->_shownLanguage = currentLanguage;
     StoreLanguage(currentLanguage);
+    // The game's own string tables follow the shell's choice.
+    Localizer::UseLanguage(engine(), currentLanguage == Language::SPANISH ? "es" : "en");
     shown->SetAllTextObjects();
     statics(engine()).languageChanged(currentLanguage);
 }

@@ -19,7 +19,8 @@ class OBXLocalizedText;
 // The shell's texts in English and Spanish: it loads the text table "OBXLocalizationFile", keeps the
 // shown language and fills every OBXLocalizedText found under the shell's canvas. The shell always
 // starts in English; the preference "Language" records the device's language until the player picks
-// one, and the choice is announced so that the game's own texts follow it.
+// one. A choice also switches the game's string tables (Localizer) and is announced, so that texts the
+// game has already shown can follow it.
 class OBXLocalizationManager final : public platform::Component {
   public:
     static constexpr const char* kFileName = "OBXLocalizationFile";

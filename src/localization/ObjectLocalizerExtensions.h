@@ -21,7 +21,7 @@ struct ObjectLocalizerExtensions {
     // Unlike EnumName, a value without a name has an empty name.
     template <platform::TypeNamedEnum E>
     static std::string_view ValueName(E value) {
-        for (const auto& entry : platform::EnumTraits<E>::entries) {
+        for (const auto& entry : platform::EnumEntries<E>()) {
             if (entry.value == value) return entry.name;
         }
         return {};

@@ -169,7 +169,7 @@ TEST_F(AdsTest, TheTrayOpensAndClosesWithItsArrowAndOpensTheAdWindow) {
 
     tray().OnInteract();
     EXPECT_TRUE(Showing(shell().dynamicAdPopup->popupPanel));
-    EXPECT_EQ(TextAt("BrelvoxShell/AdPopup/Description"), "Ad 1001");
+    EXPECT_EQ(TextAt("BrelvoxShell/Windows/AdPopup/Description"), "Ad 1001");
     EXPECT_EQ(shell().dynamicAdPopup->zoomImage->texture, tray().loadedSecondaryImage);
     shell().dynamicAdPopup->VisitLink_OnClick();
     EXPECT_EQ(opened, std::vector<std::string>{"https://sponsor.test/1001"});

@@ -88,7 +88,7 @@ TEST_F(ConsoleClientTest, ASignInFromAFreshDeviceRunsTheWholeChainToTheQueuedBad
     EXPECT_EQ(
         Summary(result.out),
         (std::vector<std::string>{"login 200 10500 true", "profile 200 10600 true", "register 200 10700 true",
-                                  "badge-event 200 10800 true", "badge Issue Spotter 64x64"}));
+                                  "badge-event 200 10800 true", "badge Issue Spotter 256x256"}));
     const Json badge = *Lines(result.out).back().Find("badge");
     EXPECT_EQ(badge.Find("title_sp")->AsText(), "Detector de problemas");
     EXPECT_EQ(Lines(result.out)[0].Find("message")->AsText(), "Log in Successful");

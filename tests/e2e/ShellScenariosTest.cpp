@@ -26,15 +26,15 @@ constexpr const char* kScene = "ShellDemo";
 // Script lines that open the sign-in form and sign in with `password`.
 std::string SignInLines(const std::string& email, const std::string& password) {
     return "wait 1.5\n"
-           "tap BrelvoxShell/MainButton\n"
+           "tap BrelvoxShell/Top/MainButton\n"
            "wait 0.5\n"
-           "set-text BrelvoxShell/SignInPanel/Email " +
+           "set-text BrelvoxShell/Windows/SignInPanel/Email " +
            email +
            "\n"
-           "set-text BrelvoxShell/SignInPanel/Password " +
+           "set-text BrelvoxShell/Windows/SignInPanel/Password " +
            password +
            "\n"
-           "tap BrelvoxShell/SignInPanel/SignInButton\n";
+           "tap BrelvoxShell/Windows/SignInPanel/SignInButton\n";
 }
 
 class ShellScenarios : public ::testing::Test {
@@ -96,19 +96,28 @@ class ShellScenarios : public ::testing::Test {
 TEST_F(ShellScenarios, ASignInThroughTheFormGreetsThePlayerByName) {
     const ProcessResult run = Play(SignIn() +
                                    "wait-until-log \"Register game successful\" 20\n"
-                                   "expect-text BrelvoxShell/Banner/Main \"Welcome back!\"\n"
-                                   "expect-text BrelvoxShell/Banner/Sub \"Dana Reyes\"\n"
-                                   "expect-text BrelvoxShell/MainButton/Initials/Text DR\n");
+                                   "expect-text BrelvoxShell/Top/Banner/Main \"Welcome back!\"\n"
+                                   "expect-text BrelvoxShell/Top/Banner/Sub \"Dana Reyes\"\n"
+                                   "expect-text BrelvoxShell/Top/MainButton/Initials/Text DR\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(log.find(password()), std::string::npos) << "the password reached the log";
 }
 
-TEST_F(ShellScenarios, AWrongPasswordShowsTheServicesMessage) {
+TEST_F(ShellScenarios, AWrongPasswordShowsTheServicesMessageAndTheRightOneThenSignsIn) {
     const ProcessResult run = Play(SignInLines(email(), "not-the-password") +
                                    "wait-until-log \"Login Error: Invalid password\" 20\n"
                                    "wait 0.5\n"
-                                   "expect-text BrelvoxShell/SignInPanel/Error/Message "
-                                   "\"Login Error: Invalid password\"\n");
+                                   "expect-text BrelvoxShell/Windows/SignInPanel/Error/Message "
+                                   "\"Login Error: Invalid password\"\n"
+                                   "tap BrelvoxShell/Windows/SignInPanel/Error/Dismiss\n"
+                                   "wait 0.5\n"
+                                   "set-text BrelvoxShell/Windows/SignInPanel/Password " +
+                                   password() +
+                                   "\n"
+                                   "tap BrelvoxShell/Windows/SignInPanel/SignInButton\n"
+                                   "wait-until-log \"Register game successful\" 20\n"
+                                   "wait 0.5\n"
+                                   "expect-text BrelvoxShell/Top/Banner/Sub \"Dana Reyes\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 }
 
@@ -118,10 +127,10 @@ TEST_F(ShellScenarios, BadgesEarnedBeforeTheFirstSignInAreShownOneAfterAnother) 
     const ProcessResult run = Play(SignIn() +
                                    "wait-until-log \"Found a badge: \" 20\n"
                                    "wait 0.5\n"
-                                   "tap BrelvoxShell/BadgePopup/Continue\n"
+                                   "tap BrelvoxShell/Windows/BadgePopup/Continue\n"
                                    "wait-until-log \"Confirmed: Orvanne.Brelvox.Badge\" 5\n"
                                    "wait 0.5\n"
-                                   "tap BrelvoxShell/BadgePopup/Continue\n"
+                                   "tap BrelvoxShell/Windows/BadgePopup/Continue\n"
                                    "wait 0.5\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_GE(Count(run.out, "Found a badge: Issue Spotter"), 1u) << run.out;
@@ -135,12 +144,12 @@ TEST_F(ShellScenarios, TheNextStartSignsInWithTheStoredTokensAndSignOutEndsThat)
     run = Play(
         "wait-until-log \"Event send successful\" 20\n"
         "wait 2\n"
-        "expect-text BrelvoxShell/Banner/Sub \"Dana Reyes\"\n"
-        "tap BrelvoxShell/MainButton\n"
+        "expect-text BrelvoxShell/Top/Banner/Sub \"Dana Reyes\"\n"
+        "tap BrelvoxShell/Top/MainButton\n"
         "wait 0.5\n"
-        "tap BrelvoxShell/MainMenu/SignOut\n"
+        "tap BrelvoxShell/Windows/MainMenu/SignOut\n"
         "wait 0.5\n"
-        "expect-text BrelvoxShell/Banner/Main Hello!\n");
+        "expect-text BrelvoxShell/Top/Banner/Main Hello!\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("MESSAGE Refresh Request"), std::string::npos) << run.out;
     run = Play("wait 3\n");
@@ -157,30 +166,30 @@ TEST_F(ShellScenarios, TheCertificateEmailTellsWhenItFailedAndWhenItWentToThePla
     ASSERT_TRUE(standin.Admin("/admin/faults",
                               R"({"endpoint": "/vexlers/sendcertificateemail", "status": 500, "count": 1})"));
     const std::string address = email();
-    const ProcessResult run =
-        Play(SignIn() +
-             "wait-until-log \"Register game successful\" 20\n"
-             "wait 0.5\n"
-             "tap BrelvoxShell/MainMenu/Certificate\n"
-             "wait 0.5\n"
-             "expect-text BrelvoxShell/CertificateBox/Message \"We will send your training certificate to " +
-             address +
-             ".\"\n"
-             "tap BrelvoxShell/CertificateBox/AllGames\n"
-             "wait-until-log \"SendEvent error: 500\" 10\n"
-             "wait 0.5\n"
-             "expect-active BrelvoxShell/CertificateNotice/Failed\n"
-             "expect-inactive BrelvoxShell/CertificateNotice/Sent\n"
-             "tap BrelvoxShell/CertificateNotice/Dismiss\n"
-             "wait 0.5\n"
-             "tap BrelvoxShell/MainMenu/Certificate\n"
-             "wait 0.5\n"
-             "tap BrelvoxShell/CertificateBox/AllGames\n"
-             "wait-until-log \"Certificate email sent\" 10\n"
-             "wait 0.5\n"
-             "expect-active BrelvoxShell/CertificateNotice/Sent\n"
-             "expect-text BrelvoxShell/CertificateNotice/Sent/Message \"Your certificate is on its way to " +
-             address + ".\"\n");
+    const ProcessResult run = Play(
+        SignIn() +
+        "wait-until-log \"Register game successful\" 20\n"
+        "wait 0.5\n"
+        "tap BrelvoxShell/Windows/MainMenu/Certificate\n"
+        "wait 0.5\n"
+        "expect-text BrelvoxShell/Boxes/CertificateBox/Message \"We will send your training certificate to " +
+        address +
+        ".\"\n"
+        "tap BrelvoxShell/Boxes/CertificateBox/AllGames\n"
+        "wait-until-log \"SendEvent error: 500\" 10\n"
+        "wait 0.5\n"
+        "expect-active BrelvoxShell/Boxes/CertificateNotice/Failed\n"
+        "expect-inactive BrelvoxShell/Boxes/CertificateNotice/Sent\n"
+        "tap BrelvoxShell/Boxes/CertificateNotice/Dismiss\n"
+        "wait 0.5\n"
+        "tap BrelvoxShell/Windows/MainMenu/Certificate\n"
+        "wait 0.5\n"
+        "tap BrelvoxShell/Boxes/CertificateBox/AllGames\n"
+        "wait-until-log \"Certificate email sent\" 10\n"
+        "wait 0.5\n"
+        "expect-active BrelvoxShell/Boxes/CertificateNotice/Sent\n"
+        "expect-text BrelvoxShell/Boxes/CertificateNotice/Sent/Message \"Your certificate is on its way to " +
+        address + ".\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     const auto outbox = standin.Admin("/admin/outbox");
     ASSERT_TRUE(outbox);
@@ -191,22 +200,23 @@ TEST_F(ShellScenarios, AdsComeForThePlayersPostalCodeWithTheirPictures) {
     const ProcessResult run = Play(
         "wait-until-log \"processing: 1001\" 10\n"
         "wait 3\n"
-        "tap BrelvoxShell/TrayDock/AdTray/Card/Picture\n"
+        "tap BrelvoxShell/Dock/TrayDock/AdTray/Card/Picture\n"
         "wait 0.5\n"
-        "expect-text BrelvoxShell/AdPopup/Description \"Hard hats and vests for every crew.\"\n"
-        "tap BrelvoxShell/AdPopup/Close\n"
+        "expect-text BrelvoxShell/Windows/AdPopup/Description \"Hard hats and vests for every crew.\"\n"
+        "tap BrelvoxShell/Windows/AdPopup/Close\n"
         "wait 0.5\n"
         "tap Game/Sponsor\n"
         "wait 0.5\n"
-        "tap BrelvoxShell/FullScreenAd/Close\n" +
+        "tap BrelvoxShell/Windows/FullScreenAd/Close\n" +
         SignIn() +
         "wait-until-log \"User Logged In\" 20\n"
         "wait 2\n"
         "call BrelvoxUIManager CloseOverlay\n"
         "wait 0.5\n"
-        "tap BrelvoxShell/TrayDock/AdTray/Card/Picture\n"
+        "tap BrelvoxShell/Dock/TrayDock/AdTray/Card/Picture\n"
         "wait 0.5\n"
-        "expect-text BrelvoxShell/AdPopup/Description \"Seattle crews: safety gear delivered today.\"\n");
+        "expect-text BrelvoxShell/Windows/AdPopup/Description \"Seattle crews: safety gear delivered "
+        "today.\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find(R"("adid": "1001","zip": "98104")"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("processing: 2002"), std::string::npos) << run.out;
@@ -216,19 +226,19 @@ TEST_F(ShellScenarios, AdsComeForThePlayersPostalCodeWithTheirPictures) {
 TEST_F(ShellScenarios, TheShellSpeaksSpanishOnceThePlayerAsks) {
     const ProcessResult run = Play(
         "wait 1.5\n"
-        "tap BrelvoxShell/MainButton\n"
+        "tap BrelvoxShell/Top/MainButton\n"
         "wait 0.5\n"
-        "tap BrelvoxShell/SignInPanel/Language\n"
-        "expect-text BrelvoxShell/SignInPanel/SignInButton/Label Entrar\n"
-        "expect-text BrelvoxShell/SignInPanel/Title \"Inicia sesión en Brelvox\"\n"
-        "set-text BrelvoxShell/SignInPanel/Email " +
-        email() + "\nset-text BrelvoxShell/SignInPanel/Password " + password() +
+        "tap BrelvoxShell/Windows/SignInPanel/Language\n"
+        "expect-text BrelvoxShell/Windows/SignInPanel/SignInButton/Label Entrar\n"
+        "expect-text BrelvoxShell/Windows/SignInPanel/Title \"Inicia sesión en Brelvox\"\n"
+        "set-text BrelvoxShell/Windows/SignInPanel/Email " +
+        email() + "\nset-text BrelvoxShell/Windows/SignInPanel/Password " + password() +
         "\n"
-        "tap BrelvoxShell/SignInPanel/SignInButton\n"
+        "tap BrelvoxShell/Windows/SignInPanel/SignInButton\n"
         "wait-until-log \"Register game successful\" 20\n"
         "wait 0.5\n"
-        "expect-text BrelvoxShell/Banner/Main \"¡Qué bueno verte de nuevo!\"\n"
-        "expect-text BrelvoxShell/MainMenu/SignOut/Label \"Cerrar sesión\"\n");
+        "expect-text BrelvoxShell/Top/Banner/Main \"¡Qué bueno verte de nuevo!\"\n"
+        "expect-text BrelvoxShell/Windows/MainMenu/SignOut/Label \"Cerrar sesión\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 }
 
@@ -247,7 +257,7 @@ TEST_F(ShellScenarios, UnderFaultsNothingCrashesNothingLeaksAndTheShellRecovers)
     for (int i = 0; i < 4; ++i) {
         script += SignInLines(email, password) +
                   "wait 40\n"
-                  "tap BrelvoxShell/TrayDock/AdTray/Tab\n"
+                  "tap BrelvoxShell/Dock/TrayDock/AdTray/Tab\n"
                   "tap Game/Sponsor\n"
                   "wait 1\n"
                   "call BrelvoxUIManager CloseOverlay\n"
@@ -266,8 +276,8 @@ TEST_F(ShellScenarios, UnderFaultsNothingCrashesNothingLeaksAndTheShellRecovers)
               "call OBXLocalizationManager SetGameLanguage ENGLISH\n" +
               SignInLines(email, password) +
               "wait 40\n"
-              "expect-text BrelvoxShell/Banner/Sub \"Dana Reyes\"\n"
-              "expect-text BrelvoxShell/MainButton/Initials/Text DR\n";
+              "expect-text BrelvoxShell/Top/Banner/Sub \"Dana Reyes\"\n"
+              "expect-text BrelvoxShell/Top/MainButton/Initials/Text DR\n";
     const auto file = (folder / "faults.script").string();
     std::ofstream(file) << script;
     // A small screen: this run is about the shell's logic, and its frames come quicker.
@@ -285,8 +295,11 @@ TEST_F(ShellScenarios, UnderFaultsNothingCrashesNothingLeaksAndTheShellRecovers)
     stopFaults.join();
 
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_TRUE(run.out.find("SC: 500") != std::string::npos || run.out.find("SC: -1") != std::string::npos)
-        << "no fault reached the client";
+    // Which faults a run meets is left to chance: a failed, timed-out or malformed answer, any one will do.
+    const bool faultReached = run.out.find("SC: 500") != std::string::npos ||
+                              run.out.find("SC: -1") != std::string::npos ||
+                              run.out.find("SC: 200 result: {\"code\": 10\n") != std::string::npos;
+    EXPECT_TRUE(faultReached) << "no fault reached the client";
     EXPECT_EQ(run.out.find(password), std::string::npos) << "the password reached the log";
     const std::regex token("[0-9a-f]{64}");
     EXPECT_FALSE(std::regex_search(run.out, token)) << "a token reached the log";

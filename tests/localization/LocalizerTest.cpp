@@ -202,7 +202,8 @@ TEST_F(LocalizerTest, EnumValuesAreLookedUpByTypeAndDeclaringType) {
     EXPECT_EQ(ObjectLocalizerExtensions::ToLocalizedString(engine(), Forecast::Outlook::Worse), "worse");
     EXPECT_EQ(ObjectLocalizerExtensions::ToLocalizedString(engine(), Weather::Sunny),
               "${Enum/Weather/Sunny}");
-    EXPECT_EQ(ObjectLocalizerExtensions::ToLocalizedString(engine(), Weather::Windy), "${Enum/Weather/}");
+    EXPECT_EQ(ObjectLocalizerExtensions::ToLocalizedString(engine(), static_cast<Weather>(2)),
+              "${Enum/Weather/}");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "account/CurrentVexler.h"
 #include "localization/LocalizationTypes.h"
+#include "localization/Localizer.h"
 #include "localization/OBXLocalizationManager.h"
 #include "localization/OBXLocalizedText.h"
 #include "platform/scene/SceneManager.h"
@@ -89,8 +90,11 @@ TEST_F(ShellTextTest, SwitchingToSpanishRefreshesTheTextsStoresTheChoiceAndAnnou
         announced.push_back(l);
     });
 
+    test.assets().Add("Strings/es.xml", R"(<strings lang="es"><item key="Start">Empezar</item></strings>)");
+    test.assets().Add("Strings/en.xml", R"(<strings lang="en"><item key="Start">Start</item></strings>)");
     manager.SetGameLanguage(Language::SPANISH);
     EXPECT_EQ(Shown(hello), "¡Hola!");
+    EXPECT_EQ(Localizer::Translate(test.engine(), "${Start}"), "Empezar");  // the game's texts follow
     EXPECT_EQ(Shown(english), "Only in English");  // an empty Spanish text keeps the shown one
     EXPECT_EQ(Shown(suppressed), "Ann Lee");
     EXPECT_EQ(StoredLanguage(), 1);
@@ -98,6 +102,7 @@ TEST_F(ShellTextTest, SwitchingToSpanishRefreshesTheTextsStoresTheChoiceAndAnnou
     manager.ToggleGameLanguage_OnTap();
     EXPECT_EQ(Shown(hello), "Hello!");
     EXPECT_EQ(StoredLanguage(), 0);
+    EXPECT_EQ(Localizer::Translate(test.engine(), "${Start}"), "Start");
 }
 
 TEST_F(ShellTextTest, ADuplicatedKeyIsLoggedAndTheFirstRowStays) {

@@ -82,8 +82,8 @@ TEST_F(CurlHttpClientTest, AnImageDownloadDecodesIntoATexture) {
     ASSERT_TRUE(WaitFor(client, transfer));
     const auto decoded = transfer->DecodeTexture();
     ASSERT_TRUE(decoded) << decoded.error().message();
-    EXPECT_EQ((*decoded)->width(), 64);
-    EXPECT_EQ((*decoded)->height(), 64);
+    EXPECT_EQ((*decoded)->width(), 256);
+    EXPECT_EQ((*decoded)->height(), 256);
 }
 
 TEST_F(CurlHttpClientTest, RequestsThatCouldEscapeHttpEndBeforeReachingTheNetwork) {

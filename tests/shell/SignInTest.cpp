@@ -16,10 +16,10 @@ using shell_test::ShellTest;
 
 namespace {
 
-constexpr const char* kBannerMain = "BrelvoxShell/Banner/Main";
-constexpr const char* kBannerSub = "BrelvoxShell/Banner/Sub";
-constexpr const char* kErrorMessage = "BrelvoxShell/SignInPanel/Error/Message";
-constexpr const char* kInitials = "BrelvoxShell/MainButton/Initials/Text";
+constexpr const char* kBannerMain = "BrelvoxShell/Top/Banner/Main";
+constexpr const char* kBannerSub = "BrelvoxShell/Top/Banner/Sub";
+constexpr const char* kErrorMessage = "BrelvoxShell/Windows/SignInPanel/Error/Message";
+constexpr const char* kInitials = "BrelvoxShell/Top/MainButton/Initials/Text";
 
 class SignInTest : public ShellTest {
   protected:
@@ -105,7 +105,7 @@ TEST_F(SignInTest, AFailedSignInShowsItsReasonEmptiesTheTokensAndEndsTheSignIn) 
         EXPECT_FALSE(WebComms::statics(engine()).loggingIn);
         EXPECT_FALSE(shell().loginLoading);
         Wait(0.3);
-        EXPECT_FLOAT_EQ(Alpha("BrelvoxShell/SignInPanel/Loading"), 0.f);
+        EXPECT_FLOAT_EQ(Alpha("BrelvoxShell/Windows/SignInPanel/Loading"), 0.f);
         shell().signInErrorPanel->Hide();
     }
 }
@@ -118,7 +118,7 @@ TEST_F(SignInTest, AProfileThatDoesNotGetThroughIsLoggedAndTheLoadingPanelGoes) 
     FailPending("/vexlers/getprofile");
     Wait(0.5);
     EXPECT_TRUE(test.log().Contains("Timeout on GetProfile()"));
-    EXPECT_FLOAT_EQ(Alpha("BrelvoxShell/SignInPanel/Loading"), 0.f);
+    EXPECT_FLOAT_EQ(Alpha("BrelvoxShell/Windows/SignInPanel/Loading"), 0.f);
     // The player can go on: the next sign-in succeeds.
     shell().signInErrorPanel->Hide();
     SignInByForm();
@@ -150,7 +150,7 @@ TEST_F(SignInTest, ARequestRefusedAtOnceStillEndsTheSignInWithItsReason) {
     Wait(0.5);
     EXPECT_EQ(TextAt(kErrorMessage), "Timeout");
     EXPECT_FALSE(WebComms::statics(engine()).loggingIn);
-    EXPECT_FLOAT_EQ(Alpha("BrelvoxShell/SignInPanel/Loading"), 0.f);
+    EXPECT_FLOAT_EQ(Alpha("BrelvoxShell/Windows/SignInPanel/Loading"), 0.f);
 }
 
 TEST_F(SignInTest, StoredTokensSignInAtStartUpBehindTheLoadingPanel) {

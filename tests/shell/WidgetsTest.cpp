@@ -72,13 +72,13 @@ TEST_F(WidgetsTest, APanelsToggleFollowsItsTweenerWhileItsStateIsSimplyInverted)
 TEST_F(WidgetsTest, ThePlainSecondLineOfTheBannerKeepsThePlayersNameWhenTheLanguageChanges) {
     banner().ShowMessage("Welcome", "Ann Lee", false, false);
     banner().ShowMessage("Hello", "SignIn?", false, true);
-    EXPECT_EQ(TextAt("BrelvoxShell/Banner/Sub"), "Sign in to keep your badges");
+    EXPECT_EQ(TextAt("BrelvoxShell/Top/Banner/Sub"), "Sign in to keep your badges");
     banner().ShowMessage("Welcome", "Ann Lee", false, false);
     OBXLocalizationManager::statics(engine()).instance->SetGameLanguage(Language::SPANISH);
-    EXPECT_EQ(TextAt("BrelvoxShell/Banner/Main"), "¡Qué bueno verte de nuevo!");
-    EXPECT_EQ(TextAt("BrelvoxShell/Banner/Sub"), "Ann Lee");
+    EXPECT_EQ(TextAt("BrelvoxShell/Top/Banner/Main"), "¡Qué bueno verte de nuevo!");
+    EXPECT_EQ(TextAt("BrelvoxShell/Top/Banner/Sub"), "Ann Lee");
     banner().ShowMessage("Hello", "SignIn?", false, true);
-    EXPECT_EQ(TextAt("BrelvoxShell/Banner/Sub"), "Inicia sesión para guardar tus insignias");
+    EXPECT_EQ(TextAt("BrelvoxShell/Top/Banner/Sub"), "Inicia sesión para guardar tus insignias");
 }
 
 TEST_F(WidgetsTest, ABannerShownWithAutoHideHidesItselfEvenAfterAnotherMessage) {

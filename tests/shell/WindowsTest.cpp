@@ -23,7 +23,7 @@ class WindowsTest : public ShellTest {
     bool Dark() { return shell().overlayFade->darkened(); }
     UI::BXBadgePopup& badgePopup() { return *shell().badgePopup; }
     bool BadgeShowing() { return Showing(badgePopup().popupPanel); }
-    std::string BadgeTitle() { return TextAt("BrelvoxShell/BadgePopup/BadgeTitle"); }
+    std::string BadgeTitle() { return TextAt("BrelvoxShell/Windows/BadgePopup/BadgeTitle"); }
     void SignIn() {
         SignInByForm();
         Wait(1.0);
@@ -55,7 +55,7 @@ TEST_F(WindowsTest, ThePromptsSignInButtonOpensTheFormWithTheOverlayStillDark) {
     EXPECT_FALSE(Showing(shell().gameLockedWarningPopup));
     EXPECT_TRUE(Showing(shell().signInPanel));
     EXPECT_TRUE(Dark());
-    EXPECT_EQ(TextAt("BrelvoxShell/Banner/Main"), "Hello!");
+    EXPECT_EQ(TextAt("BrelvoxShell/Top/Banner/Main"), "Hello!");
 }
 
 TEST_F(WindowsTest, BadgesEarnedTogetherAreShownOneAfterAnotherWithContinue) {
@@ -100,8 +100,8 @@ TEST_F(WindowsTest, ABadgeShownInSpanishUsesItsSpanishTexts) {
     SignInByForm();
     Wait(1.0);
     EXPECT_EQ(BadgeTitle(), "Issue Spotter es");
-    EXPECT_EQ(TextAt("BrelvoxShell/BadgePopup/Description"), "Issue Spotter desc es");
-    EXPECT_EQ(TextAt("BrelvoxShell/BadgePopup/Title"), "¡Insignia conseguida!");
+    EXPECT_EQ(TextAt("BrelvoxShell/Windows/BadgePopup/Description"), "Issue Spotter desc es");
+    EXPECT_EQ(TextAt("BrelvoxShell/Windows/BadgePopup/Title"), "¡Insignia conseguida!");
 }
 
 TEST_F(WindowsTest, TheOfflineBronzeBadgeLeadsASignedOutPlayerToTheSignInPrompt) {
@@ -126,7 +126,7 @@ TEST_F(WindowsTest, TheCertificateEmailNamesThePlayersAddressAndTellsHowItWent) 
     SignIn();
     shell().ShowEmailCertificateChickenbox();
     EXPECT_TRUE(shell().windowFade->darkened());
-    EXPECT_EQ(TextAt("BrelvoxShell/CertificateBox/Message"),
+    EXPECT_EQ(TextAt("BrelvoxShell/Boxes/CertificateBox/Message"),
               "We will send your training certificate to ann@example.com.");
     shell().SendEmailCertificateButton_OnClick();
     EXPECT_FALSE(Showing(shell().emailCertificateChickenbox));
@@ -136,7 +136,7 @@ TEST_F(WindowsTest, TheCertificateEmailNamesThePlayersAddressAndTellsHowItWent) 
     EXPECT_TRUE(Showing(shell().emailCertificateNotification));
     EXPECT_TRUE(shell().emailSuccessObject->activeSelf());
     EXPECT_FALSE(shell().emailFailObject->activeSelf());
-    EXPECT_EQ(TextAt("BrelvoxShell/CertificateNotice/Sent/Message"),
+    EXPECT_EQ(TextAt("BrelvoxShell/Boxes/CertificateNotice/Sent/Message"),
               "Your certificate is on its way to ann@example.com.");
 
     shell().HideWindows();

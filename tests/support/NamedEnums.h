@@ -7,9 +7,9 @@
 
 namespace testing_support {
 
-// An enum declared in a namespace and one declared in a class, both naming their types; `Windy` has
-// no name.
-enum class Weather { Sunny = 0, Rainy = 1, Windy = 2 };
+// An enum declared in a namespace and one declared in a class, both naming their types. A value
+// outside the enum (static_cast<Weather>(2)) has no name.
+enum class Weather { Sunny = 0, Rainy = 1 };
 
 struct Forecast {
     enum class Outlook { Better = 0, Worse = 1 };

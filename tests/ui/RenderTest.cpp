@@ -1,11 +1,13 @@
 #include "platform/assets/Texture.h"
 #include "platform/mesh/MeshFilter.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FontData.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullGraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlGraphicsDevice.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldDrawContext.h"
 #include "platform/toolkit/ToolkitPanel.h"
 #include "platform/toolkit/ToolkitSprite.h"
 #include "platform/ui/RawImage.h"
@@ -225,6 +227,92 @@ TEST_F(Render, AMeshShowsItsMaterialsTexture) {
     ASSERT_TRUE(frame);
     EXPECT_TRUE(Near(Pixel(*frame, 160, 90), {1.f, 0.f, 0.f, 1.f}));
     EXPECT_FALSE(Near(Pixel(*frame, 20, 20), {1.f, 0.f, 0.f, 1.f}));
+}
+
+// A kind of renderer the engine does not know: a square a unit wide of its colour, upright. The world
+// pass reaches it through Renderer::Draw alone.
+class Marker final : public Renderer {
+  public:
+    Color color = Color::white();
+
+    void Draw(const WorldDrawContext& context) const override {
+        const Matrix4x4 localToCamera = context.LocalToCamera(transform());
+        const Vector2 low = context.ToDevice(localToCamera, {-0.5f, 0.5f, 0.f});
+        const Vector2 high = context.ToDevice(localToCamera, {0.5f, -0.5f, 0.f});
+        context.device().FillRect({low.x, low.y, high.x - low.x, high.y - low.y}, color);
+    }
+};
+
+TEST_F(Render, ANewKindOfRendererIsDrawnByTheCameraInItsSortingOrder) {
+    SceneObject& cam = test->scenes().CreateObject("Camera");
+    auto& camera = cam.AddComponent<Camera>();
+    camera.orthographicSize = 0.9f;  // 100 px a unit
+    camera.backgroundColor = Color::black();
+    cam.transform().SetPosition({0.f, 0.f, -10.f});
+    const auto addMarker = [this](const std::string& name, float x, float z, int sortingOrder, Color color) {
+        SceneObject& object = test->scenes().CreateObject(name);
+        object.transform().SetPosition({x, 0.f, z});
+        auto& marker = object.AddComponent<Marker>();
+        marker.sortingOrder = sortingOrder;
+        marker.color = color;
+    };
+    addMarker("Far", 0.f, 1.f, 1, {1.f, 0.f, 0.f, 1.f});  // the higher order covers the nearer one
+    addMarker("Near", 0.3f, 0.f, 0, {0.f, 1.f, 0.f, 1.f});
+    addMarker("Behind", 0.f, -20.f, 2, {0.f, 0.f, 1.f, 1.f});  // behind the camera: not drawn
+
+    const auto frame = Frame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Near(Pixel(*frame, 120, 90), {1.f, 0.f, 0.f, 1.f}));
+    EXPECT_TRUE(Near(Pixel(*frame, 200, 90), {1.f, 0.f, 0.f, 1.f}));  // where both are
+    EXPECT_TRUE(Near(Pixel(*frame, 230, 90), {0.f, 1.f, 0.f, 1.f}));
+    EXPECT_TRUE(Near(Pixel(*frame, 100, 90), {0.f, 0.f, 0.f, 1.f}));
+}
+
+// How many pixels of an offscreen device's last frame are not black.
+int LitPixels(SdlGraphicsDevice& device) {
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("text-test-" + std::to_string(::getpid()) + ".png");
+    EXPECT_TRUE(device.SaveScreenshot(shot));
+    const auto frame = Texture::Decode("shot", ReadFile(shot));
+    std::filesystem::remove(shot);
+    if (!frame) return -1;
+    int lit = 0;
+    const auto& pixels = (*frame)->pixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        lit += pixels[i] + pixels[i + 1] + pixels[i + 2] > 0 ? 1 : 0;
+    return lit;
+}
+
+TEST(SdlDevice, AHandleToADroppedTextIsRefusedEvenWhenItsSlotHoldsAnotherText) {
+    auto made = SdlGraphicsDevice::CreateOffscreen(80, 40);
+    ASSERT_TRUE(made) << made.error().message();
+    SdlGraphicsDevice& device = **made;
+    TextRequest request;
+    request.font = std::make_shared<FontData>(
+        "Fonts/DejaVuSans", ReadFile(std::filesystem::path(BRELVOX_ASSETS_DIR) / "Fonts/DejaVuSans.ttf"));
+    request.pixelSize = 24;
+    request.text = "Old";
+    const Vector2 corners[4] = {{0.f, 0.f}, {60.f, 0.f}, {60.f, 30.f}, {0.f, 30.f}};
+
+    device.BeginFrame(Color::black());
+    const TextImage old = device.PrepareText(request);
+    ASSERT_NE(old.handle, 0u);
+    device.EndFrame();
+    // Texts not asked for in a couple of seconds of frames are dropped.
+    for (int frame = 0; frame < 240; ++frame) {
+        device.BeginFrame(Color::black());
+        device.EndFrame();
+    }
+    request.text = "New";
+    device.BeginFrame(Color::black());
+    const TextImage fresh = device.PrepareText(request);
+    ASSERT_NE(fresh.handle, 0u);
+    EXPECT_NE(fresh.handle, old.handle);
+    device.DrawText(old, corners, 1.f);
+    EXPECT_EQ(LitPixels(device), 0);
+    device.DrawText(fresh, corners, 1.f);
+    EXPECT_GT(LitPixels(device), 0);
+    device.EndFrame();
 }
 
 TEST(NullDevice, DrawsNothingAndSaysSoWhenAskedForAScreenshot) {

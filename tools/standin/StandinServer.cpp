@@ -230,9 +230,10 @@ struct StandinServer::Impl {
                 return;
             }
             const auto color = PngImage::ColorOf(name);
-            const std::string png = kind == "badges"              ? PngImage::Disc(64, color)
-                                    : name.rfind("tray-", 0) == 0 ? PngImage::Banner(128, 48, color)
-                                                                  : PngImage::Banner(256, 256, color);
+            // The sizes the shell shows them at: a tray's picture, and the ad window's large one.
+            const std::string png = kind == "badges"              ? PngImage::Medal(256, color)
+                                    : name.rfind("tray-", 0) == 0 ? PngImage::Poster(356, 146, color)
+                                                                  : PngImage::Poster(560, 260, color);
             response.set_content(png, "image/png");
         });
         AddStatementRoutes();

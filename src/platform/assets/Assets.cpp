@@ -131,6 +131,7 @@ std::shared_ptr<const Asset> Assets::LoadAny(std::type_index type, std::string_v
 }
 
 std::shared_ptr<const PendingLoad> Assets::StartAsync(std::type_index type, std::string_view path) {
+    mainThread_.Require();
     auto load = std::make_shared<PendingLoad>();
     if (!CheckPath(path)) {
         readyNextPoll_.push_back(load);
@@ -158,6 +159,7 @@ std::shared_ptr<const PendingLoad> Assets::StartAsync(std::type_index type, std:
 }
 
 void Assets::Poll() {
+    mainThread_.Require();
     for (const auto& load : readyNextPoll_)
         load->done = true;
     readyNextPoll_.clear();

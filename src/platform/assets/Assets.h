@@ -3,6 +3,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/ResourceRequest.h"
+#include "platform/runtime/MainThread.h"
 
 #include <functional>
 #include <map>
@@ -49,6 +50,7 @@ struct AssetLoader {
 // Resources by resource path, cached until unused. A path that would leave the asset root is refused
 // with an error and never opened. Loads run synchronously (Load) or on the executor (LoadAsync), whose
 // requests complete on the main thread in Poll, which the engine calls at the start of each frame.
+// Load may run on any thread; LoadAsync and Poll are main thread only (checked in debug builds).
 class Assets {
   public:
     Assets(std::unique_ptr<AssetSource> source, std::unique_ptr<AsyncExecutor> executor, Log& log,
@@ -120,6 +122,7 @@ class Assets {
 
     std::unique_ptr<AssetSource> source_;
     Log& log_;
+    MainThread mainThread_;
     const TypeRegistry& types_;
     Engine* engine_;
     std::map<std::type_index, AssetLoader> loaders_;

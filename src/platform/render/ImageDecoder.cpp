@@ -3,6 +3,7 @@
 #include "platform/assets/ImageHeader.h"
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/Texture.h"
+#include "platform/render/SdlResources.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,11 +17,6 @@ namespace platform {
 
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 // An SVG drawing, drawn at the size its header gives.
 Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view bytes,
                                            std::uint64_t maxPixels) {
@@ -29,12 +25,12 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
     TRY(Texture::CheckSize(header.width, header.height, maxPixels));
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(stream ? IMG_LoadSVG_RW(stream) : nullptr);
+    const SdlPtr<SDL_Surface> decoded(stream ? IMG_LoadSVG_RW(stream) : nullptr);
     if (stream) SDL_RWclose(stream);
     if (!decoded) return Error(IMG_GetError());
     TRY(Texture::CheckSize(static_cast<std::uint64_t>(decoded->w), static_cast<std::uint64_t>(decoded->h),
                            maxPixels));
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return Error(SDL_GetError());
     const int width = rgba->w;
     const int height = rgba->h;

@@ -65,93 +65,77 @@ bool AxisAligned(const Vector2 (&c)[4]) {
 }  // namespace
 
 Result<std::unique_ptr<SdlGraphicsDevice>> SdlGraphicsDevice::CreateOffscreen(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return Error(SDL_GetError());
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        Error failure(SDL_GetError());
-        SDL_FreeSurface(surface);
-        return failure;
-    }
-    return std::unique_ptr<SdlGraphicsDevice>(new SdlGraphicsDevice(renderer, surface, nullptr));
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!renderer) return Error(SDL_GetError());
+    return std::unique_ptr<SdlGraphicsDevice>(
+        new SdlGraphicsDevice(SdlSubsystem::Ttf(), std::move(surface), std::move(renderer), nullptr));
 }
 
 Result<std::unique_ptr<SdlGraphicsDevice>> SdlGraphicsDevice::CreateForWindow(SDL_Window& window) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    SdlPtr<SDL_Renderer> renderer(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) return Error(SDL_GetError());
-    return std::unique_ptr<SdlGraphicsDevice>(new SdlGraphicsDevice(renderer, nullptr, &window));
+    return std::unique_ptr<SdlGraphicsDevice>(
+        new SdlGraphicsDevice(SdlSubsystem::Ttf(), nullptr, std::move(renderer), &window));
 }
 
-SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
-    : renderer_(renderer), surface_(surface), window_(window) {
-    TTF_Init();
+SdlGraphicsDevice::SdlGraphicsDevice(SdlSubsystem ttf, SdlPtr<SDL_Surface> surface,
+                                     SdlPtr<SDL_Renderer> renderer, SDL_Window* window)
+    : ttf_(std::move(ttf)), surface_(std::move(surface)), renderer_(std::move(renderer)), window_(window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-SdlGraphicsDevice::~SdlGraphicsDevice() {
-    for (auto& [key, upload] : uploads_)
-        SDL_DestroyTexture(upload.texture);
-    for (auto& [key, text] : texts_)
-        SDL_DestroyTexture(text.texture);
-    for (auto& [key, ready] : prepared_) {
-        if (ready.texture) SDL_DestroyTexture(ready.texture);
-    }
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font.font);
-    SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    TTF_Quit();
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
 int SdlGraphicsDevice::width() const {
     int w = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, nullptr);
+    SDL_GetRendererOutputSize(renderer_.get(), &w, nullptr);
     return w;
 }
 
 int SdlGraphicsDevice::height() const {
     int h = 0;
-    SDL_GetRendererOutputSize(renderer_, nullptr, &h);
+    SDL_GetRendererOutputSize(renderer_.get(), nullptr, &h);
     return h;
 }
 
 void SdlGraphicsDevice::BeginFrame(const Color& clear) {
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
     const SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_.get());
 }
 
 void SdlGraphicsDevice::SetClip(const std::optional<Rect>& clip) {
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
         return;
     }
     const int x = static_cast<int>(std::floor(clip->x));
     const int y = static_cast<int>(std::floor(clip->y));
     const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::ceil(clip->x + clip->width)) - x),
                         std::max(0, static_cast<int>(std::ceil(clip->y + clip->height)) - y)};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
 void SdlGraphicsDevice::FillRect(const Rect& rect, const Color& color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     // An opaque fill needs no blending, which the software renderer does pixel by pixel.
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
     const SDL_FRect r = ToSdl(rect);
-    SDL_RenderFillRectF(renderer_, &r);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRectF(renderer_.get(), &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlGraphicsDevice::TextureFor(const AssetPtr<Texture>& texture) {
     const Upload* upload = UploadFor(texture);
-    return upload ? upload->texture : nullptr;
+    return upload ? upload->texture.get() : nullptr;
 }
 
 const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Texture>& texture) {
@@ -159,7 +143,6 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
     auto found = uploads_.find(texture.get());
     if (found != uploads_.end()) {
         if (found->second.source.lock() == texture) return &found->second;
-        SDL_DestroyTexture(found->second.texture);
         uploads_.erase(found);
     }
     // In the drawing surface's own format, so that copies need no conversion pixel by pixel.
@@ -167,17 +150,18 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
     std::vector<std::uint8_t> converted(texture->pixels().size());
     SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->pixels().data(),
                       pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
-    SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              texture->width(), texture->height());
+    SdlPtr<SDL_Texture> uploaded(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_STATIC, texture->width(),
+                                                   texture->height()));
     if (!uploaded) return nullptr;
-    SDL_UpdateTexture(uploaded, nullptr, converted.data(), pitch);
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(uploaded.get(), nullptr, converted.data(), pitch);
+    SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
     bool opaque = true;
     const std::vector<std::uint8_t>& pixels = texture->pixels();
     for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4)
         opaque = pixels[alpha] == 255;
     Upload& upload = uploads_[texture.get()];
-    upload = {texture, uploaded, opaque};
+    upload = {texture, std::move(uploaded), opaque};
     return &upload;
 }
 
@@ -192,32 +176,29 @@ const SdlGraphicsDevice::Prepared* SdlGraphicsDevice::PreparedFor(const AssetPtr
     Prepared& entry = prepared_[key];
     const bool fresh = entry.source.lock() == texture;
     const bool askedLastFrame = fresh && entry.lastFrame + 1 == frame_;
-    if (!fresh) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-        entry = Prepared{texture, nullptr, 0, upload.opaque};
-    }
+    if (!fresh) entry = Prepared{texture, nullptr, 0, upload.opaque};
     if (entry.texture || !askedLastFrame) {
         entry.lastFrame = frame_;
         return entry.texture ? &entry : nullptr;
     }
-    SDL_Texture* uploaded = upload.texture;
+    SDL_Texture* uploaded = upload.texture.get();
     // Asked for in two frames running: worth keeping ready.
     entry.lastFrame = frame_;
-    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      key.toWidth, key.toHeight);
+    entry.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          key.toWidth, key.toHeight));
     if (!entry.texture) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, entry.texture);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+    SDL_SetRenderTarget(renderer_.get(), entry.texture.get());
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
     SDL_SetTextureColorMod(uploaded, static_cast<Uint8>(key.tint >> 16), static_cast<Uint8>(key.tint >> 8),
                            static_cast<Uint8>(key.tint));
     SDL_SetTextureAlphaMod(uploaded, 255);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_NONE);
     const SDL_Rect from{key.x, key.y, key.width, key.height};
-    SDL_RenderCopy(renderer_, uploaded, &from, nullptr);
+    SDL_RenderCopy(renderer_.get(), uploaded, &from, nullptr);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetRenderTarget(renderer_.get(), previous);
     return &entry;
 }
 
@@ -228,7 +209,7 @@ void SdlGraphicsDevice::DrawImage(const AssetPtr<Texture>& texture, const Rect& 
         FillRect(destination, color);
         return;
     }
-    SDL_Texture* uploaded = upload->texture;
+    SDL_Texture* uploaded = upload->texture.get();
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
@@ -248,13 +229,13 @@ void SdlGraphicsDevice::DrawImage(const AssetPtr<Texture>& texture, const Rect& 
             toHeight,
             (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b};
         if (const Prepared* prepared = PreparedFor(texture, *upload, key)) {
-            SDL_Texture* ready = prepared->texture;
+            SDL_Texture* ready = prepared->texture.get();
             SDL_SetTextureAlphaMod(ready, c.a);
             SDL_SetTextureBlendMode(
                 ready, prepared->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             const SDL_Rect to{static_cast<int>(std::lround(destination.x)),
                               static_cast<int>(std::lround(destination.y)), toWidth, toHeight};
-            SDL_RenderCopy(renderer_, ready, nullptr, &to);
+            SDL_RenderCopy(renderer_.get(), ready, nullptr, &to);
             return;
         }
     }
@@ -262,7 +243,7 @@ void SdlGraphicsDevice::DrawImage(const AssetPtr<Texture>& texture, const Rect& 
     SDL_SetTextureBlendMode(uploaded,
                             upload->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect to = ToSdl(destination);
-    SDL_RenderCopyF(renderer_, uploaded, &from, &to);
+    SDL_RenderCopyF(renderer_.get(), uploaded, &from, &to);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
 }
 
@@ -275,38 +256,39 @@ void SdlGraphicsDevice::DrawTriangles(const AssetPtr<Texture>& texture,
     converted.reserve(vertices.size());
     for (const DeviceVertex& v : vertices)
         converted.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-    SDL_RenderGeometry(renderer_, uploaded, converted.data(), static_cast<int>(converted.size()),
+    SDL_RenderGeometry(renderer_.get(), uploaded, converted.data(), static_cast<int>(converted.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlGraphicsDevice::DrawLines(std::span<const Vector2> points, const Color& color) {
     if (points.size() < 2) return;
     const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     const std::vector<SDL_FPoint> converted = ToSdl(points);
-    SDL_RenderDrawLinesF(renderer_, converted.data(), static_cast<int>(converted.size()));
+    SDL_RenderDrawLinesF(renderer_.get(), converted.data(), static_cast<int>(converted.size()));
 }
 
 void SdlGraphicsDevice::DrawPoints(std::span<const Vector2> points, const Color& color) {
     if (points.empty()) return;
     const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     const std::vector<SDL_FPoint> converted = ToSdl(points);
-    SDL_RenderDrawPointsF(renderer_, converted.data(), static_cast<int>(converted.size()));
+    SDL_RenderDrawPointsF(renderer_.get(), converted.data(), static_cast<int>(converted.size()));
 }
 
 _TTF_Font* SdlGraphicsDevice::FontFor(const TextRequest& request) {
     if (!request.font) return nullptr;
     const FontKey key{request.font.get(), request.pixelSize, static_cast<int>(request.style)};
     auto found = fonts_.find(key);
-    if (found != fonts_.end()) return found->second.font;
+    if (found != fonts_.end()) return found->second.font.get();
     const std::string& bytes = request.font->bytes();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, request.pixelSize) : nullptr;
+    SdlPtr<TTF_Font> font(stream ? TTF_OpenFontRW(stream, 1, request.pixelSize) : nullptr);
     if (!font) return nullptr;
-    TTF_SetFontStyle(font, TtfStyle(request.style));
-    fonts_[key] = {request.font, font};
-    return font;
+    TTF_SetFontStyle(font.get(), TtfStyle(request.style));
+    TTF_Font* opened = font.get();
+    fonts_[key] = {request.font, std::move(font)};
+    return opened;
 }
 
 TextImage SdlGraphicsDevice::PrepareText(const TextRequest& request) {
@@ -317,38 +299,74 @@ TextImage SdlGraphicsDevice::PrepareText(const TextRequest& request) {
            '|' + std::to_string(request.wrapWidth) + '|' + std::to_string(request.lineAlignment) + '|' +
            std::to_string((ink.r << 16) | (ink.g << 8) | ink.b) + '|';
     key.append(request.text);
-    auto found = texts_.find(key);
-    if (found == texts_.end()) {
+    auto found = textsByKey_.find(key);
+    if (found == textsByKey_.end()) {
         TTF_Font* font = FontFor(request);
         if (!font) return {};
         TTF_SetFontWrappedAlign(font, request.lineAlignment == 1   ? TTF_WRAPPED_ALIGN_CENTER
                                       : request.lineAlignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                                    : TTF_WRAPPED_ALIGN_LEFT);
         const std::string text(request.text);
-        SDL_Surface* rendered =
+        const SdlPtr<SDL_Surface> rendered(
             TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255},
-                                           static_cast<Uint32>(std::max(0, request.wrapWidth)));
+                                           static_cast<Uint32>(std::max(0, request.wrapWidth))));
         if (!rendered) return {};
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, rendered);
-        TextEntry entry{texture, rendered->w, rendered->h, frame_};
-        SDL_FreeSurface(rendered);
+        SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), rendered.get()));
         if (!texture) return {};
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        found = texts_.emplace(std::move(key), entry).first;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        const std::uint32_t index = AddText(key, std::move(texture), rendered->w, rendered->h);
+        found = textsByKey_.emplace(std::move(key), index).first;
     }
-    found->second.lastFrame = frame_;
-    return {found->second.width, found->second.height, reinterpret_cast<std::uint64_t>(&found->second)};
+    TextSlot& slot = texts_[found->second];
+    slot.lastFrame = frame_;
+    return {slot.width, slot.height,
+            (static_cast<std::uint64_t>(slot.generation) << 32) | (found->second + 1)};
+}
+
+std::uint32_t SdlGraphicsDevice::AddText(std::string key, SdlPtr<SDL_Texture> texture, int width,
+                                         int height) {
+    std::uint32_t index;
+    if (!freeTexts_.empty()) {
+        index = freeTexts_.back();
+        freeTexts_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(texts_.size());
+        texts_.emplace_back();
+    }
+    TextSlot& slot = texts_[index];
+    slot.texture = std::move(texture);
+    slot.width = width;
+    slot.height = height;
+    slot.lastFrame = frame_;
+    slot.key = std::move(key);
+    return index;
+}
+
+const SdlGraphicsDevice::TextSlot* SdlGraphicsDevice::SlotOf(std::uint64_t handle) const {
+    const std::uint64_t index = (handle & 0xffffffffu) - 1;
+    const auto generation = static_cast<std::uint32_t>(handle >> 32);
+    if (index >= texts_.size()) return nullptr;
+    const TextSlot& slot = texts_[index];
+    return slot.texture && slot.generation == generation ? &slot : nullptr;
+}
+
+void SdlGraphicsDevice::DropText(std::uint32_t index) {
+    TextSlot& slot = texts_[index];
+    textsByKey_.erase(slot.key);
+    slot = TextSlot{nullptr, 0, 0, 0, slot.generation + 1, {}};
+    freeTexts_.push_back(index);
 }
 
 void SdlGraphicsDevice::DrawText(const TextImage& image, const Vector2 (&corners)[4], float alpha) {
-    if (!image.handle) return;
-    SDL_Texture* texture = reinterpret_cast<const TextEntry*>(image.handle)->texture;
+    const TextSlot* slot = SlotOf(image.handle);
+    if (!slot) return;
+    SDL_Texture* texture = slot->texture.get();
     const Color color{1.f, 1.f, 1.f, alpha};
     if (AxisAligned(corners)) {
         Tint(texture, color);
         const SDL_FRect to{corners[0].x, corners[0].y, corners[1].x - corners[0].x,
                            corners[3].y - corners[0].y};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+        SDL_RenderCopyF(renderer_.get(), texture, nullptr, &to);
         return;
     }
     Tint(texture, Color::white());
@@ -358,58 +376,37 @@ void SdlGraphicsDevice::DrawText(const TextImage& image, const Vector2 (&corners
                                     {{corners[2].x, corners[2].y}, c, {1.f, 1.f}},
                                     {{corners[3].x, corners[3].y}, c, {0.f, 1.f}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+    SDL_RenderGeometry(renderer_.get(), texture, vertices, 4, indices, 6);
 }
 
 void SdlGraphicsDevice::DropUnused() {
-    for (auto it = prepared_.begin(); it != prepared_.end();) {
-        if (it->second.source.expired() || frame_ - it->second.lastFrame > kTextFramesKept) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = prepared_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = uploads_.begin(); it != uploads_.end();) {
-        if (it->second.source.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            it = uploads_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastFrame > kTextFramesKept) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
+    std::erase_if(prepared_, [this](const auto& entry) {
+        return entry.second.source.expired() || frame_ - entry.second.lastFrame > kTextFramesKept;
+    });
+    std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+    for (std::uint32_t i = 0; i < texts_.size(); ++i) {
+        if (texts_[i].texture && frame_ - texts_[i].lastFrame > kTextFramesKept) DropText(i);
     }
 }
 
 void SdlGraphicsDevice::EndFrame() {
     if (frame_ % 60 == 0) DropUnused();
-    if (window_) SDL_RenderPresent(renderer_);
+    if (window_) SDL_RenderPresent(renderer_.get());
 }
 
 Result<void> SdlGraphicsDevice::SaveScreenshot(const std::filesystem::path& file) {
-    SDL_Surface* image = surface_;
-    SDL_Surface* copy = nullptr;
+    SDL_Surface* image = surface_.get();
+    SdlPtr<SDL_Surface> copy;
     if (!image) {
-        copy = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!copy || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels,
+        copy.reset(SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!copy || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels,
                                           copy->pitch) != 0) {
-            Error failure(SDL_GetError());
-            if (copy) SDL_FreeSurface(copy);
-            return failure;
+            return Error(SDL_GetError());
         }
-        image = copy;
+        image = copy.get();
     }
-    Result<void> saved;
-    if (IMG_SavePNG(image, file.string().c_str()) != 0) saved = Error(IMG_GetError());
-    if (copy) SDL_FreeSurface(copy);
-    return saved;
+    if (IMG_SavePNG(image, file.string().c_str()) != 0) return Error(IMG_GetError());
+    return {};
 }
 
 }  // namespace platform

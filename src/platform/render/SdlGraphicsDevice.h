@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/SdlResources.h"
 
 #include <cstdint>
 #include <map>
@@ -8,25 +9,20 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Window;
-struct _TTF_Font;
+#include <vector>
 
 namespace platform {
 
 // Draws through SDL2's renderer: into a window's renderer, or with the software renderer into an image
 // in memory (for machines without a display: every frame is still drawn, so screenshots work). Text
-// comes from SDL2_ttf; textures and texts are uploaded once and kept while they are in use.
+// comes from SDL2_ttf; textures and texts are uploaded once and kept while they are in use. A text's
+// handle is its slot and the slot's generation: once the text was dropped, its handle is refused.
 class SdlGraphicsDevice final : public GraphicsDevice {
   public:
     // An offscreen image of the given size; fails when SDL refuses.
     static Result<std::unique_ptr<SdlGraphicsDevice>> CreateOffscreen(int width, int height);
     // The renderer of a window the caller keeps alive longer than the device.
     static Result<std::unique_ptr<SdlGraphicsDevice>> CreateForWindow(SDL_Window& window);
-    ~SdlGraphicsDevice() override;
     SdlGraphicsDevice(const SdlGraphicsDevice&) = delete;
     SdlGraphicsDevice& operator=(const SdlGraphicsDevice&) = delete;
 
@@ -50,15 +46,18 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   private:
     struct Upload {
         std::weak_ptr<const Texture> source;
-        SDL_Texture* texture = nullptr;
+        SdlPtr<SDL_Texture> texture;
         // No pixel is see-through: drawn at full opacity it is copied, not blended.
         bool opaque = false;
     };
-    struct TextEntry {
-        SDL_Texture* texture = nullptr;
+    // A laid-out text; a slot without a texture is free.
+    struct TextSlot {
+        SdlPtr<SDL_Texture> texture;
         int width = 0;
         int height = 0;
         std::uint64_t lastFrame = 0;
+        std::uint32_t generation = 1;
+        std::string key;
     };
     // A part of a texture scaled to a size and tinted, ready to be copied pixel for pixel: the software
     // renderer scales and tints far more slowly than it copies.
@@ -71,29 +70,39 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     };
     struct Prepared {
         std::weak_ptr<const Texture> source;
-        SDL_Texture* texture = nullptr;  // none until it was asked for in two frames running
+        SdlPtr<SDL_Texture> texture;  // none until it was asked for in two frames running
         std::uint64_t lastFrame = 0;
         bool opaque = false;
     };
     struct OpenFont {
         AssetPtr<FontData> data;
-        _TTF_Font* font = nullptr;
+        SdlPtr<_TTF_Font> font;
     };
     using FontKey = std::tuple<const FontData*, int, int>;
 
-    SdlGraphicsDevice(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
+    SdlGraphicsDevice(SdlSubsystem ttf, SdlPtr<SDL_Surface> surface, SdlPtr<SDL_Renderer> renderer,
+                      SDL_Window* window);
     const Upload* UploadFor(const AssetPtr<Texture>& texture);
     SDL_Texture* TextureFor(const AssetPtr<Texture>& texture);
     const Prepared* PreparedFor(const AssetPtr<Texture>& texture, const Upload& upload,
                                 const PreparedKey& key);
     _TTF_Font* FontFor(const TextRequest& request);
+    std::uint32_t AddText(std::string key, SdlPtr<SDL_Texture> texture, int width, int height);
+    // The slot a handle names, or none for a handle of a text that was dropped since.
+    const TextSlot* SlotOf(std::uint64_t handle) const;
+    void DropText(std::uint32_t index);
     void DropUnused();
 
-    SDL_Renderer* renderer_;
-    SDL_Surface* surface_;  // the offscreen image, or none in a window
+    // Declared in the order they are needed, so that they go in the reverse one: everything made with
+    // the renderer before it, the renderer before the image it draws into, the fonts before SDL2_ttf.
+    SdlSubsystem ttf_;
+    SdlPtr<SDL_Surface> surface_;  // the offscreen image, or none in a window
+    SdlPtr<SDL_Renderer> renderer_;
     SDL_Window* window_;
     std::unordered_map<const Texture*, Upload> uploads_;
-    std::unordered_map<std::string, TextEntry> texts_;
+    std::vector<TextSlot> texts_;
+    std::vector<std::uint32_t> freeTexts_;
+    std::unordered_map<std::string, std::uint32_t> textsByKey_;
     std::map<PreparedKey, Prepared> prepared_;
     std::map<FontKey, OpenFont> fonts_;
     std::uint64_t frame_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/SdlResources.h"
 #include "platform/runtime/Result.h"
 
 #include <memory>
@@ -14,15 +15,18 @@ class SdlWindow {
   public:
     // Fails when there is no display to open it on.
     static Result<std::unique_ptr<SdlWindow>> Open(const std::string& title, int width, int height);
-    ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window& window() { return *window_; }
 
   private:
-    explicit SdlWindow(SDL_Window* window) : window_(window) {}
-    SDL_Window* window_;
+    SdlWindow(SdlSubsystem video, SdlPtr<SDL_Window> window)
+        : video_(std::move(video)), window_(std::move(window)) {}
+
+    // Declared first, so that the window goes before the video it needs.
+    SdlSubsystem video_;
+    SdlPtr<SDL_Window> window_;
 };
 
 }  // namespace platform

@@ -71,6 +71,7 @@ void Engine::WaitForFrame() {
 }
 
 void Engine::Step() {
+    mainThread_.Require();
     WaitForFrame();
     time_.BeginFrame(clock_->NextFrameDuration());
     routines_->BeginFrame();

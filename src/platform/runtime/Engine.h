@@ -5,6 +5,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/IdleWaiter.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/MainThread.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/ServiceRegistry.h"
 #include "platform/runtime/Time.h"
@@ -86,6 +87,8 @@ class Engine {
     // Where the engine sleeps until a frame is due (the network transport sets itself); a plain sleep
     // without one. The waiter must outlive every frame run while it is set; none resets to the sleep.
     void SetIdleWaiter(IdleWaiter* waiter) { idleWaiter_ = waiter; }
+    // The thread the engine was made on, the only one its frames, scenes and routines run on.
+    const MainThread& mainThread() const { return mainThread_; }
 
     // The service of type T added at start-up.
     template <class T>
@@ -104,6 +107,7 @@ class Engine {
 
     template <class T>
     T& AddSystem(std::unique_ptr<T> system) {
+        mainThread_.Require();
         T& added = *system;
         systems_.push_back(std::move(system));
         return added;
@@ -124,6 +128,7 @@ class Engine {
     void RunFixedSteps();
     void DestroyStatics();
 
+    MainThread mainThread_;
     std::unique_ptr<Log> log_;
     Time time_;
     Random random_;
@@ -145,6 +150,7 @@ class Engine {
 
 template <class T, class... Args>
 T& Engine::AddService(Args&&... args) {
+    mainThread_.Require();
     if constexpr (std::is_constructible_v<T, Engine&, Args&&...>) {
         return services_.Add(std::make_unique<T>(*this, std::forward<Args>(args)...));
     } else {

@@ -41,6 +41,7 @@ std::uint32_t RoutineScheduler::Acquire() {
 }
 
 RoutineHandle RoutineScheduler::Start(RoutineOwner& owner, Routine routine, std::string name) {
+    mainThread_.Require();
     if (!routine.valid() || routine.done()) return {};
     const std::uint32_t index = Acquire();
     Entry& entry = entries_[index];
@@ -65,6 +66,7 @@ bool RoutineScheduler::IsRunning(const RoutineHandle& routine) const {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& routine) {
+    mainThread_.Require();
     if (!IsRunning(routine)) return;
     Entry& entry = entries_[routine.index_];
     if (entry.state == State::Running) {
@@ -76,12 +78,14 @@ void RoutineScheduler::Stop(const RoutineHandle& routine) {
 }
 
 void RoutineScheduler::StopAll(RoutineOwner& owner) {
+    mainThread_.Require();
     const std::vector<RoutineHandle> routines = owner.routines_;
     for (const RoutineHandle& routine : routines)
         Stop(routine);
 }
 
 void RoutineScheduler::StopByName(RoutineOwner& owner, std::string_view name) {
+    mainThread_.Require();
     const std::vector<RoutineHandle> routines = owner.routines_;
     for (const RoutineHandle& routine : routines) {
         if (IsRunning(routine) && entries_[routine.index_].name == name) Stop(routine);

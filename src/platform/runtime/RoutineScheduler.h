@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/MainThread.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/RoutineHandle.h"
 #include "platform/runtime/RoutineOwner.h"
@@ -91,6 +92,7 @@ class RoutineScheduler {
 
     const Time& time_;
     Log& log_;
+    MainThread mainThread_;
     std::deque<Entry> entries_;  // a deque keeps entries in place while routines start routines
     std::vector<std::uint32_t> free_;
     std::size_t running_ = 0;

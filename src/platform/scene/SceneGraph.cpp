@@ -51,6 +51,7 @@ void SceneGraph::JoinScene(SceneObject& object, Scene* scene) {
 }
 
 SceneObject& SceneGraph::AttachChild(std::unique_ptr<SceneObject> object, Transform& parent) {
+    mainThread_.Require();
     SceneObject& attached = *object;
     attached.transform_.LinkParent(&parent);
     parent.children_.Append(std::move(object));
@@ -60,6 +61,7 @@ SceneObject& SceneGraph::AttachChild(std::unique_ptr<SceneObject> object, Transf
 }
 
 SceneObject& SceneGraph::AttachRoot(std::unique_ptr<SceneObject> object, Scene& scene) {
+    mainThread_.Require();
     SceneObject& attached = *object;
     attached.transform_.LinkParent(nullptr);
     scene.roots_.Append(std::move(object));
@@ -69,6 +71,7 @@ SceneObject& SceneGraph::AttachRoot(std::unique_ptr<SceneObject> object, Scene& 
 }
 
 std::unique_ptr<SceneObject> SceneGraph::Detach(SceneObject& object) {
+    mainThread_.Require();
     SiblingList* list = object.transform_.siblingPlace().list();
     if (!list) [[unlikely]]
         FailPrecondition("only an attached object can be detached: '" + object.name() + "'");
@@ -78,10 +81,12 @@ std::unique_ptr<SceneObject> SceneGraph::Detach(SceneObject& object) {
 }
 
 void SceneGraph::MoveToSiblingIndex(SceneObject& object, int index) {
+    mainThread_.Require();
     if (SiblingList* list = object.transform_.siblingPlace().list()) list->Move(object, index);
 }
 
 void SceneGraph::Refresh(SceneObject& object) {
+    mainThread_.Require();
     const bool shouldBeActive = object.ShouldBeActiveInHierarchy();
     if (shouldBeActive == object.activeInHierarchy_) return;
     if (shouldBeActive) {
@@ -121,6 +126,7 @@ void SceneGraph::Deactivate(SceneObject& object) {
 
 Component& SceneGraph::AddComponent(SceneObject& object, std::unique_ptr<Component> component,
                                     std::uint8_t hooks, const ComponentType* type) {
+    mainThread_.Require();
     Component& added = *component;
     added.object_ = &object;
     added.hooks_ = hooks;
@@ -131,18 +137,21 @@ Component& SceneGraph::AddComponent(SceneObject& object, std::unique_ptr<Compone
 }
 
 void SceneGraph::Destroy(SceneObject& object) {
+    mainThread_.Require();
     if (object.pendingDestroy_ || !object.scene()) return;
     object.pendingDestroy_ = true;
     pendingDestroys_.push_back({Ref<SceneObject>(object), {}, &object});
 }
 
 void SceneGraph::Destroy(Component& component) {
+    mainThread_.Require();
     if (component.pendingDestroy_ || !component.sceneObject().scene()) return;
     component.pendingDestroy_ = true;
     pendingDestroys_.push_back({{}, Ref<Component>(component), &component});
 }
 
 void SceneGraph::ProcessDestroys() {
+    mainThread_.Require();
     // The batch's buffer is kept for the next frame: freeing a large block makes the allocator sweep
     // every small block freed before it, which costs more than all the destroys together.
     std::vector<PendingDestroy> batch;

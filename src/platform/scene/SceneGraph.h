@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/MainThread.h"
 #include "platform/scene/Ref.h"
 
 #include <cstdint>
@@ -23,7 +24,8 @@ class Transform;
 //
 // Attaching and detaching run no hook: an object attached where it is active in the hierarchy wakes
 // when Refresh is called, so that a whole tree can be placed before its first hook runs. Destroying is
-// deferred to the end of the frame; destroying N objects, roots or children, costs O(N).
+// deferred to the end of the frame; destroying N objects, roots or children, costs O(N). Main thread
+// only (checked in debug builds).
 class SceneGraph {
   public:
     explicit SceneGraph(Engine& engine) : engine_(engine) {}
@@ -84,6 +86,7 @@ class SceneGraph {
     static void JoinScene(SceneObject& object, Scene* scene);
 
     Engine& engine_;
+    MainThread mainThread_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<PendingDestroy> spareBatch_;
     // A deque keeps the lists in place while nested calls borrow more.

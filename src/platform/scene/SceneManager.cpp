@@ -114,10 +114,12 @@ void SceneManager::SurviveSceneChange(SceneObject& object) {
 }
 
 void SceneManager::LoadScene(std::string name, LoadSceneMode mode) {
+    engine_.mainThread().Require();
     pendingLoads_.push_back({std::move(name), mode});
 }
 
 void SceneManager::UnloadScene(std::string_view name) {
+    engine_.mainThread().Require();
     Scene* scene = FindScene(name);
     if (!scene) {
         engine_.log().Warning("Cannot unload scene '" + std::string(name) + "': it is not loaded");

@@ -1,0 +1,31 @@
+# Compiles one probe and checks the outcome: a file (SOURCE), or one that includes HEADER, with the
+# include roots ROOTS and the macros DEFINES (each separated by "|"). EXPECT "compiles" wants it to compile; EXPECT "fails" wants
+# it refused, with PATTERN among the compiler's errors (so that it fails for the reason it should).
+#   cmake -DCOMPILER=c++ -DROOTS="a|b" -DHEADER=platform/ui/UICanvas.h -DEXPECT=fails
+#         "-DPATTERN=platform/ui/UICanvas.h: No such file" -DWORK=dir -P CompileProbe.cmake
+file(MAKE_DIRECTORY "${WORK}")
+if(NOT SOURCE)
+    set(SOURCE "${WORK}/probe.cpp")
+    file(WRITE "${SOURCE}" "#include \"${HEADER}\"\n")
+endif()
+string(REPLACE "|" ";" roots "${ROOTS}")
+set(flags -std=c++20 -fsyntax-only)
+foreach(root IN LISTS roots)
+    list(APPEND flags "-I${root}")
+endforeach()
+string(REPLACE "|" ";" defines "${DEFINES}")
+foreach(define IN LISTS defines)
+    list(APPEND flags "-D${define}")
+endforeach()
+execute_process(COMMAND "${COMPILER}" ${flags} "${SOURCE}" RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+if(EXPECT STREQUAL "fails")
+    if(status EQUAL 0)
+        message(FATAL_ERROR "The probe ${SOURCE} compiled, and must not")
+    endif()
+    string(FIND "${errors}" "${PATTERN}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "The probe failed, but not with '${PATTERN}':\n${errors}")
+    endif()
+elseif(NOT status EQUAL 0)
+    message(FATAL_ERROR "The probe ${SOURCE} does not compile:\n${errors}")
+endif()

@@ -124,8 +124,9 @@ TEST(TextureTest, AnImageDeclaringMorePixelsThanAllowedIsRefusedUndecoded) {
               "not a PNG, JPEG or SVG image");
 }
 
-// The SVG decoder reads XML its own way: it ends a tag at the first ">" even inside a quoted value, and
-// takes " 2" for no width; finding no size, it gave nothing and leaked what it had read (found by
+// The SVG decoder reads XML its own way: it ends a tag at the first ">" even inside a quoted value,
+// takes " 2" for no width, the size of a drawing nested inside (or written in a CDATA section) for the
+// whole drawing's; finding no size, it gave nothing and leaked what it had read (found by
 // fuzzing; the inputs kept under fuzz/regressions/image show the leak in a sanitizer build). Such
 // drawings are written again for it, at the size their header gives.
 TEST(TextureTest, DrawingsTheSvgDecoderWouldMisreadAreDrawnAsWritten) {
@@ -143,6 +144,11 @@ TEST(TextureTest, DrawingsTheSvgDecoderWouldMisreadAreDrawnAsWritten) {
          svg + R"(width="0.02083in" height="2px" viewBox="0 0 2 2">)" + red + "</svg>", opaqueRed},
         {"a \">\" in an attribute of the drawing",
          svg + R"(data-note="a > b" width="2" height="2">)" + red + "</svg>", opaqueRed},
+        {"a drawing inside without a size",
+         svg + R"(width="2" height="2"><svg width="">)" + red + "</svg></svg>", opaqueRed},
+        {"a tag written in a CDATA section",
+         svg + R"(width="2" height="2"><desc><![CDATA[ a > <svg width=""/> ]]></desc>)" + red + "</svg>",
+         opaqueRed},
         {"a \">\" in an attribute of a shape",
          svg + R"(width="2" height="2"><g class="x>y">)" + red + "</g></svg>", opaqueRed},
     };

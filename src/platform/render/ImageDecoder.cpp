@@ -22,22 +22,34 @@ namespace platform {
 
 namespace {
 
+void RemoveClosingBrackets(pugi::xml_node node) {
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        std::string value = attribute.value();
+        if (value.find('>') == std::string::npos) continue;
+        value.erase(std::remove(value.begin(), value.end(), '>'), value.end());
+        attribute.set_value(value.c_str());
+    }
+}
+
 // The drawing written again for the SVG decoder, which reads XML its own way and keeps (leaks) what it
 // read whenever it finds no positive size in it: its width and height are given first, as the pixels
-// the header says, and no attribute value keeps a ">", at which the decoder would end the tag (none of
-// the values it draws with has one). None when the drawing is not well-formed XML.
+// the header says; no attribute value keeps a ">", at which the decoder would end the tag (none of the
+// values it draws with has one); a drawing nested inside keeps no size of its own, which the decoder
+// would take for the whole drawing's; and CDATA sections become plain text, as the decoder would read
+// the tags written in them. None when the drawing is not well-formed XML.
 std::optional<std::string> WrittenForDecoder(std::string_view bytes, const ImageHeader& header) {
     pugi::xml_document document;
     if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default & ~pugi::parse_doctype,
                               pugi::encoding_utf8)) {
         return std::nullopt;
     }
+    std::vector<pugi::xml_node> sections;
     for (pugi::xml_node node = document.first_child(); node;) {
-        for (pugi::xml_attribute attribute : node.attributes()) {
-            std::string value = attribute.value();
-            if (value.find('>') == std::string::npos) continue;
-            value.erase(std::remove(value.begin(), value.end(), '>'), value.end());
-            attribute.set_value(value.c_str());
+        if (node.type() == pugi::node_cdata) sections.push_back(node);
+        RemoveClosingBrackets(node);
+        if (node != document.document_element() && std::strcmp(node.name(), "svg") == 0) {
+            for (const char* size : {"width", "height", "viewBox", "preserveAspectRatio"})
+                node.remove_attribute(size);
         }
         // Depth first without recursion: the first child, else the next sibling of the nearest ancestor.
         if (node.first_child()) {
@@ -47,6 +59,10 @@ std::optional<std::string> WrittenForDecoder(std::string_view bytes, const Image
         while (node && !node.next_sibling())
             node = node.parent();
         if (node) node = node.next_sibling();
+    }
+    for (pugi::xml_node section : sections) {
+        section.parent().insert_child_before(pugi::node_pcdata, section).set_value(section.value());
+        section.parent().remove_child(section);
     }
     pugi::xml_node root = document.document_element();
     root.remove_attribute("width");

@@ -10,6 +10,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/system/SplashScreen.h"
 #include "platform/toolkit/TweenScale.h"
 #include "platform/touch/TouchInput.h"
 #include "platform/ui/TextLabel.h"
@@ -110,7 +111,9 @@ void AutoPlayer::OnFrameStart() {
 }
 
 void AutoPlayer::Play(GameManager& manager) {
-    Capture("start", Showing(manager.startPanel) && !manager.clickedStart, 1.0);
+    // The start screen as a player first sees it: once the splash over it has gone.
+    const bool splashShowing = engine_.Service<SplashScreen>().isShowing();
+    Capture("start", Showing(manager.startPanel) && !manager.clickedStart && !splashShowing, 1.0);
     Capture("phase-banner", Showing(manager.phaseUpPanel), 0.7);
 
     if (Showing(manager.endScorePanel)) {
@@ -135,7 +138,7 @@ void AutoPlayer::Play(GameManager& manager) {
 
     ScorePanelController* score = manager.scorePanelController.get();
     const bool panelShowing = score && score->tweenPanel() && score->tweenPanel()->isActive;
-    Capture("score-panel", panelShowing, 0.9);
+    Capture("score-panel", panelShowing, 1.1);
     if (After(panelShown_, panelShowing, kScorePanelSeconds) && movedOn_ < manager.currentMinigame) {
         if (const SceneObject* next = NextButtonOf(*score); next && Tap(*next))
             movedOn_ = manager.currentMinigame;

@@ -6,7 +6,7 @@
 namespace scenegen {
 
 Node EndScreen(SceneKit& kit) {
-    Node panel = Panel("EndScore", 980, 620);
+    Node panel = Panel("EndScore", kEndCardWidth, kEndCardHeight);
     panel.With(Component("EndPanelJazz", {{"letterScale", RefTo("/UI/EndScore/Win/Header", "TweenScale")},
                                           {"scoreScale", RefTo("/UI/EndScore/Win/Score", "TweenScale")},
                                           {"starScale", RefTo("/UI/EndScore/Win/Stars", "TweenScale")},
@@ -25,7 +25,7 @@ Node EndScreen(SceneKit& kit) {
 
     Node win("Win");
     win.With(RectFill());
-    Node winTitle = Header(kit.Say("winTitle"), 980, 620);
+    Node winTitle = Header(kit.Say("winTitle"), kEndCardWidth, kEndCardHeight);
     winTitle.Scaled(0, 0, 1).With(Grow(0.5f));
     win.Add(std::move(winTitle));
     win.Add(Text("ScoreLabel", 150, 150, 560, 50, kit.Say("score"), 30, kInk));
@@ -45,7 +45,7 @@ Node EndScreen(SceneKit& kit) {
 
     Node fail("Fail");
     fail.Inactive().With(RectFill());
-    fail.Add(Header(kit.Say("failTitle"), 980, 620));
+    fail.Add(Header(kit.Say("failTitle"), kEndCardWidth, kEndCardHeight));
     fail.Add(Text("ScoreLabel", 150, 150, 560, 50, kit.Say("score"), 30, kInk));
     fail.Add(Node("Score")
                  .At(150, 65)

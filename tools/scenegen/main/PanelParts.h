@@ -16,6 +16,11 @@ constexpr int kPanelOffset = 2200;
 // The menu's camera looks at its own part of the world, away from the minigames at the origin.
 constexpr float kMenuX = 100.f;
 
+// The end screen's card; the hint and the outro that follow it come in over it at its size, so that
+// nothing of it shows around them.
+constexpr float kEndCardWidth = 980.f;
+constexpr float kEndCardHeight = 620.f;
+
 // The scene's palette.
 constexpr const char* kNavy = "#1b2a4a";
 constexpr const char* kInk = "#24303f";

@@ -61,7 +61,9 @@ Node EndScreen(SceneKit& kit) {
     fail.Add(std::move(crosses));
     panel.Add(std::move(fail));
 
-    Node next = LabelButton("Next", kit.Sprite("button.primary"), 320, 96, kit.Say("continue"), 32, {});
+    // The ending adds its own listeners (hint or information panel) after this binding.
+    Node next = LabelButton("Next", kit.Sprite("button.primary"), 320, 96, kit.Say("continue"), 32,
+                            {GameCall("TapNextBtn")});
     next.At(150, -210).Scaled(0, 0, 1).With(Grow(0.4f));
     panel.Add(std::move(next));
     return panel;

@@ -29,7 +29,7 @@ namespace {
 constexpr int kBotFinger = 8;
 // How long the bot takes to read a screen before it taps on, and to read a score panel.
 constexpr double kReadSeconds = 0.8;
-constexpr double kScorePanelSeconds = 1.2;
+constexpr double kScorePanelSeconds = 1.8;
 // With nothing happening for this long (in game time), the run has stalled.
 constexpr double kStallSeconds = 120.0;
 
@@ -138,7 +138,8 @@ void AutoPlayer::Play(GameManager& manager) {
 
     ScorePanelController* score = manager.scorePanelController.get();
     const bool panelShowing = score && score->tweenPanel() && score->tweenPanel()->isActive;
-    Capture("score-panel", panelShowing, 1.1);
+    // Once a strike mark has flown to its slot.
+    Capture("score-panel", panelShowing, 1.6);
     if (After(panelShown_, panelShowing, kScorePanelSeconds) && movedOn_ < manager.currentMinigame) {
         if (const SceneObject* next = NextButtonOf(*score); next && Tap(*next))
             movedOn_ = manager.currentMinigame;

@@ -295,8 +295,11 @@ TEST_F(ShellScenarios, UnderFaultsNothingCrashesNothingLeaksAndTheShellRecovers)
     stopFaults.join();
 
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_TRUE(run.out.find("SC: 500") != std::string::npos || run.out.find("SC: -1") != std::string::npos)
-        << "no fault reached the client";
+    // Which faults a run meets is left to chance: a failed, timed-out or malformed answer, any one will do.
+    const bool faultReached = run.out.find("SC: 500") != std::string::npos ||
+                              run.out.find("SC: -1") != std::string::npos ||
+                              run.out.find("SC: 200 result: {\"code\": 10\n") != std::string::npos;
+    EXPECT_TRUE(faultReached) << "no fault reached the client";
     EXPECT_EQ(run.out.find(password), std::string::npos) << "the password reached the log";
     const std::regex token("[0-9a-f]{64}");
     EXPECT_FALSE(std::regex_search(run.out, token)) << "a token reached the log";

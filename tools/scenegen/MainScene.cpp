@@ -1,5 +1,6 @@
 #include "MainScene.h"
 
+#include "DebriefParts.h"
 #include "UiParts.h"
 
 #include <algorithm>
@@ -130,7 +131,9 @@ class MainSceneBuilder {
         ui.Add(IntroPanel());
         ui.Add(PausedPanel());
         ui.Add(ResultPanel());
+        ui.Add(DebriefPanelObject());
         roots.push_back(std::move(ui));
+        roots.push_back(RunRecorderObject(kGame));
         return Document(std::move(roots));
     }
 
@@ -437,6 +440,7 @@ class MainSceneBuilder {
         Node next = LabelButton("Next", sprites_["button.primary"], 320, 96, Say("continue"), 32, {});
         next.At(150, -210).Scaled(0, 0, 1).With(Grow(0.4f));
         panel.Add(std::move(next));
+        panel.Add(DebriefButton("/UI/Debrief", sprites_["button.secondary"]));
         return panel;
     }
 

@@ -9,11 +9,13 @@
 #include "motion/GamePanel.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/toolkit/TweenScale.h"
 #include "platform/touch/TouchInput.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIButton.h"
+#include "record/DebriefPanel.h"
 #include "score/ScorePanelController.h"
 
 #include <algorithm>
@@ -29,6 +31,7 @@ constexpr int kBotFinger = 8;
 // How long the bot takes to read a screen before it taps on, and to read a score panel.
 constexpr double kReadSeconds = 0.8;
 constexpr double kScorePanelSeconds = 1.2;
+constexpr double kDebriefSeconds = 1.5;
 // With nothing happening for this long (in game time), the run has stalled.
 constexpr double kStallSeconds = 120.0;
 
@@ -45,6 +48,16 @@ const SceneObject* NextButtonOf(const ScorePanelController& score) {
     for (UIButton* button : score.sceneObject().GetComponentsInChildren<UIButton>()) {
         for (const Callback& binding : button->onClick.bindings)
             if (binding.method == "TapNextBtn") return &button->sceneObject();
+    }
+    return nullptr;
+}
+
+// The first button below `root` that takes taps and is bound to `method`.
+const SceneObject* ButtonBoundTo(const SceneObject& root, std::string_view method) {
+    for (UIButton* button : root.GetComponentsInChildren<UIButton>()) {
+        if (!button->IsInteractable()) continue;
+        for (const Callback& binding : button->onClick.bindings)
+            if (binding.method == method) return &button->sceneObject();
     }
     return nullptr;
 }
@@ -209,12 +222,52 @@ void AutoPlayer::PlayEnding(GameManager& manager) {
     if (!endTapped_) {
         if (After(endShown_, Takes(manager.nextBtn), 1.8) &&
             (captured_.count("end-screen") || !renderer_ || options_.screenshots.empty())) {
+            if (VisitDebrief(manager)) return;
             endTapped_ = Tap(manager.nextBtn->sceneObject());
         }
         return;
     }
     Capture(manager.showingHintPanel ? "hint" : "outro", finalPanel, 0.8);
     if (After(finalShown_, finalPanel, 1.2)) Finish(manager);
+}
+
+bool AutoPlayer::VisitDebrief(GameManager& manager) {
+    DebriefPanel* debrief = engine_.scenes().FindObjectOfType<DebriefPanel>();
+    if (!debrief) debriefStep_ = DebriefStep::Done;
+    switch (debriefStep_) {
+        case DebriefStep::Open: {
+            const SceneObject* open =
+                manager.endScorePanel
+                    ? ButtonBoundTo(manager.endScorePanel->sceneObject(), "DebriefButton_OnTap")
+                    : nullptr;
+            if (!open) {
+                debriefStep_ = DebriefStep::Done;
+                return false;
+            }
+            if (Now() - lastTap_ > kReadSeconds && Tap(*open)) debriefStep_ = DebriefStep::Reading;
+            return true;
+        }
+        case DebriefStep::Reading: {
+            Capture("debrief", debrief->isShowing(), 0.9);
+            const bool read = captured_.count("debrief") || !renderer_ || options_.screenshots.empty();
+            if (!read || !After(debriefSince_, debrief->isShowing(), kDebriefSeconds)) return true;
+            engine_.log().Message("Autoplay: the debrief lists " + std::to_string(debrief->rows().size()) +
+                                  " minigames");
+            const SceneObject* close = ButtonBoundTo(debrief->sceneObject(), "CloseButton_OnTap");
+            if (close && Tap(*close)) {
+                debriefStep_ = DebriefStep::Closing;
+                debriefSince_ = -1.0;
+            }
+            return true;
+        }
+        case DebriefStep::Closing:
+            // The end screen takes taps again once the panel has slid out of the way.
+            if (After(debriefSince_, !debrief->isShowing(), kReadSeconds)) debriefStep_ = DebriefStep::Done;
+            return debriefStep_ != DebriefStep::Done;
+        case DebriefStep::Done:
+            return false;
+    }
+    return false;
 }
 
 void AutoPlayer::Finish(GameManager& manager) {

@@ -16,6 +16,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIButton.h"
 #include "record/DebriefPanel.h"
+#include "record/RunRecorder.h"
 #include "score/ScorePanelController.h"
 
 #include <algorithm>
@@ -103,7 +104,10 @@ void AutoPlayer::Capture(const std::string& moment, bool showing, double seconds
 }
 
 void AutoPlayer::OnFrameStart() {
-    if (finished_) return;
+    if (finished_) {
+        QuitOnceRecorded();
+        return;
+    }
     if (release_) {
         engine_.Service<TouchInput>().Queue({TouchInput::EventKind::Up, kBotFinger, *release_});
         release_.reset();
@@ -285,5 +289,13 @@ void AutoPlayer::Finish(GameManager& manager) {
     if (!ending.won && manager.hintText) ending.hint = manager.hintText->text;
     for (const std::string& line : summary_.Lines(options_.accuracy, ending))
         engine_.log().Message(line);
+    QuitOnceRecorded();
+}
+
+void AutoPlayer::QuitOnceRecorded() {
+    // The run's statements are on their way to the learning record store; a program that quit now would
+    // leave them for its next start.
+    const RunRecorder* recorder = engine_.scenes().FindObjectOfType<RunRecorder>();
+    if (recorder && recorder->sending()) return;
     engine_.Quit();
 }

@@ -54,6 +54,8 @@ class AutoPlayer final : public platform::FrameSystem {
     // true while that goes on. An end screen without a debrief button has none to visit.
     bool VisitDebrief(GameManager& manager);
     void Finish(GameManager& manager);
+    // Ends the program, once the recorder has handed the run's statements over.
+    void QuitOnceRecorded();
     // Presses at the object's screen point now and lets go at the next frame; false when it is not on
     // the screen.
     bool Tap(const platform::SceneObject& object);

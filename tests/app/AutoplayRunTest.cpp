@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(InEnglishAndSpanish, FailingRuns, ::testing::Values("en
 
 TEST(AutoplayRun, LeavesAScreenshotOfEachKeyMoment) {
     TempFolder folder;
-    const auto shots = folder.File("shots");
-    std::filesystem::create_directories(shots);
+    // The folder is made when missing.
+    const auto shots = folder.File("shots") / "run";
     const auto run = RunGame({"--headless", "--size", "320x180", "--dt", "0.0166667", "--no-splash", "--seed",
                               "4", "--autoplay", "--accuracy", "0", "--autoplay-shots", shots.string()},
                              false);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 using namespace platform;
@@ -68,6 +69,12 @@ const SceneObject* ButtonBoundTo(const SceneObject& root, std::string_view metho
 AutoPlayer::AutoPlayer(Engine& engine, Options options, RenderSystem* renderer)
     : engine_(engine), options_(std::move(options)), renderer_(renderer), random_(options_.seed) {
     options_.accuracy = std::clamp(options_.accuracy, 0.f, 1.f);
+    std::error_code error;
+    if (!options_.screenshots.empty() && !std::filesystem::create_directories(options_.screenshots, error) &&
+        error) {
+        engine_.log().Error("The screenshot folder " + options_.screenshots.string() +
+                            " cannot be made: " + error.message());
+    }
 }
 
 double AutoPlayer::Now() const {

@@ -437,7 +437,9 @@ class MainSceneBuilder {
         fail.Add(std::move(crosses));
         panel.Add(std::move(fail));
 
-        Node next = LabelButton("Next", sprites_["button.primary"], 320, 96, Say("continue"), 32, {});
+        // The ending adds its own listeners (hint or information panel) after this binding.
+        Node next = LabelButton("Next", sprites_["button.primary"], 320, 96, Say("continue"), 32,
+                                {GameCall("TapNextBtn")});
         next.At(150, -210).Scaled(0, 0, 1).With(Grow(0.4f));
         panel.Add(std::move(next));
         panel.Add(DebriefButton("/UI/Debrief", sprites_["button.secondary"]));

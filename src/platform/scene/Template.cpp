@@ -36,6 +36,7 @@ void Template::RegisterLoader(Assets& assets) {
         const bool isScene = parsed->Find("objects") && !parsed->Find("name");
         auto plan = isScene ? compiler.CompileScene(file.file, *parsed)
                             : compiler.CompileTemplate(file.file, *parsed);
+        if (!plan) return nullptr;
         return std::make_shared<Template>(file.resourcePath, std::move(plan), context.engine);
     };
     assets.RegisterLoader<Template>(std::move(loader));

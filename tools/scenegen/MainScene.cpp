@@ -1,6 +1,8 @@
 #include "MainScene.h"
 
+#include "DebriefParts.h"
 #include "UiParts.h"
+#include "main/PanelParts.h"
 #include "main/Parts.h"
 
 namespace scenegen {
@@ -26,7 +28,9 @@ Json MainScene(const content::General& general, StringTables& texts) {
     ui.Add(PhaseBanner(kit));
     ui.Add(PausedPanel(kit));
     ui.Add(ResultPanel(kit));
+    ui.Add(DebriefPanelObject());
     roots.push_back(std::move(ui));
+    roots.push_back(RunRecorderObject(kGame));
     return Document(std::move(roots));
 }
 

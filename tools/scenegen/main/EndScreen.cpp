@@ -1,3 +1,4 @@
+#include "DebriefParts.h"
 #include "main/PanelParts.h"
 #include "main/Parts.h"
 
@@ -66,6 +67,7 @@ Node EndScreen(SceneKit& kit) {
                             {GameCall("TapNextBtn")});
     next.At(150, -210).Scaled(0, 0, 1).With(Grow(0.4f));
     panel.Add(std::move(next));
+    panel.Add(DebriefButton("/UI/Debrief", kit.Sprite("button.secondary")));
     return panel;
 }
 

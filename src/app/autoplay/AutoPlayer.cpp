@@ -11,6 +11,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/system/SplashScreen.h"
 #include "platform/toolkit/TweenScale.h"
 #include "platform/touch/TouchInput.h"
 #include "platform/ui/TextLabel.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kBotFinger = 8;
 // How long the bot takes to read a screen before it taps on, and to read a score panel.
 constexpr double kReadSeconds = 0.8;
-constexpr double kScorePanelSeconds = 1.2;
+constexpr double kScorePanelSeconds = 1.8;
 constexpr double kDebriefSeconds = 1.5;
 // With nothing happening for this long (in game time), the run has stalled.
 constexpr double kStallSeconds = 120.0;
@@ -134,7 +135,9 @@ void AutoPlayer::OnFrameStart() {
 }
 
 void AutoPlayer::Play(GameManager& manager) {
-    Capture("start", Showing(manager.startPanel) && !manager.clickedStart, 1.0);
+    // The start screen as a player first sees it: once the splash over it has gone.
+    const bool splashShowing = engine_.Service<SplashScreen>().isShowing();
+    Capture("start", Showing(manager.startPanel) && !manager.clickedStart && !splashShowing, 1.0);
     Capture("phase-banner", Showing(manager.phaseUpPanel), 0.7);
 
     if (Showing(manager.endScorePanel)) {
@@ -159,7 +162,8 @@ void AutoPlayer::Play(GameManager& manager) {
 
     ScorePanelController* score = manager.scorePanelController.get();
     const bool panelShowing = score && score->tweenPanel() && score->tweenPanel()->isActive;
-    Capture("score-panel", panelShowing, 0.9);
+    // Once a strike mark has flown to its slot.
+    Capture("score-panel", panelShowing, 1.6);
     if (After(panelShown_, panelShowing, kScorePanelSeconds) && movedOn_ < manager.currentMinigame) {
         if (const SceneObject* next = NextButtonOf(*score); next && Tap(*next))
             movedOn_ = manager.currentMinigame;

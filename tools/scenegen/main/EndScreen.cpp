@@ -1,3 +1,4 @@
+#include "DebriefParts.h"
 #include "main/PanelParts.h"
 #include "main/Parts.h"
 

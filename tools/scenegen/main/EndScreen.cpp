@@ -1,4 +1,3 @@
-#include "DebriefParts.h"
 #include "main/PanelParts.h"
 #include "main/Parts.h"
 

@@ -26,9 +26,13 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     std::string size;
     bool noSplash = false;
     CLI::App app{"The construction-inspection training game."};
-    app.add_option("--scene", options.scene,
-                   "Scene to load, by name (assets/Scenes/NAME.json); default Gallery");
+    app.add_option(
+        "--scene", options.scene,
+        "Scene to load, by name (assets/Scenes/NAME.json); default Main, the game (Gallery: the UI gallery)");
     app.add_flag("--headless", options.headless, "Draw offscreen, without a window (screenshots still work)");
+    app.add_flag(
+        "--null-renderer", options.nullRenderer,
+        "Run without a window and draw nothing (no screenshots): the quickest run on simulated time");
     app.add_option("--size", size, "Window or offscreen size in pixels, WxH (default 1280x720)");
     app.add_option("--dt", options.dt, "Run a fixed simulated step of this many seconds, as fast as possible")
         ->check(CLI::PositiveNumber);
@@ -42,6 +46,19 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     app.add_option("--settings", options.settings, "Deployment settings file");
     app.add_option("--log-file", options.logFile, "Also write every log line to this file as \"LEVEL text\"");
     app.add_flag("--no-splash", noSplash, "Skip the start-up splash");
+    auto* autoplay = app.add_flag("--autoplay", options.autoplay,
+                                  "Let a bot play a whole run through taps, and end with its summary");
+    app.add_option(
+           "--accuracy", options.accuracy,
+           "With --autoplay: the chance of tapping the issue part in each minigame (0 to 1, default 1)")
+        ->check(CLI::Range(0.0, 1.0))
+        ->needs(autoplay);
+    app.add_option("--autoplay-shots", options.autoplayShots,
+                   "With --autoplay: write screenshots of the run's key moments into this folder")
+        ->needs(autoplay);
+    app.add_option("--language", options.language,
+                   "Language of the game's texts, en or es (default: the stored choice, else the system's)")
+        ->check(CLI::IsMember({"en", "es"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -55,9 +72,12 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
         return platform::Error(text);
     }
     if (options.paced && !options.dt) return platform::Error("--paced needs --dt");
+    if (options.autoplay && !options.script.empty())
+        return platform::Error("--autoplay and --script both drive the run; give one of them");
     if (!size.empty() && !ParseSize(size, options.width, options.height))
         return platform::Error(
             "--size: expected WxH with sides from 16 to 8192 pixels, such as 1280x720, not '" + size + "'");
     options.splash = !noSplash;
+    if (options.nullRenderer) options.headless = true;
     return std::optional<AppOptions>(std::move(options));
 }

@@ -8,9 +8,10 @@
 
 // What the command line asks of a run.
 struct AppOptions {
-    std::string scene = "Gallery";
+    std::string scene = "Main";
     std::string assets;
     bool headless = false;
+    bool nullRenderer = false;  // headless without drawing anything: the quickest simulated run
     int width = 1280;
     int height = 720;
     std::uint64_t frames = 0;  // 0: until the scene quits, the script ends or the window closes
@@ -23,6 +24,10 @@ struct AppOptions {
     std::string settings;
     std::string logFile;
     bool splash = true;
+    bool autoplay = false;
+    float accuracy = 1.f;       // with autoplay: the chance of tapping the issue part in each minigame
+    std::string autoplayShots;  // with autoplay: a folder for screenshots of the run's key moments
+    std::string language;       // "en" or "es"; empty: the stored preference, else the system language
 };
 
 // Parses the arguments: the options of a run, none when --help was asked for (the help is printed), or

@@ -2,12 +2,17 @@
 
 #include "account/PlatformClient.h"
 #include "app/AppTypes.h"
+#include "app/LanguageChoice.h"
 #include "app/ReportFailure.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
+#include "platform/assets/Assets.h"
 #include "platform/assets/FileAssetSource.h"
+#include "platform/assets/StandardLoaders.h"
+#include "platform/assets/Texture.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlGraphicsDevice.h"
@@ -20,6 +25,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Storage.h"
 #include "platform/system/LinkOpener.h"
+#include "platform/system/Screen.h"
 #include "platform/system/SplashScreen.h"
 #include "platform/touch/InputSystem.h"
 #include "platform/touch/PresentationLayer.h"
@@ -62,7 +68,8 @@ Application::Application(const AppOptions& options) : options_(options) {
     settings.assetSource = std::make_unique<platform::FileAssetSource>(AssetFolder(options_));
     settings.console = platform::Log::Console::StandardOutput;
     // Without a seed every run draws differently (request hashes among them); --seed replays a run.
-    settings.seed = options_.seed ? *options_.seed : std::random_device{}();
+    seed_ = options_.seed ? *options_.seed : std::random_device{}();
+    settings.seed = seed_;
     engine_ = std::make_unique<platform::Engine>(std::move(settings));
     platform::AddPresentationLayer(*engine_);
     engine_->AddService<Orvanne::Net::DispatchTargets>();
@@ -90,12 +97,20 @@ void Application::OpenDisplay() {
         } else {
             window_.reset();
             // Nothing could close this run; one that was given no end of its own stops after a while.
-            const bool endless = options_.frames == 0 && options_.script.empty();
+            const bool endless = options_.frames == 0 && options_.script.empty() && !options_.autoplay;
             if (endless) stopAfterSeconds_ = kFallbackSeconds;
             engine_->log().Warning("No window (" + windowed.error().message() +
                                    "): drawing offscreen instead" +
                                    (endless ? ", for " + Fixed(kFallbackSeconds) + " s" : std::string()));
         }
+    }
+    if (options_.nullRenderer) {
+        // Nothing is drawn: the screen has its size, images are read for their size alone, and taps
+        // find their targets through the layout.
+        engine_->Service<platform::Screen>().SetSize(options_.width, options_.height);
+        platform::RegisterImageLoaders(engine_->assets(), &platform::Texture::SizeOnly);
+        NoteLinksInstead();
+        return;
     }
     if (!device) {
         auto offscreen = platform::SdlGraphicsDevice::CreateOffscreen(options_.width, options_.height);
@@ -107,14 +122,16 @@ void Application::OpenDisplay() {
     }
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
     renderer_ = &engine_->AddSystem(std::make_unique<platform::RenderSystem>(*engine_, std::move(device)));
-    if (!window_) {
-        // Nobody could follow a link from a run without a window; it is noted, not opened.
-        platform::Log& log = engine_->log();
-        engine_->Service<platform::LinkOpener>().SetLauncher([&log](const std::string&) {
-            log.Message("No browser in a run without a window: the link is not opened");
-            return true;
-        });
-    }
+    if (!window_) NoteLinksInstead();
+}
+
+void Application::NoteLinksInstead() {
+    // Nobody could follow a link from a run without a window; it is noted, not opened.
+    platform::Log& log = engine_->log();
+    engine_->Service<platform::LinkOpener>().SetLauncher([&log](const std::string&) {
+        log.Message("No browser in a run without a window: the link is not opened");
+        return true;
+    });
 }
 
 platform::Result<void> Application::LoadScript() {
@@ -157,14 +174,25 @@ platform::Result<void> Application::StartPlatformClient() {
     return {};
 }
 
+void Application::StartAutoplay() {
+    AutoPlayer::Options bot;
+    bot.accuracy = options_.accuracy;
+    // The bot draws from its own generator, so that it leaves the game's draws as a player would.
+    bot.seed = seed_ ^ 0x5a5a5a5au;
+    bot.screenshots = options_.autoplayShots;
+    autoplay_ = &engine_->AddSystem(std::make_unique<AutoPlayer>(*engine_, bot, renderer_));
+}
+
 int Application::Run() {
     if (const auto started = StartPlatformClient(); !started) return ReportFailure(started.error(), 2);
     OpenDisplay();
     if (const auto loaded = LoadScript(); !loaded) return ReportFailure(loaded.error(), 2);
+    if (options_.autoplay) StartAutoplay();
     engine_->AddSystem(std::make_unique<platform::InputSystem>(*engine_));
     engine_->AddSystem(std::make_unique<platform::PhysicsSystem>(*engine_));
     if (options_.splash) engine_->Service<platform::SplashScreen>().Show(kSplashSeconds);
 
+    LanguageChoice::Apply(*engine_, LanguageChoice::Choose(*engine_, options_.language));
     platform::SceneManager& scenes = engine_->scenes();
     if (!scenes.CanLoadScene(options_.scene)) {
         engine_->log().Error("No scene '" + options_.scene + "' in " + AssetFolder(options_).string());
@@ -179,6 +207,14 @@ int Application::Run() {
     if (sceneUnreadable_) return 1;
 
     if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
+    if (autoplay_ && autoplay_->stalled())
+        return ReportFailure(platform::Error("The autoplay run stalled"), 1);
+    if (autoplay_ && !autoplay_->finished()) {
+        const platform::Error unfinished("The autoplay run did not finish within " + std::to_string(frames) +
+                                         " frames");
+        engine_->log().Error(unfinished.message());
+        return ReportFailure(unfinished, 1);
+    }
     if (script_ && !script_->finished()) {
         const platform::Error unfinished("The script " + options_.script + " did not finish within " +
                                          std::to_string(frames) + " frames");
@@ -221,5 +257,8 @@ void Application::Summarise(std::uint64_t frames, double realSeconds) {
     platform::Log& log = engine_->log();
     log.Message("Ran " + std::to_string(frames) + " frames of the scene '" + options_.scene +
                 "': " + Fixed(engine_->time().preciseTime()) + " s of game time in " + Fixed(realSeconds) +
-                " s of real time" + (window_ ? "" : ", drawn offscreen"));
+                " s of real time" +
+                (window_                 ? ""
+                 : options_.nullRenderer ? ", drawing nothing"
+                                         : ", drawn offscreen"));
 }

@@ -15,6 +15,7 @@ class RenderSystem;
 class SdlWindow;
 }  // namespace platform
 
+class AutoPlayer;
 class ScriptRunner;
 
 // One run of the program: builds the engine the options describe (a window when a display is there,
@@ -37,7 +38,9 @@ class Application {
     platform::Result<void> StartPlatformClient();
     // A window and a device drawing into it.
     platform::Result<std::unique_ptr<platform::GraphicsDevice>> OpenWindow();
+    void StartAutoplay();
     void OpenDisplay();
+    void NoteLinksInstead();
     platform::Result<void> LoadScript();
     std::uint64_t RunFrames();
     void Summarise(std::uint64_t frames, double realSeconds);
@@ -48,7 +51,9 @@ class Application {
     std::unique_ptr<platform::Engine> engine_;
     platform::RenderSystem* renderer_ = nullptr;
     ScriptRunner* script_ = nullptr;
+    AutoPlayer* autoplay_ = nullptr;
     bool screenshotFailed_ = false;
+    std::uint32_t seed_ = 0;
     bool sceneUnreadable_ = false;
     std::optional<double> stopAfterSeconds_;
 };

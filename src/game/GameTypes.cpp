@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/EndPanelJazz.h"
+#include "game/FitSceneView.h"
 #include "game/GameIntroPanelController.h"
 #include "game/GameManager.h"
 #include "game/IntroText.h"
@@ -8,6 +9,7 @@
 #include "game/IssueGenerator.h"
 #include "game/IssuePart.h"
 #include "game/LinkedIssue.h"
+#include "game/LocalizedLabel.h"
 #include "game/MathButton.h"
 #include "game/OnStreamingLevelLoaded.h"
 #include "game/OrderedButton.h"
@@ -38,4 +40,6 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     types.Register<WaitForButtonEnable>("WaitForButtonEnable");
     types.Register<WaitForSceneLoadButton>("WaitForSceneLoadButton");
     types.Register<OnStreamingLevelLoaded>("OnStreamingLevelLoaded");
+    types.Register<FitSceneView>("FitSceneView");
+    types.Register<LocalizedLabel>("LocalizedLabel");
 }

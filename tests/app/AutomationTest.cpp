@@ -27,7 +27,7 @@ TEST_P(Automation, DrivesTheGalleryTheWayAPlayerWould) {
     const Script script = GetParam();
     TempFolder folder;
     const auto file = folder.Write("run.script", script.text);
-    const auto result = RunGame({"--script", file.string()});
+    const auto result = RunGame({"--scene", "Gallery", "--script", file.string()});
     EXPECT_EQ(result.exitCode, script.exitCode) << result.output;
     EXPECT_NE(result.output.find(script.says), std::string::npos)
         << "expected to see: " << script.says << "\n"
@@ -115,14 +115,14 @@ TEST(AutomationFiles, AScreenshotCommandWritesTheFrame) {
     TempFolder folder;
     const auto shot = folder.File("step.png");
     const auto file = folder.Write("shot.script", "wait 0.2\nscreenshot " + shot.string() + "\n");
-    const auto result = RunGame({"--script", file.string()});
+    const auto result = RunGame({"--scene", "Gallery", "--script", file.string()});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST(AutomationFiles, AScriptThatCannotBeReadStopsTheRunWithStatusTwo) {
     TempFolder folder;
-    const auto result = RunGame({"--script", folder.File("missing.script").string()});
+    const auto result = RunGame({"--scene", "Gallery", "--script", folder.File("missing.script").string()});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.output.find("missing.script: cannot read the script: no such file"), std::string::npos)
         << result.output;
@@ -131,7 +131,7 @@ TEST(AutomationFiles, AScriptThatCannotBeReadStopsTheRunWithStatusTwo) {
 TEST(AutomationFiles, AScriptCutShortByTheFrameLimitFails) {
     TempFolder folder;
     const auto file = folder.Write("long.script", "wait 10\n");
-    const auto result = RunGame({"--frames", "5", "--script", file.string()});
+    const auto result = RunGame({"--scene", "Gallery", "--frames", "5", "--script", file.string()});
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("did not finish within 5 frames"), std::string::npos) << result.output;
 }

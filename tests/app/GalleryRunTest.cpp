@@ -29,7 +29,7 @@ std::size_t DistinctColours(const platform::Texture& image) {
 TEST(GalleryRun, HeadlessRunWritesAScreenshotOfTheGalleryAndASummary) {
     TempFolder folder;
     const auto shot = folder.File("gallery.png");
-    const auto result = RunGame({"--frames", "20", "--screenshot", shot.string()});
+    const auto result = RunGame({"--scene", "Gallery", "--frames", "20", "--screenshot", shot.string()});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto image = ReadImage(shot);
     ASSERT_TRUE(image);
@@ -47,9 +47,9 @@ TEST(GalleryRun, HeadlessRunWritesAScreenshotOfTheGalleryAndASummary) {
 TEST(GalleryRun, SizeSetsTheDrawingSurfaceAndTheSplashCoversTheStart) {
     TempFolder folder;
     const auto shot = folder.File("small.png");
-    const auto result = RunGame(
-        {"--headless", "--dt", "0.05", "--size", "640x480", "--frames", "3", "--screenshot", shot.string()},
-        false);
+    const auto result = RunGame({"--scene", "Gallery", "--headless", "--dt", "0.05", "--size", "640x480",
+                                 "--frames", "3", "--screenshot", shot.string()},
+                                false);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto image = ReadImage(shot);
     ASSERT_TRUE(image);
@@ -62,7 +62,7 @@ TEST(GalleryRun, SizeSetsTheDrawingSurfaceAndTheSplashCoversTheStart) {
 TEST(GalleryRun, TheLogFileGetsEveryLineAsLevelAndText) {
     TempFolder folder;
     const auto log = folder.File("run.log");
-    const auto result = RunGame({"--frames", "2", "--log-file", log.string()});
+    const auto result = RunGame({"--scene", "Gallery", "--frames", "2", "--log-file", log.string()});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     std::ifstream in(log);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -70,7 +70,7 @@ TEST(GalleryRun, TheLogFileGetsEveryLineAsLevelAndText) {
 }
 
 TEST(GalleryRun, WithoutADisplayAWindowedRunDrawsOffscreenAndStopsByItself) {
-    const auto result = RunGame({"--dt", "0.1"}, false);
+    const auto result = RunGame({"--scene", "Gallery", "--dt", "0.1"}, false);
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find(
                   "WARNING No window (no display to show a window on): drawing offscreen instead, for "
@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"PacedWithoutStep", {"--headless", "--paced"}, 2},
                       BadArguments{"NegativeStep", {"--headless", "--dt", "-1"}, 2},
                       BadArguments{"UnknownOption", {"--no-such-option"}, 2},
+                      BadArguments{"UnknownLanguage", {"--headless", "--language", "fr"}, 2},
                       BadArguments{
                           "MissingScene", {"--headless", "--frames", "1", "--scene", "NoSuchScene"}, 1}),
     [](const ::testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });

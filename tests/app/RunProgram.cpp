@@ -60,13 +60,18 @@ RunResult RunGame(const std::vector<std::string>& arguments, bool defaults) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    // The program never sees a display, so runs are the same on a desktop and on a CI machine.
+    // The program never sees a display, so runs are the same on a desktop and on a CI machine, and
+    // keeps its data (preferences) in the run's own folder.
     std::vector<char*> environment;
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view entry(*variable);
-        if (entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=")) continue;
+        if (entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") ||
+            entry.starts_with("XDG_DATA_HOME="))
+            continue;
         environment.push_back(*variable);
     }
+    std::string dataHome = "XDG_DATA_HOME=" + folder.File("data").string();
+    environment.push_back(dataHome.data());
     environment.push_back(nullptr);
     pid_t child = 0;
     RunResult result;

@@ -287,6 +287,11 @@ TEST(GeneralContent, HasHintsIntroPagesTalkBubbleAndScreenArtInBothLanguages) {
         EXPECT_NE(hint->second.en, hint->second.es) << type;
     }
     ASSERT_EQ(general.introPages.size(), 3u);
+    ASSERT_EQ(general.outroPages.size(), 3u);
+    ASSERT_EQ(general.links.size(), 2u);
+    EXPECT_FALSE(general.screens.empty());
+    for (const auto& [name, text] : general.screens)
+        EXPECT_NE(text.en, text.es) << name;
     ASSERT_EQ(general.talkBubble.size(), 2u);
     EXPECT_EQ(general.talkBubble[0].en, "Review the plans.");
     EXPECT_EQ(general.talkBubble[1].en, "TAP to indicate the potential issue!");
@@ -296,8 +301,9 @@ TEST(GeneralContent, HasHintsIntroPagesTalkBubbleAndScreenArtInBothLanguages) {
         roles.insert(role);
         sprites.push_back(sprite);
     }
-    for (const auto& page : general.introPages)
-        sprites.push_back(page.image);
+    for (const auto* pages : {&general.introPages, &general.outroPages})
+        for (const auto& page : *pages)
+            sprites.push_back(page.image);
     for (const char* role :
          {"issueType.Plans", "issueType.PPE", "issueType.Safety", "issueType.TCD", "phaseNumber.1",
           "phaseNumber.2", "phaseNumber.3", "ending.fail", "ending.win", "trafficControlBackground",

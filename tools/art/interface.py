@@ -1,4 +1,5 @@
-"""Art the game's screens need, and the general catalogue file (hints, intro pages, talk bubble)."""
+"""Art the game's screens need, and the general catalogue file (hints, intro and outro pages, talk
+bubble, links and the screens' own texts)."""
 
 import json
 import os
@@ -164,6 +165,70 @@ def general(root):
         ],
         "talkBubble": [t("Review the plans.", "Revisa los planos."),
                        t("TAP to indicate the potential issue!", "¡TOCA para señalar el posible problema!")],
+        "outroPages": [
+            {"text": t("Full highway built! Every site you signed off matches its plan, and every crew on it "
+                       "works safely.",
+                       "¡Carretera terminada! Cada obra que aprobaste coincide con su plano y cada cuadrilla "
+                       "trabaja segura."),
+             "image": f"{UI}/Inspector_Wave"},
+            {"text": t("Out on a real site, inspect the same way: the plan first, then every piece against it, "
+                       "then every person, every edge and every device.",
+                       "En una obra de verdad, inspecciona igual: primero el plano, luego cada pieza contra él, "
+                       "luego cada persona, cada orilla y cada dispositivo."),
+             "image": f"{UI}/Inspector_Clipboard"},
+            {"text": t("The rules behind every issue are in OSHA's construction standards and in the MUTCD. "
+                       "Open them below, or tap next to play again.",
+                       "Las reglas detrás de cada problema están en las normas de construcción de OSHA y en el "
+                       "MUTCD. Ábrelas abajo, o toca siguiente para jugar otra vez."),
+             "image": f"{UI}/Inspector_Point"},
+        ],
+        "links": [
+            {"text": t("OSHA: trenching and excavation", "OSHA: zanjas y excavaciones"),
+             "url": "https://www.osha.gov/trenching-excavation"},
+            {"text": t("MUTCD Part 6: temporary traffic control", "MUTCD Parte 6: control temporal del tráfico"),
+             "url": "https://mutcd.fhwa.dot.gov/htm/2009/part6/part6_toc.htm"},
+        ],
+        "screens": {
+            "title": t("Site Inspector", "Inspector de Obra"),
+            "subtitle": t("Find what does not match the plan", "Encuentra lo que no coincide con el plano"),
+            "start": t("START", "JUGAR"),
+            "credits": t("Credits", "Créditos"),
+            "creditsTitle": t("Credits", "Créditos"),
+            "creditsText": t("A construction inspection training game. Situations and rules after OSHA 29 CFR "
+                             "1926 and the MUTCD. Art and code by the game's team.",
+                             "Un juego de entrenamiento en inspección de obras. Situaciones y reglas según OSHA "
+                             "29 CFR 1926 y el MUTCD. Arte y código del equipo del juego."),
+            "close": t("Close", "Cerrar"),
+            "linksTitle": t("The rules behind the game", "Las reglas detrás del juego"),
+            "introTitle": t("Your first day on site", "Tu primer día en la obra"),
+            "phase": t("PHASE", "FASE"),
+            "phaseNote": t("Less time for every site from here on.", "Desde aquí, menos tiempo para cada obra."),
+            "plan": t("PLAN", "PLANO"),
+            "found": t("Issue found!", "¡Problema encontrado!"),
+            "missed": t("Missed it!", "¡Se te pasó!"),
+            "missedText": t("A wrong tap or running out of time costs a strike. Three strikes end the inspection.",
+                            "Un toque equivocado o quedarte sin tiempo cuesta una falta. Tres faltas terminan la "
+                            "inspección."),
+            "strikes": t("Strikes", "Faltas"),
+            "next": t("Next", "Siguiente"),
+            "winTitle": t("Full highway built!", "¡Carretera terminada!"),
+            "failTitle": t("Inspection stopped", "Inspección detenida"),
+            "score": t("Sites passed", "Obras aprobadas"),
+            "continue": t("Continue", "Continuar"),
+            "hintTitle": t("What to look for", "Qué buscar"),
+            "playAgain": t("Play again", "Jugar otra vez"),
+            "done": t("Done", "Listo"),
+            "paused": t("Paused", "Pausa"),
+            "resume": t("Resume", "Seguir"),
+            "restart": t("Restart", "Reiniciar"),
+            "result": t("Result", "Resultado"),
+            "site": t("SITE", "OBRA"),
+            "lookFor": t("LOOK FOR", "BUSCA"),
+            "type.Plans": t("Plans", "Planos"),
+            "type.PPE": t("Protective equipment", "Equipo de protección"),
+            "type.Safety": t("Safety", "Seguridad"),
+            "type.TCD": t("Traffic control", "Control de tráfico"),
+        },
         "sprites": {
             "issueType.Plans": f"{UI}/IssueType_Plans", "issueType.PPE": f"{UI}/IssueType_PPE",
             "issueType.Safety": f"{UI}/IssueType_Safety", "issueType.TCD": f"{UI}/IssueType_TCD",

@@ -335,13 +335,30 @@ Loaded<General> LoadGeneral(const std::filesystem::path& file) {
             general.hints.emplace_back(member.key,
                                        reader.ReadText(*hints, where + ".hints", member.key.c_str()));
     }
-    if (const Json* pages = reader.Member(*document, where, "introPages")) {
-        for (std::size_t i = 0; i < pages->AsArray().size(); ++i) {
-            const std::string inner = where + ".introPages[" + std::to_string(i) + "]";
-            const Json& page = pages->AsArray()[i];
-            general.introPages.push_back(
-                {reader.ReadText(page, inner, "text"), reader.String(page, inner, "image")});
+    for (auto [key, pages] :
+         {std::pair{"introPages", &general.introPages}, std::pair{"outroPages", &general.outroPages}}) {
+        const Json* list = reader.Member(*document, where, key);
+        if (!list) continue;
+        for (std::size_t i = 0; i < list->AsArray().size(); ++i) {
+            const std::string inner = where + "." + key + "[" + std::to_string(i) + "]";
+            const Json& page = list->AsArray()[i];
+            pages->push_back({reader.ReadText(page, inner, "text"), reader.String(page, inner, "image")});
         }
+    }
+    if (const Json* links = reader.Member(*document, where, "links")) {
+        for (std::size_t i = 0; i < links->AsArray().size(); ++i) {
+            const std::string inner = where + ".links[" + std::to_string(i) + "]";
+            const Json& link = links->AsArray()[i];
+            Link read{reader.ReadText(link, inner, "text"), reader.String(link, inner, "url")};
+            if (!read.url.empty() && read.url.rfind("https://", 0) != 0)
+                reader.Problem(inner, "a link must be an https address");
+            general.links.push_back(std::move(read));
+        }
+    }
+    if (const Json* screens = reader.Member(*document, where, "screens")) {
+        for (const auto& member : screens->AsObject())
+            general.screens.emplace_back(member.key,
+                                         reader.ReadText(*screens, where + ".screens", member.key.c_str()));
     }
     if (const Json* lines = reader.Member(*document, where, "talkBubble")) {
         for (std::size_t i = 0; i < lines->AsArray().size(); ++i) {

@@ -97,10 +97,18 @@ struct IntroPage {
     std::string image;
 };
 
+struct Link {
+    Text text;
+    std::string url;
+};
+
 struct General {
     std::vector<std::pair<std::string, Text>> hints;  // issue type name -> hint text
     std::vector<IntroPage> introPages;
+    std::vector<IntroPage> outroPages;
     std::vector<Text> talkBubble;
+    std::vector<Link> links;
+    std::vector<std::pair<std::string, Text>> screens;         // the screens' own texts by name
     std::vector<std::pair<std::string, std::string>> sprites;  // role -> sprite
 };
 

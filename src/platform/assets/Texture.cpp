@@ -59,6 +59,15 @@ Result<std::shared_ptr<Texture>> DecodeJpeg(std::string path, std::string_view b
 
 }  // namespace
 
+Result<std::shared_ptr<Texture>> Texture::SizeOnly(std::string path, std::string_view bytes,
+                                                   std::uint64_t maxPixels) {
+    TRY_ASSIGN(const ImageHeader header, ImageHeader::Read(bytes));
+    TRY(CheckSize(header.width, header.height, maxPixels));
+    if (header.width == 0 || header.height == 0) return Error("the image declares no size");
+    return std::make_shared<Texture>(std::move(path), static_cast<int>(header.width),
+                                     static_cast<int>(header.height), std::vector<std::uint8_t>());
+}
+
 Texture::Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels)
     : Asset(std::move(path)), width_(width), height_(height), pixels_(std::move(pixels)) {}
 

@@ -31,6 +31,10 @@ class Texture final : public Asset {
     static Result<void> CheckSize(std::uint64_t width, std::uint64_t height, std::uint64_t maxPixels);
     // Whether the bytes start as a PNG or a JPEG file does.
     static bool CanDecode(std::string_view bytes);
+    // The image's size from its header (PNG, JPEG) or its root element (SVG), without decoding it: a
+    // texture without pixels, for runs that draw nothing. Refused like Decode past `maxPixels`.
+    static Result<std::shared_ptr<Texture>> SizeOnly(std::string path, std::string_view bytes,
+                                                     std::uint64_t maxPixels = kDefaultMaxPixels);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,0 +1,229 @@
+// The inspection game's speed goals: a whole autoplay run on simulated time drawing nothing, start-up to
+// the main scene's first drawn frame, an asynchronous minigame template load, and a minigame's frame
+// drawn offscreen; each beside a baseline measured in the same run. The run's peak memory is checked too.
+
+#include "BenchReport.h"
+#include "app/AppTypes.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "game/GameManager.h"
+#include "game/OrderedTapsMinigame.h"
+#include "localization/Localizer.h"
+#include "net/DispatchTargets.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/FileAssetSource.h"
+#include "platform/assets/StandardLoaders.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlGraphicsDevice.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/FixedStepClock.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Template.h"
+#include "platform/system/Screen.h"
+#include "platform/touch/InputSystem.h"
+#include "platform/touch/PresentationLayer.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kTemplate = "ScenePrefabs/TRENCH/Phase2/scene";
+
+std::unique_ptr<Engine> MakeEngine() {
+    EngineSettings settings;
+    settings.console = Log::Console::None;
+    settings.clock = std::make_unique<FixedStepClock>(1.0 / 60.0);
+    settings.assetSource = std::make_unique<FileAssetSource>(BRELVOX_ASSETS_DIR);
+    settings.seed = 11;
+    auto engine = std::make_unique<Engine>(std::move(settings));
+    AddPresentationLayer(*engine);
+    engine->AddService<Orvanne::Net::DispatchTargets>();
+    RegisterAppTypes(engine->types());
+    engine->AddSystem(std::make_unique<InputSystem>(*engine));
+    Localizer::UseLanguage(*engine, "en");
+    return engine;
+}
+
+// The program's --null-renderer: nothing drawn, images read for their size.
+std::unique_ptr<Engine> DrawingNothing() {
+    auto engine = MakeEngine();
+    engine->Service<Screen>().SetSize(1280, 720);
+    RegisterImageLoaders(engine->assets(), &Texture::SizeOnly);
+    return engine;
+}
+
+RenderSystem& DrawOffscreen(Engine& engine) {
+    auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
+    if (!device) std::fprintf(stderr, "no offscreen device: %s\n", device.error().message().c_str());
+    return engine.AddSystem(std::make_unique<RenderSystem>(engine, std::move(device).value_or(nullptr)));
+}
+
+// One whole run: 18 minigames found by the bot at 1/60 s a frame; returns the frames it took.
+std::uint64_t PlayRun() {
+    auto engine = DrawingNothing();
+    auto& bot =
+        engine->AddSystem(std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}}, nullptr));
+    engine->scenes().LoadScene("Main");
+    std::uint64_t frames = 0;
+    while (!bot.finished() && frames < 200000) {
+        engine->Step();
+        ++frames;
+    }
+    return frames;
+}
+
+void Run_Autoplay18(benchmark::State& state) {
+    std::uint64_t frames = 0;
+    for (auto _ : state)
+        frames = PlayRun();
+    state.counters["frames"] = static_cast<double>(frames);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same engine stepping the same number of frames over an empty scene.
+void Run_Baseline(benchmark::State& state) {
+    for (auto _ : state) {
+        auto engine = DrawingNothing();
+        for (int i = 0; i < 13000; ++i)
+            engine->Step();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// From nothing to the main scene's first frame drawn offscreen at 1280x720.
+void Startup_FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto engine = MakeEngine();
+        DrawOffscreen(*engine);
+        engine->scenes().LoadScene("Main");
+        engine->Step();
+        engine->Step();
+        benchmark::DoNotOptimize(GameManager::instance(*engine));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same start-up drawing the gallery's engine demo scene, which holds next to nothing.
+void Startup_Baseline(benchmark::State& state) {
+    for (auto _ : state) {
+        auto engine = MakeEngine();
+        DrawOffscreen(*engine);
+        engine->scenes().LoadScene("Demo");
+        engine->Step();
+        engine->Step();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// A minigame template loaded on the loader's thread while frames go on, with every sprite it names.
+void Load_MinigameTemplate(benchmark::State& state) {
+    auto engine = MakeEngine();
+    DrawOffscreen(*engine);
+    for (auto _ : state) {
+        auto request = engine->assets().LoadAsync<Template>(kTemplate);
+        while (!request->isDone())
+            engine->Step();
+        benchmark::DoNotOptimize(request->asset());
+        request.reset();
+        state.PauseTiming();
+        engine->assets().UnloadUnused();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Reading the same template's file, without compiling it or loading what it names.
+void Load_Baseline(benchmark::State& state) {
+    auto engine = MakeEngine();
+    for (auto _ : state) {
+        auto request = engine->assets().LoadAsync<TextAsset>(kTemplate);
+        while (!request->isDone())
+            engine->Step();
+        benchmark::DoNotOptimize(request->asset());
+        request.reset();
+        state.PauseTiming();
+        engine->assets().UnloadUnused();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Frames of a minigame in play, drawn offscreen at 1280x720: the site, the plan going away, the bar.
+void Minigame_Frame(benchmark::State& state) {
+    auto engine = MakeEngine();
+    DrawOffscreen(*engine);
+    auto& bot =
+        engine->AddSystem(std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}}, nullptr));
+    (void)bot;
+    engine->scenes().LoadScene("Main");
+    // Until the first minigame shows its site and takes taps.
+    for (int i = 0; i < 100000; ++i) {
+        engine->Step();
+        const GameManager* manager = GameManager::instance(*engine);
+        const OrderedTapsMinigame* game = manager ? manager->currentGameScene.get() : nullptr;
+        if (game && !game->dontAllowInteraction) break;
+    }
+    for (auto _ : state)
+        engine->Step();
+    state.SetItemsProcessed(state.iterations());
+}
+
+void Frame_Baseline(benchmark::State& state) {
+    auto engine = MakeEngine();
+    RenderSystem& renderer = DrawOffscreen(*engine);
+    auto& device = renderer.device();
+    const AssetPtr<Texture> site = engine->assets().Load<Texture>("Inspection/Trench/Phase2/SceneView");
+    for (auto _ : state) {
+        device.BeginFrame(Color::black());
+        device.DrawImage(site, {0.f, 0.f, 1280.f, 720.f}, {0.f, 0.f, 1280.f, 720.f}, Color::white());
+        device.EndFrame();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+BENCHMARK(Run_Autoplay18)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Run_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Startup_FirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(Startup_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load_MinigameTemplate)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(Minigame_Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame_Baseline)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    // The run's memory, measured before anything else has grown the process.
+    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t frames = PlayRun();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double peakMegabytes = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
+    const double gameSeconds = static_cast<double>(frames) / 60.0;
+    std::printf("Autoplay run: %llu frames, %.1f s of game time in %.3f s (%.0fx real time, goal 1000x)\n",
+                static_cast<unsigned long long>(frames), gameSeconds, seconds, gameSeconds / seconds);
+    std::printf("Autoplay run: peak resident memory %.1f MB, goal at most 100 MB  %s\n", peakMegabytes,
+                peakMegabytes <= 100.0 ? "met" : "MISSED");
+
+    BenchReport report;
+    report.AddGoal("Run_Autoplay18", "Run_Baseline", 500e6, "autoplay run of 18 minigames");
+    report.AddGoal("Startup_FirstFrame", "Startup_Baseline", 150e6, "start-up to the first frame");
+    report.AddGoal("Load_MinigameTemplate", "Load_Baseline", 20e6, "minigame template load");
+    report.AddGoal("Minigame_Frame", "Frame_Baseline", 5e6, "minigame frame at 1280x720");
+    int missed = report.Run(argc, argv);
+    if (peakMegabytes > 100.0) ++missed;
+    return missed == 0 ? 0 : 1;
+}

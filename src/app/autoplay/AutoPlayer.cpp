@@ -1,0 +1,236 @@
+#include "app/autoplay/AutoPlayer.h"
+
+#include "app/automation/ScreenLocator.h"
+#include "game/GameManager.h"
+#include "game/IntroText.h"
+#include "game/IssuePart.h"
+#include "game/OrderedButtonBase.h"
+#include "game/OrderedTapsMinigame.h"
+#include "motion/GamePanel.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/toolkit/TweenScale.h"
+#include "platform/touch/TouchInput.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIButton.h"
+#include "score/ScorePanelController.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// The bot's finger, apart from the mouse, the first fingers of a touch screen and a script's.
+constexpr int kBotFinger = 8;
+// How long the bot takes to read a screen before it taps on, and to read a score panel.
+constexpr double kReadSeconds = 0.8;
+constexpr double kScorePanelSeconds = 1.2;
+// With nothing happening for this long (in game time), the run has stalled.
+constexpr double kStallSeconds = 120.0;
+
+bool Showing(const Ref<GamePanel>& panel) {
+    return panel && panel->isActive;
+}
+
+bool Takes(const Ref<UIButton>& button) {
+    return button && button->IsInteractable();
+}
+
+// The score panel's button that moves the game on: the one bound to TapNextBtn.
+const SceneObject* NextButtonOf(const ScorePanelController& score) {
+    for (UIButton* button : score.sceneObject().GetComponentsInChildren<UIButton>()) {
+        for (const Callback& binding : button->onClick.bindings)
+            if (binding.method == "TapNextBtn") return &button->sceneObject();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(Engine& engine, Options options, RenderSystem* renderer)
+    : engine_(engine), options_(std::move(options)), renderer_(renderer), random_(options_.seed) {
+    options_.accuracy = std::clamp(options_.accuracy, 0.f, 1.f);
+}
+
+double AutoPlayer::Now() const {
+    return engine_.time().preciseTime();
+}
+
+bool AutoPlayer::After(double& since, bool condition, double seconds) {
+    if (!condition) {
+        since = -1.0;
+        return false;
+    }
+    if (since < 0) since = Now();
+    return Now() - since >= seconds;
+}
+
+bool AutoPlayer::Tap(const SceneObject& object) {
+    const std::optional<Vector2> point = ScreenLocator::CentreOf(engine_, object);
+    if (!point) return false;
+    engine_.Service<TouchInput>().Queue({TouchInput::EventKind::Down, kBotFinger, *point});
+    release_ = point;
+    lastTap_ = Now();
+    lastProgress_ = Now();
+    return true;
+}
+
+void AutoPlayer::Capture(const std::string& moment, bool showing, double seconds) {
+    if (options_.screenshots.empty() || !renderer_ || captured_.count(moment)) return;
+    double& since = momentStart_.try_emplace(moment, -1.0).first->second;
+    if (!After(since, showing, seconds)) return;
+    captured_.insert(moment);
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", ++shotNumber_);
+    renderer_->RequestScreenshot(options_.screenshots / (std::string(number) + "-" + moment + ".png"));
+}
+
+void AutoPlayer::OnFrameStart() {
+    if (finished_) return;
+    if (release_) {
+        engine_.Service<TouchInput>().Queue({TouchInput::EventKind::Up, kBotFinger, *release_});
+        release_.reset();
+        return;
+    }
+    GameManager* manager = GameManager::instance(engine_);
+    if (!manager) return;
+    Play(*manager);
+    if (!finished_ && Now() - lastProgress_ > kStallSeconds) {
+        engine_.log().Error("Autoplay: nothing has happened for " +
+                            std::to_string(static_cast<int>(kStallSeconds)) +
+                            " s of game time; the run has stalled");
+        stalled_ = true;
+        finished_ = true;
+        engine_.Quit();
+    }
+}
+
+void AutoPlayer::Play(GameManager& manager) {
+    Capture("start", Showing(manager.startPanel) && !manager.clickedStart, 1.0);
+    Capture("phase-banner", Showing(manager.phaseUpPanel), 0.7);
+
+    if (Showing(manager.endScorePanel)) {
+        PlayEnding(manager);
+        return;
+    }
+    if (!manager.clickedStart) {
+        if (captured_.count("start") || options_.screenshots.empty() || !renderer_) {
+            if (Takes(manager.startButton) && Now() - lastTap_ > kReadSeconds)
+                Tap(manager.startButton->sceneObject());
+        }
+        return;
+    }
+    IntroText* intro = manager.introText.get();
+    if (Showing(manager.introPanel) && intro && !intro->instructionsFinished && intro->nextButton) {
+        const SceneObject& next = intro->nextButton->sceneObject();
+        const auto* button = next.GetComponent<UIButton>();
+        if (button && button->IsInteractable() && Now() - lastTap_ > kReadSeconds) Tap(next);
+        return;
+    }
+    if (OrderedTapsMinigame* game = manager.currentGameScene.get()) PlayMinigame(manager, *game);
+
+    ScorePanelController* score = manager.scorePanelController.get();
+    const bool panelShowing = score && score->tweenPanel() && score->tweenPanel()->isActive;
+    Capture("score-panel", panelShowing, 0.9);
+    if (After(panelShown_, panelShowing, kScorePanelSeconds) && movedOn_ < manager.currentMinigame) {
+        if (const SceneObject* next = NextButtonOf(*score); next && Tap(*next))
+            movedOn_ = manager.currentMinigame;
+    }
+}
+
+void AutoPlayer::PlayMinigame(GameManager& manager, OrderedTapsMinigame& game) {
+    if (game_.get() != &game) {
+        game_ = Ref<OrderedTapsMinigame>(game);
+        acted_ = false;
+        recorded_ = false;
+        playStart_ = -1.0;
+        lastProgress_ = Now();
+    }
+    Capture("plan", true, 1.4);
+    if (game.gameOver) {
+        if (!recorded_) RecordOutcome(manager, game);
+        return;
+    }
+    if (game.dontAllowInteraction) return;
+    if (playStart_ < 0) {
+        playStart_ = Now();
+        // A player looks the site over before tapping, but never so long that a found issue comes late.
+        const double limit = manager.currentGameTimeLimit;
+        actAt_ = playStart_ + std::min(0.8 + 1.6 * Draw(), limit * 0.6);
+        const float draw = Draw();
+        choice_ = draw < options_.accuracy ? Choice::FindIssue
+                  : Draw() < 0.5f          ? Choice::TapOtherPart
+                                           : Choice::WaitOut;
+    }
+    Capture("scene", true, 0.3);
+    if (acted_ || Now() < actAt_ || choice_ == Choice::WaitOut) return;
+    std::vector<IssuePart*> matching;
+    IssuePart* issue = nullptr;
+    for (const Ref<IssuePart>& part : game.issueParts) {
+        if (!part || !part->button) continue;
+        if (part->button->failOnPress) {
+            matching.push_back(part.get());
+        } else {
+            issue = part.get();
+        }
+    }
+    if (choice_ == Choice::FindIssue && issue) {
+        acted_ = Tap(issue->button->sceneObject());
+    } else if (!matching.empty()) {
+        IssuePart* other = matching[static_cast<std::size_t>(Draw() * static_cast<float>(matching.size())) %
+                                    matching.size()];
+        // The part's tap area: its button's place, whatever the button shows.
+        const SceneObject* area = other->button->sceneObject().parent();
+        acted_ = area && Tap(*area);
+    }
+}
+
+void AutoPlayer::RecordOutcome(GameManager& manager, const OrderedTapsMinigame& game) {
+    recorded_ = true;
+    lastProgress_ = Now();
+    RunSummary::Minigame played;
+    played.name = game.name();
+    played.issueType = game.currentIssueType;
+    played.found = game.success;
+    played.timedOut = !game.success && !acted_;
+    played.seconds = static_cast<float>(playStart_ < 0 ? 0.0 : Now() - playStart_);
+    played.timeLimit = manager.currentGameTimeLimit;
+    summary_.Add(played);
+    engine_.log().Message(RunSummary::Describe(static_cast<int>(summary_.minigames().size()), played));
+}
+
+void AutoPlayer::PlayEnding(GameManager& manager) {
+    Capture("end-screen", true, 1.6);
+    const bool finalPanel = manager.showingHintPanel || Showing(manager.endInfoPanel);
+    if (!endTapped_) {
+        if (After(endShown_, Takes(manager.nextBtn), 1.8) &&
+            (captured_.count("end-screen") || !renderer_ || options_.screenshots.empty())) {
+            endTapped_ = Tap(manager.nextBtn->sceneObject());
+        }
+        return;
+    }
+    Capture(manager.showingHintPanel ? "hint" : "outro", finalPanel, 0.8);
+    if (After(finalShown_, finalPanel, 1.2)) Finish(manager);
+}
+
+void AutoPlayer::Finish(GameManager& manager) {
+    finished_ = true;
+    const ScorePanelController* score = manager.scorePanelController.get();
+    RunSummary::Ending ending;
+    ending.won = score && !score->gameIsOver;
+    ending.played = manager.currentMinigame;
+    ending.total = manager.loops * manager.phases * static_cast<int>(manager.sceneTemplates.size());
+    ending.strikes = score ? score->currentStrike : 0;
+    ending.maxStrikes = score ? score->maxStrikes : 0;
+    const Ref<TextLabel>& scoreText = ending.won ? manager.endScoreText_Win : manager.endScoreText_Fail;
+    ending.score = scoreText ? scoreText->text : std::string();
+    ending.failures = manager.issueTypeCounter;
+    if (!ending.won && manager.hintText) ending.hint = manager.hintText->text;
+    for (const std::string& line : summary_.Lines(options_.accuracy, ending))
+        engine_.log().Message(line);
+    engine_.Quit();
+}

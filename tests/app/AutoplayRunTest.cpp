@@ -1,0 +1,116 @@
+#include "app/RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+
+using app_testing::RunGame;
+using app_testing::TempFolder;
+
+namespace {
+
+// A whole run of the game played by the bot, on simulated time, drawing nothing.
+app_testing::RunResult PlayRun(const std::string& accuracy, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments{"--null-renderer", "--dt",       "0.0166667",
+                                       "--no-splash",     "--seed",     "11",
+                                       "--autoplay",      "--accuracy", accuracy};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return RunGame(arguments, false);
+}
+
+bool Says(const app_testing::RunResult& run, const std::string& text) {
+    return run.output.find(text) != std::string::npos;
+}
+
+// The issue type the hint should be for: the most failures, ties to the earlier type.
+std::string MostMissed(const std::string& output) {
+    std::smatch counts;
+    const std::regex line("failures by issue type: Plans (\\d+), PPE (\\d+), Safety (\\d+), TCD (\\d+)");
+    if (!std::regex_search(output, counts, line)) return "";
+    const char* types[] = {"Plans", "PPE", "Safety", "TCD"};
+    int best = 0;
+    for (int i = 1; i < 4; ++i)
+        if (std::stoi(counts[i + 1]) > std::stoi(counts[best + 1])) best = i;
+    return types[best];
+}
+
+TEST(AutoplayRun, AFlawlessPlayerBuildsTheFullHighway) {
+    const auto run = PlayRun("1");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Says(run, "MESSAGE full highway built")) << run.output;
+    EXPECT_TRUE(Says(run, "Run summary (autoplay at accuracy 1.00): the win ending, full highway built"));
+    EXPECT_TRUE(Says(run, "  minigames played: 18 of 18"));
+    EXPECT_TRUE(Says(run, "  strikes: 0 of 3"));
+    EXPECT_TRUE(Says(run, "  score: 18/18"));
+    EXPECT_TRUE(Says(run, "  hint: none (the run was won)"));
+    // Each kind of scene plays its three phase folders, twice each.
+    for (const char* kind : {"TRAFFIC_CONTROL", "TRENCH", "CONCRETE_FORM"}) {
+        for (int phase = 1; phase <= 3; ++phase) {
+            const std::regex played("minigame \\d+ \\(" + std::string(kind) + "_Phase" +
+                                    std::to_string(phase) + "\\): found the issue");
+            EXPECT_EQ(std::distance(std::sregex_iterator(run.output.begin(), run.output.end(), played),
+                                    std::sregex_iterator()),
+                      2)
+                << kind << " phase " << phase;
+        }
+    }
+    EXPECT_FALSE(Says(run, "ERROR")) << run.output;
+}
+
+// The hint names the type missed most often; its text begins so in each language.
+const std::map<std::string, std::map<std::string, std::string>> kHints{
+    {"en",
+     {{"Plans", "Look at the plan first"},
+      {"PPE", "Check every person head to toe"},
+      {"Safety", "Look for the ways people get hurt"},
+      {"TCD", "Check every traffic control device"}}},
+    {"es",
+     {{"Plans", "Primero vean el plano"},
+      {"PPE", "Revisen a cada persona"},
+      {"Safety", "Busquen cómo se puede lastimar"},
+      {"TCD", "Revisen cada dispositivo"}}},
+};
+
+class FailingRuns : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FailingRuns, ThreeMissesShowTheFailEndingAndTheHintForTheMostMissedType) {
+    const std::string language = GetParam();
+    const auto run = PlayRun("0", {"--language", language});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Says(run, "Texts in " + language + " (chosen by --language)")) << run.output;
+    EXPECT_TRUE(Says(run, "Run summary (autoplay at accuracy 0.00): the fail ending")) << run.output;
+    EXPECT_TRUE(Says(run, "  minigames played: 3 of 18"));
+    EXPECT_TRUE(Says(run, "  strikes: 3 of 3"));
+    EXPECT_TRUE(Says(run, "  score: 0/18"));
+    EXPECT_FALSE(Says(run, "full highway built"));
+    const std::string type = MostMissed(run.output);
+    ASSERT_FALSE(type.empty()) << run.output;
+    EXPECT_TRUE(Says(run, "  hint: " + kHints.at(language).at(type))) << type << "\n" << run.output;
+    EXPECT_FALSE(Says(run, "ERROR")) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(InEnglishAndSpanish, FailingRuns, ::testing::Values("en", "es"));
+
+TEST(AutoplayRun, LeavesAScreenshotOfEachKeyMoment) {
+    TempFolder folder;
+    const auto shots = folder.File("shots");
+    std::filesystem::create_directories(shots);
+    const auto run = RunGame({"--headless", "--size", "320x180", "--dt", "0.0166667", "--no-splash", "--seed",
+                              "4", "--autoplay", "--accuracy", "0", "--autoplay-shots", shots.string()},
+                             false);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* moment :
+         {"01-start", "02-phase-banner", "03-plan", "04-scene", "05-score-panel", "06-end-screen", "07-hint"})
+        EXPECT_TRUE(std::filesystem::exists(shots / (std::string(moment) + ".png"))) << moment << run.output;
+}
+
+TEST(AutoplayRun, AnAccuracyNeedsTheBotAndTheBotNoScript) {
+    EXPECT_EQ(RunGame({"--null-renderer", "--accuracy", "0.5"}, false).exitCode, 2);
+    EXPECT_EQ(RunGame({"--null-renderer", "--autoplay", "--accuracy", "1.5"}, false).exitCode, 2);
+    EXPECT_EQ(RunGame({"--null-renderer", "--autoplay", "--script", "x.script"}, false).exitCode, 2);
+}
+
+}  // namespace

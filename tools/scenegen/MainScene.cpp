@@ -1,5 +1,6 @@
 #include "MainScene.h"
 
+#include "ShellPart.h"
 #include "UiParts.h"
 
 #include <algorithm>
@@ -131,6 +132,7 @@ class MainSceneBuilder {
         ui.Add(PausedPanel());
         ui.Add(ResultPanel());
         roots.push_back(std::move(ui));
+        roots.push_back(ShellOverlay());
         return Document(std::move(roots));
     }
 
@@ -221,6 +223,7 @@ class MainSceneBuilder {
                                       {"strike1", RefTo("/UI/Score/Strike1", "TweenScale")},
                                       {"strike2", RefTo("/UI/Score/Strike2", "TweenScale")},
                                       {"strike3", RefTo("/UI/Score/Strike3", "TweenScale")}}));
+        controller.With(ShellRunFollower(kGame));
         return controller;
     }
 

@@ -62,6 +62,12 @@ Json Strings(const std::vector<std::string>& items) {
     return list;
 }
 
+Node Node::FromTemplate(std::string name, std::string path) {
+    Node node(std::move(name));
+    node.template_ = std::move(path);
+    return node;
+}
+
 Node& Node::At(float x, float y, float z) {
     position_[0] = x;
     position_[1] = y;
@@ -99,6 +105,11 @@ Node& Node::Add(Node child) {
 
 Json Node::ToJson() const {
     Json object = Json::MakeObject();
+    if (!template_.empty()) {
+        object.AddMember("template", template_);
+        object.AddMember("name", name_);
+        return object;
+    }
     object.AddMember("name", name_);
     if (!tag_.empty()) object.AddMember("tag", tag_);
     if (!active_) object.AddMember("active", false);

@@ -31,6 +31,8 @@ Json Strings(const std::vector<std::string>& items);
 class Node {
   public:
     explicit Node(std::string name) : name_(std::move(name)) {}
+    // An object made from the template at `path`, as the template gives it.
+    static Node FromTemplate(std::string name, std::string path);
 
     Node& At(float x, float y, float z = 0.f);
     Node& Scaled(float x, float y, float z = 1.f);
@@ -44,6 +46,7 @@ class Node {
 
   private:
     std::string name_;
+    std::string template_;
     std::string tag_;
     bool active_ = true;
     float position_[3] = {0.f, 0.f, 0.f};

@@ -91,6 +91,11 @@ void AutoPlayer::Capture(const std::string& moment, bool showing, double seconds
 
 void AutoPlayer::OnFrameStart() {
     if (finished_) return;
+    if (!began_) {
+        if (options_.mayBegin && !options_.mayBegin()) return;
+        began_ = true;
+        lastProgress_ = Now();
+    }
     if (release_) {
         engine_.Service<TouchInput>().Queue({TouchInput::EventKind::Up, kBotFinger, *release_});
         release_.reset();

@@ -12,7 +12,7 @@ constexpr float kFrame = 0.08f;
 constexpr float kSignX = 3.6f;
 constexpr float kSignY = -2.55f;
 constexpr float kSignWidth = 2.2f;
-constexpr const char* kRoadSideAd = "2002";
+constexpr const char* kRoadSideAd = "4004";
 constexpr const char* kRoadSideDefault = "Brelvox/DefaultTrayAd";
 
 Node Quad(const std::string& name, float width, float height, Json renderer) {

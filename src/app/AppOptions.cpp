@@ -26,6 +26,7 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     std::string size;
     bool noSplash = false;
     CLI::App app{"The construction-inspection training game."};
+    app.footer("Checking the content instead: inspection-game validate [--assets DIR] (see validate --help)");
     app.add_option(
         "--scene", options.scene,
         "Scene to load, by name (assets/Scenes/NAME.json); default Main, the game (Gallery: the UI gallery)");

@@ -1,8 +1,10 @@
 #include "app/AppOptions.h"
 #include "app/Application.h"
 #include "app/ReportFailure.h"
+#include "app/validate/ValidateCommand.h"
 
 int main(int argc, char** argv) {
+    if (ValidateCommand::Requested(argc, argv)) return ValidateCommand::Run(argc, argv);
     const auto options = ParseAppOptions(argc, argv);
     if (!options) return ReportFailure(options.error(), 2);
     if (!*options) return 0;

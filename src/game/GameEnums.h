@@ -3,6 +3,7 @@
 #include "platform/scene/EnumTraits.h"
 
 #include <array>
+#include <string_view>
 
 // The kinds of issue a minigame shows; keys of the controller's icon, hint-text and failure-count maps.
 enum class IssueType { Plans = 0, PPE = 1, Safety = 2, TCD = 3, COUNT = 4 };
@@ -21,6 +22,7 @@ enum class ButtonOrderType { AllAvialable_NoOrder = 0, AllAvailable_Order = 1, O
 
 template <>
 struct platform::EnumTraits<IssueType> {
+    static constexpr std::string_view typeName = "IssueType";
     static constexpr std::array entries{
         EnumEntry{IssueType::Plans, "Plans"}, EnumEntry{IssueType::PPE, "PPE"},
         EnumEntry{IssueType::Safety, "Safety"}, EnumEntry{IssueType::TCD, "TCD"},
@@ -29,6 +31,7 @@ struct platform::EnumTraits<IssueType> {
 
 template <>
 struct platform::EnumTraits<SceneType> {
+    static constexpr std::string_view typeName = "SceneType";
     static constexpr std::array entries{
         EnumEntry{SceneType::TRAFFIC_CONTROL, "TRAFFIC_CONTROL"}, EnumEntry{SceneType::TRENCH, "TRENCH"},
         EnumEntry{SceneType::CONCRETE_FORM, "CONCRETE_FORM"}, EnumEntry{SceneType::COUNT, "COUNT"}};

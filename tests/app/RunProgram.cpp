@@ -44,12 +44,19 @@ std::filesystem::path TempFolder::Write(const std::string& name, const std::stri
 
 RunResult RunGame(const std::vector<std::string>& arguments, bool defaults) {
     TempFolder folder;
-    const std::string output = folder.File("output.txt").string();
-    std::vector<std::string> words{INSPECTION_GAME};
+    std::vector<std::string> words;
     if (defaults) words.insert(words.end(), {"--headless", "--dt", "0.05", "--no-splash"});
     words.insert(words.end(), arguments.begin(), arguments.end());
     // A data folder of the run's own, so that no test writes to the user's.
     words.insert(words.end(), {"--data-dir", folder.File("data").string()});
+    return RunProgram(words);
+}
+
+RunResult RunProgram(const std::vector<std::string>& arguments) {
+    TempFolder folder;
+    const std::string output = folder.File("output.txt").string();
+    std::vector<std::string> words{INSPECTION_GAME};
+    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());

@@ -14,6 +14,9 @@ struct RunResult {
 // Runs the real program, without a display, with the given arguments (after --headless, a fixed step
 // and no splash, unless `defaults` is off) and collects what it printed.
 RunResult RunGame(const std::vector<std::string>& arguments, bool defaults = true);
+// Runs the real program with exactly these arguments (a command of its own, such as validate), without a
+// display and with a data folder of the run's own.
+RunResult RunProgram(const std::vector<std::string>& arguments);
 
 // A file in a fresh folder of its own that is removed with the object.
 class TempFolder {

@@ -1,6 +1,7 @@
 #include "platform/scene/Callback.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/touch/KeyboardInput.h"
+#include "platform/touch/TouchInput.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextInputField.h"
 #include "platform/ui/TextLabel.h"
@@ -144,6 +145,34 @@ TEST_F(Controls, AScrollViewMovesItsContentWithinItsBounds) {
     scroll.SetEnabled(false);
     Drag({0.f, 0.f}, {0.f, 50.f});
     EXPECT_FLOAT_EQ(scroll.contentPosition().y, 0.f);
+}
+
+TEST_F(Controls, TheWheelOverAScrollViewScrollsItANotchAtATime) {
+    SceneObject& view = Element("View", {0.f, 0.f}, {200.f, 100.f});
+    view.AddComponent<UIImage>();
+    auto& scroll = view.AddComponent<ScrollView>();
+    scroll.scrollStep = 50.f;
+    SceneObject& content = test->scenes().CreateObject("Content", view.transform());
+    auto& list = content.AddComponent<LayoutRectangle>();
+    list.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
+    list.SetPivot({0.5f, 1.f});
+    list.SetSizeDelta({200.f, 300.f});
+    scroll.content = Ref<LayoutRectangle>(list);
+    TouchInput& touches = test->Service<TouchInput>();
+    const auto turn = [&](Vector2 at, float notches) {
+        touches.QueueScroll({ScreenPoint(at), {0.f, notches}});
+        test.Step();
+    };
+    // Towards the user: what lies below comes up, as far as the content goes.
+    turn({0.f, 0.f}, -1.f);
+    EXPECT_FLOAT_EQ(scroll.contentPosition().y, 50.f);
+    turn({0.f, 0.f}, -9.f);
+    EXPECT_FLOAT_EQ(scroll.contentPosition().y, 200.f);
+    turn({0.f, 0.f}, 2.f);
+    EXPECT_FLOAT_EQ(scroll.contentPosition().y, 100.f);
+    // Away from the view, the wheel scrolls nothing.
+    turn({400.f, 0.f}, 1.f);
+    EXPECT_FLOAT_EQ(scroll.contentPosition().y, 100.f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlGraphicsDevice.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldDrawContext.h"
 #include "platform/toolkit/ToolkitPanel.h"
 #include "platform/toolkit/ToolkitSprite.h"
 #include "platform/ui/RawImage.h"
@@ -226,6 +227,45 @@ TEST_F(Render, AMeshShowsItsMaterialsTexture) {
     ASSERT_TRUE(frame);
     EXPECT_TRUE(Near(Pixel(*frame, 160, 90), {1.f, 0.f, 0.f, 1.f}));
     EXPECT_FALSE(Near(Pixel(*frame, 20, 20), {1.f, 0.f, 0.f, 1.f}));
+}
+
+// A kind of renderer the engine does not know: a square a unit wide of its colour, upright. The world
+// pass reaches it through Renderer::Draw alone.
+class Marker final : public Renderer {
+  public:
+    Color color = Color::white();
+
+    void Draw(const WorldDrawContext& context) const override {
+        const Matrix4x4 localToCamera = context.LocalToCamera(transform());
+        const Vector2 low = context.ToDevice(localToCamera, {-0.5f, 0.5f, 0.f});
+        const Vector2 high = context.ToDevice(localToCamera, {0.5f, -0.5f, 0.f});
+        context.device().FillRect({low.x, low.y, high.x - low.x, high.y - low.y}, color);
+    }
+};
+
+TEST_F(Render, ANewKindOfRendererIsDrawnByTheCameraInItsSortingOrder) {
+    SceneObject& cam = test->scenes().CreateObject("Camera");
+    auto& camera = cam.AddComponent<Camera>();
+    camera.orthographicSize = 0.9f;  // 100 px a unit
+    camera.backgroundColor = Color::black();
+    cam.transform().SetPosition({0.f, 0.f, -10.f});
+    const auto addMarker = [this](const std::string& name, float x, float z, int sortingOrder, Color color) {
+        SceneObject& object = test->scenes().CreateObject(name);
+        object.transform().SetPosition({x, 0.f, z});
+        auto& marker = object.AddComponent<Marker>();
+        marker.sortingOrder = sortingOrder;
+        marker.color = color;
+    };
+    addMarker("Far", 0.f, 1.f, 1, {1.f, 0.f, 0.f, 1.f});  // the higher order covers the nearer one
+    addMarker("Near", 0.3f, 0.f, 0, {0.f, 1.f, 0.f, 1.f});
+    addMarker("Behind", 0.f, -20.f, 2, {0.f, 0.f, 1.f, 1.f});  // behind the camera: not drawn
+
+    const auto frame = Frame();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Near(Pixel(*frame, 120, 90), {1.f, 0.f, 0.f, 1.f}));
+    EXPECT_TRUE(Near(Pixel(*frame, 200, 90), {1.f, 0.f, 0.f, 1.f}));  // where both are
+    EXPECT_TRUE(Near(Pixel(*frame, 230, 90), {0.f, 1.f, 0.f, 1.f}));
+    EXPECT_TRUE(Near(Pixel(*frame, 100, 90), {0.f, 0.f, 0.f, 1.f}));
 }
 
 // How many pixels of an offscreen device's last frame are not black.

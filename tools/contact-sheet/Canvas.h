@@ -1,25 +1,18 @@
 #pragma once
 
 #include "platform/assets/Texture.h"
+#include "platform/render/SdlResources.h"
 #include "platform/runtime/Result.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <memory>
 #include <string>
 
 namespace content {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-struct FontDeleter {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-};
-using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
+using SurfacePtr = platform::SdlPtr<SDL_Surface>;
+using FontPtr = platform::SdlPtr<TTF_Font>;
 
 struct Rgba {
     Uint8 r, g, b, a = 255;

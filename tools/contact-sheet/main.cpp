@@ -3,10 +3,10 @@
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "platform/render/ImageDecoder.h"
+#include "platform/render/SdlResources.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -60,15 +60,13 @@ int main(int argc, char** argv) {
     app.add_option("--font", font, "TrueType font for the texts")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
-    if (SDL_Init(0) != 0 || TTF_Init() != 0) {
+    const auto sdl = platform::SdlSubsystem::Sdl(0);
+    const auto ttf = platform::SdlSubsystem::Ttf();
+    if (!sdl.ok() || !ttf.ok()) {
         std::cerr << "contact-sheet: cannot start SDL: " << SDL_GetError() << "\n";
         return 1;
     }
     platform::ImageDecoder::Prepare();
     std::filesystem::create_directories(out);
-    const int failures = RenderAll(assets, out, font);
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
-    return failures == 0 ? 0 : 1;
+    return RenderAll(assets, out, font) == 0 ? 0 : 1;
 }

@@ -31,8 +31,9 @@ Json Strings(const std::vector<std::string>& items);
 class Node {
   public:
     explicit Node(std::string name) : name_(std::move(name)) {}
-    // An object made from the template at `path`, as the template gives it.
-    static Node FromTemplate(std::string name, std::string path);
+    // A placement of the template at `templatePath` under this name; it keeps the template's transform
+    // unless At() moves it.
+    static Node Placing(std::string templatePath, std::string name);
 
     Node& At(float x, float y, float z = 0.f);
     Node& Scaled(float x, float y, float z = 1.f);
@@ -52,6 +53,7 @@ class Node {
     float position_[3] = {0.f, 0.f, 0.f};
     float scale_[3] = {1.f, 1.f, 1.f};
     bool scaled_ = false;
+    bool positioned_ = false;
     std::vector<Json> components_;
     std::vector<Node> children_;
 };

@@ -14,6 +14,8 @@ class MeshRenderer final : public Renderer {
   public:
     void OnCreate() override;
 
+    void Draw(const WorldDrawContext& context) const override;
+
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
   private:

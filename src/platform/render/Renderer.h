@@ -8,9 +8,11 @@
 
 namespace platform {
 
-// Something the cameras draw. Within a camera, renderers go in increasing `sortingOrder`, then from
-// far to near. `sharedMaterial` may be shared with other renderers; `material()` is this renderer's
-// own copy, made the first time it is asked for.
+class WorldDrawContext;
+
+// Something the cameras draw, each kind through its own Draw. Within a camera, renderers go in
+// increasing `sortingOrder`, then from far to near. `sharedMaterial` may be shared with other renderers;
+// `material()` is this renderer's own copy, made the first time it is asked for.
 class Renderer : public Component {
   public:
     int sortingOrder = 0;
@@ -20,6 +22,9 @@ class Renderer : public Component {
 
     void OnActivate() override;
     void OnDeactivate() override;
+
+    // Draws through the camera the context was made for, already clipped to its viewport.
+    virtual void Draw(const WorldDrawContext& context) const = 0;
 
     static void Describe(TypeBuilder<Renderer>& type);
 

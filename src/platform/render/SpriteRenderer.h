@@ -15,6 +15,8 @@ class SpriteRenderer final : public Renderer {
     bool flipX = false;
     bool flipY = false;
 
+    void Draw(const WorldDrawContext& context) const override;
+
     static void Describe(TypeBuilder<SpriteRenderer>& type);
 };
 

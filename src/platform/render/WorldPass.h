@@ -10,14 +10,10 @@ namespace platform {
 class Camera;
 class Engine;
 class GraphicsDevice;
-class MeshRenderer;
-class Renderer;
-class SpriteRenderer;
-struct Matrix4x4;
 
 // Draws the world through every enabled camera, in increasing depth: each camera clears its viewport
 // (unless told not to) and draws the live renderers in front of it, by sorting order and then from far
-// to near, clipped to its viewport.
+// to near, clipped to its viewport; each renderer draws itself.
 class WorldPass {
   public:
     WorldPass(Engine& engine, GraphicsDevice& device) : engine_(engine), device_(device) {}
@@ -29,11 +25,7 @@ class WorldPass {
     void Draw(bool firstCleared);
 
   private:
-    struct Projection;
-
     void DrawCamera(const Camera& camera, bool cleared);
-    void DrawSprite(const SpriteRenderer& renderer, const Projection& projection);
-    void DrawMesh(const MeshRenderer& renderer, const Projection& projection);
 
     Engine& engine_;
     GraphicsDevice& device_;

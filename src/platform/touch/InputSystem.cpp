@@ -12,6 +12,7 @@ void InputSystem::OnFrameStart() {
     TouchInput& touches = engine_.Service<TouchInput>();
     touches.BeginFrame(engine_.time().realTime());
     router_.Route(touches.touches(), touches.mousePosition());
+    router_.Scroll(touches.scrolls());
     DeliverKeys();
 }
 

@@ -28,13 +28,18 @@ void Notify(SceneObject* object, const std::function<void(PointerHandler&)>& not
     }
 }
 
-// The first enabled control from `object` up to its canvas that takes presses (or drags).
-Component* ControlAbove(SceneObject* object, bool drags) {
+enum class Takes { Presses, Drags, Scrolls };
+
+// The first enabled control from `object` up to its canvas that takes presses (or drags, or scrolls).
+Component* ControlAbove(SceneObject* object, Takes what) {
     for (SceneObject* o = object; o; o = o->parent()) {
         for (const auto& component : o->components()) {
             auto* target = dynamic_cast<UiPointerTarget*>(component.get());
             if (!target || !component->isActiveAndEnabled()) continue;
-            if (drags ? target->TakesDrag() : target->TakesPress()) return component.get();
+            const bool takes = what == Takes::Presses ? target->TakesPress()
+                               : what == Takes::Drags ? target->TakesDrag()
+                                                      : target->TakesScroll();
+            if (takes) return component.get();
         }
         if (o->GetComponent<UICanvas>()) break;
     }
@@ -76,6 +81,22 @@ void PointerRouter::Route(const std::vector<Touch>& touches, std::optional<Vecto
     if (mouse && pointers_.empty()) Hover(*mouse);
 }
 
+void PointerRouter::Scroll(const std::vector<TouchInput::Scroll>& scrolls) {
+    for (const TouchInput::Scroll& scroll : scrolls) {
+        const PointerHit hit = hits_.Test(scroll.position);
+        if (!hit.canvas) continue;
+        const Ref<Component> control(ControlAbove(hit.object.get(), Takes::Scrolls));
+        UiPointerTarget* target = AsTarget(control);
+        if (!target) continue;
+        PointerEventData data;
+        data.position = scroll.position;
+        data.pressPosition = scroll.position;
+        data.scrollDelta = scroll.delta;
+        data.canvas = hit.canvas.get();
+        target->OnScroll(data);
+    }
+}
+
 void PointerRouter::Press(const Touch& touch) {
     const PointerHit hit = hits_.Test(touch.position);
     Pointer pointer;
@@ -84,8 +105,8 @@ void PointerRouter::Press(const Touch& touch) {
     pointer.pressPosition = touch.position;
     SceneObject* object = hit.object.get();
     if (hit.canvas) {
-        pointer.pressTarget = Ref<Component>(ControlAbove(object, false));
-        pointer.dragTarget = Ref<Component>(ControlAbove(object, true));
+        pointer.pressTarget = Ref<Component>(ControlAbove(object, Takes::Presses));
+        pointer.dragTarget = Ref<Component>(ControlAbove(object, Takes::Drags));
     }
     if (hit.hasCollider) pointer.toolkitTarget = hit.object;
     pointers_[touch.fingerId] = pointer;
@@ -143,7 +164,7 @@ void PointerRouter::Release(const Touch& touch, Pointer& pointer) {
     if (UiPointerTarget* target = AsTarget(pointer.pressTarget)) {
         target->OnPointerUp(data);
         const bool overItself =
-            under.canvas && ControlAbove(under.object.get(), false) == pointer.pressTarget.get();
+            under.canvas && ControlAbove(under.object.get(), Takes::Presses) == pointer.pressTarget.get();
         if (ended && !pointer.dragging && overItself) {
             if ((target = AsTarget(pointer.pressTarget))) target->OnPointerClick(data);
         }
@@ -178,7 +199,7 @@ void PointerRouter::Hover(Vector2 position) {
         Notify(previous, [](PointerHandler& h) { h.OnHover(false); });
         Notify(over, [](PointerHandler& h) { h.OnHover(true); });
     }
-    Component* control = hit.canvas ? ControlAbove(hit.object.get(), false) : nullptr;
+    Component* control = hit.canvas ? ControlAbove(hit.object.get(), Takes::Presses) : nullptr;
     if (control != hoveredControl_.get()) {
         if (UiPointerTarget* previous = AsTarget(hoveredControl_)) previous->OnPointerExit();
         hoveredControl_ = Ref<Component>(control);

@@ -4,6 +4,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/touch/PointerHitTester.h"
 #include "platform/touch/Touch.h"
+#include "platform/touch/TouchInput.h"
 
 #include <functional>
 #include <map>
@@ -22,7 +23,7 @@ struct PointerEventData;
 // that element upwards that takes presses gets it (a button clicks on release over itself), the first
 // that takes drags gets the drags, and, when the element carries a collider, the toolkit's pointer
 // notifications go to it (in the world, through the camera that sees it). A mouse that is not pressed
-// hovers.
+// hovers; a turn of the wheel scrolls what lies under it.
 class PointerRouter {
   public:
     // How far a pointer moves (screen pixels) before it drags instead of tapping.
@@ -31,6 +32,9 @@ class PointerRouter {
     explicit PointerRouter(Engine& engine) : engine_(engine), hits_(engine) {}
 
     void Route(const std::vector<Touch>& touches, std::optional<Vector2> mouse);
+    // Each wheel turn goes to the first control that takes it, from the top-most element under it
+    // upwards.
+    void Scroll(const std::vector<TouchInput::Scroll>& scrolls);
 
     PointerHitTester& hitTester() { return hits_; }
 

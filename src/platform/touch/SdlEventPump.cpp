@@ -83,6 +83,15 @@ void SdlEventPump::OnFrameStart() {
                 if (mouseDown_) touches.Queue({TouchInput::EventKind::Move, kMouseFinger, at});
                 break;
             }
+            case SDL_MOUSEWHEEL: {
+                if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+                const std::optional<Vector2> at = touches.mousePosition();
+                if (!at) break;
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                touches.QueueScroll({*at, Vector2{static_cast<float>(event.wheel.x) * flip,
+                                                  static_cast<float>(event.wheel.y) * flip}});
+                break;
+            }
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE) touches.SetMousePosition(std::nullopt);
                 break;

@@ -77,6 +77,8 @@ bool TouchInput::Apply(const PointerEvent& event, float now) {
 }
 
 void TouchInput::BeginFrame(float now) {
+    scrolls_ = std::move(pendingScrolls_);
+    pendingScrolls_.clear();
     std::erase_if(tracked_, [](const Tracked& t) {
         return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
     });

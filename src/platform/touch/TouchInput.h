@@ -27,7 +27,15 @@ class TouchInput {
         Vector2 position;
     };
 
+    // A turn of the mouse wheel (or a two-finger swipe on a touchpad) over a point: `delta` in notches,
+    // y positive away from the user.
+    struct Scroll {
+        Vector2 position;
+        Vector2 delta;
+    };
+
     void Queue(const PointerEvent& event) { pending_.push_back(event); }
+    void QueueScroll(const Scroll& scroll) { pendingScrolls_.push_back(scroll); }
     // Where the mouse is while it hovers, unpressed; none without a mouse over the window.
     void SetMousePosition(std::optional<Vector2> position) { mouse_ = position; }
     std::optional<Vector2> mousePosition() const { return mouse_; }
@@ -36,6 +44,8 @@ class TouchInput {
     void BeginFrame(float now);
 
     const std::vector<Touch>& touches() const { return touches_; }
+    // The wheel turns of this frame.
+    const std::vector<Scroll>& scrolls() const { return scrolls_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     // A finger id that no current touch uses.
@@ -55,6 +65,8 @@ class TouchInput {
     std::deque<PointerEvent> pending_;
     std::vector<Tracked> tracked_;
     std::vector<Touch> touches_;
+    std::vector<Scroll> pendingScrolls_;
+    std::vector<Scroll> scrolls_;
     std::optional<Vector2> mouse_;
     float lastTapTime_ = -1.f;
     Vector2 lastTapPosition_;

@@ -68,11 +68,21 @@ void ScrollView::OnDrag(const PointerEventData& pointer) {
     SetContentPosition(contentPosition() + moved);
 }
 
+void ScrollView::OnScroll(const PointerEventData& pointer) {
+    if (!isActiveAndEnabled() || !content) return;
+    // The wheel turned towards the user brings what lies below into view: the content moves up.
+    Vector2 moved{-pointer.scrollDelta.x * scrollStep, -pointer.scrollDelta.y * scrollStep};
+    if (!horizontal) moved.x = 0.f;
+    if (!vertical) moved.y = 0.f;
+    SetContentPosition(contentPosition() + moved);
+}
+
 void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
     type.Field("content", &ScrollView::content)
         .Field("horizontal", &ScrollView::horizontal)
         .Field("vertical", &ScrollView::vertical)
-        .Field("clipsContent", &ScrollView::clipsContent);
+        .Field("clipsContent", &ScrollView::clipsContent)
+        .Field("scrollStep", &ScrollView::scrollStep);
 }
 
 }  // namespace platform

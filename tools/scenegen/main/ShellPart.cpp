@@ -1,4 +1,4 @@
-#include "ShellPart.h"
+#include "main/ShellPart.h"
 
 namespace scenegen {
 
@@ -25,7 +25,7 @@ Node Quad(const std::string& name, float width, float height, Json renderer) {
 }  // namespace
 
 Node ShellOverlay() {
-    return Node::FromTemplate("BrelvoxShell", "Prefabs/Brelvox/BrelvoxShell");
+    return Node::Placing("Prefabs/Brelvox/BrelvoxShell", "BrelvoxShell");
 }
 
 Json ShellRunFollower(const std::string& gamePath) {

@@ -1,0 +1,65 @@
+#include "app/validate/ValidateCommand.h"
+
+#include "app/AppTypes.h"
+#include "app/ReportFailure.h"
+#include "platform/assets/FileAssetSource.h"
+#include "platform/assets/StandardLoaders.h"
+#include "platform/assets/Texture.h"
+#include "platform/runtime/Engine.h"
+#include "platform/touch/PresentationLayer.h"
+#include "validation/ContentValidator.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace {
+
+int Validate(const std::filesystem::path& assets) {
+    platform::EngineSettings settings;
+    settings.assetSource = std::make_unique<platform::FileAssetSource>(assets);
+    // Only the problems are printed; the log of loading them would repeat them.
+    settings.console = platform::Log::Console::None;
+    platform::Engine engine(std::move(settings));
+    platform::AddPresentationLayer(engine);
+    RegisterAppTypes(engine.types());
+    // Nothing is drawn: an image is read for its size, which tells that it is one.
+    platform::RegisterImageLoaders(engine.assets(), &platform::Texture::SizeOnly);
+
+    const ProblemList problems = ContentValidator(engine).Validate();
+    for (const std::string& line : problems.lines())
+        std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    if (problems.empty()) {
+        std::fprintf(stderr, "The content in %s holds what the game expects\n", assets.string().c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "%zu problem%s in the content in %s\n", problems.lines().size(),
+                 problems.lines().size() == 1 ? "" : "s", assets.string().c_str());
+    return 1;
+}
+
+}  // namespace
+
+bool ValidateCommand::Requested(int argc, char** argv) {
+    return argc > 1 && std::string_view(argv[1]) == kName;
+}
+
+int ValidateCommand::Run(int argc, char** argv) {
+    std::string assets = BRELVOX_DEFAULT_ASSETS;
+    CLI::App app{"Checks the main scene and every minigame template before a player meets them.",
+                 std::string(argv[0]) + " " + kName};
+    app.add_option("--assets", assets, "Asset folder to check (default: the project's assets)");
+    try {
+        app.parse(argc - 1, argv + 1);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return ReportFailure(platform::Error(error.what()), 2);
+    }
+    if (!std::filesystem::is_directory(assets))
+        return ReportFailure(platform::Error("--assets: no folder at '" + assets + "'"), 2);
+    return Validate(assets);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/assets/Asset.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeBuilder.h"
+
+namespace platform {
+class RawImage;
+class Sprite;
+class TextLabel;
+class UIImage;
+}  // namespace platform
+
+struct MinigameRecord;
+
+// One minigame of the debrief: where it was (the scene kind and phase), the issue type with its icon,
+// how it went (found, wrong tap, timed out) in the outcome's colour, the time it took against its
+// limit, and the issue's feedback with the rule it cites, in the current language.
+//
+// Scene data: `title`, `issueType`, `outcome`, `time`, `feedback`, `rule` (text labels), `icon` (UI image),
+// `outcomeBadge` and `band` (raw images coloured by the outcome).
+class DebriefRow final : public platform::Component {
+  public:
+    platform::Ref<platform::TextLabel> title;
+    platform::Ref<platform::UIImage> icon;
+    platform::Ref<platform::TextLabel> issueType;
+    platform::Ref<platform::RawImage> outcomeBadge;
+    platform::Ref<platform::TextLabel> outcome;
+    platform::Ref<platform::TextLabel> time;
+    platform::Ref<platform::TextLabel> feedback;
+    platform::Ref<platform::TextLabel> rule;
+    platform::Ref<platform::RawImage> band;
+
+    // Shows the minigame at `position` (from 1) of its run.
+    void Show(const MinigameRecord& minigame, int position, platform::AssetPtr<platform::Sprite> issueIcon);
+
+    static void Describe(platform::TypeBuilder<DebriefRow>& type);
+};

@@ -1,0 +1,163 @@
+#include "localization/Localizer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/LayoutRectangle.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIButton.h"
+#include "record/DebriefPanel.h"
+#include "record/DebriefRow.h"
+#include "record/DebriefText.h"
+#include "record/RecordFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+using namespace platform;
+using record_testing::RecordSession;
+
+namespace {
+
+std::string ReadAsset(const std::string& path) {
+    std::ifstream in(std::string(BRELVOX_ASSETS_DIR) + "/" + path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The debrief's template placed on the harness's canvas, after a run of a found minigame, a wrong tap,
+// a time-out and a last wrong tap, played in `language`.
+class DebriefPanelTest : public ::testing::Test {
+  protected:
+    void Open(const std::string& language, bool play = true) {
+        session = std::make_unique<RecordSession>(
+            data.path(), [&](Engine& engine) { Localizer::UseLanguage(engine, language); });
+        for (const char* path : {"Prefabs/Debrief/Panel.json", "Prefabs/Debrief/Row.json"})
+            session->test.assets().Add(path, ReadAsset(path));
+        if (play) PlayEveryOutcome();
+        SceneObject* canvas = session->engine().scenes().Find("UI", true);
+        const auto placed = session->engine().assets().Load<Template>("Prefabs/Debrief/Panel");
+        ASSERT_TRUE(canvas && placed);
+        SceneObject& root = *session->engine().scenes().Instantiate(*placed, &canvas->transform());
+        panel = root.GetComponent<DebriefPanel>();
+        ASSERT_NE(panel, nullptr);
+        session->game().Step();
+    }
+
+    void PlayEveryOutcome() {
+        game_testing::GameHarness& game = session->game();
+        game.StartRun();
+        session->PlayOne(true);
+        session->PlayOne(false);
+        ASSERT_TRUE(game.WaitForPlay());
+        game.StepSeconds(3.5);  // the timer runs out
+        game.StepSeconds(2.5);
+        session->PlayOne(false);
+        game.StepSeconds(1);
+    }
+
+    std::vector<std::string> Column(std::string_view field) const {
+        std::vector<std::string> texts;
+        for (const Ref<DebriefRow>& row : panel->rows()) {
+            const DebriefRow& shown = *row;
+            const Ref<TextLabel>& label = field == "title"     ? shown.title
+                                          : field == "outcome" ? shown.outcome
+                                          : field == "time"    ? shown.time
+                                          : field == "rule"    ? shown.rule
+                                                               : shown.feedback;
+            texts.push_back(label->text);
+        }
+        return texts;
+    }
+    std::string Summary() const { return panel->summary->text; }
+    // What the summary must say of the run the recorder kept: `start`, then the type missed most.
+    std::string ExpectedSummary(const std::string& start) const {
+        const RunRecord& run = *session->recorder().lastRun();
+        return start + DebriefText(session->engine()).IssueTypeName(*run.MostMissed());
+    }
+
+    testing_support::TemporaryFolder data;
+    std::unique_ptr<RecordSession> session;
+    DebriefPanel* panel = nullptr;
+};
+
+TEST_F(DebriefPanelTest, EachMinigameHasARowThatTellsHowItWentInEnglish) {
+    Open("en");
+    panel->DebriefButton_OnTap();
+    EXPECT_TRUE(panel->isShowing());
+    EXPECT_EQ(panel->title->text, "Debrief");
+    EXPECT_EQ(panel->closeLabel->text, "Back");
+    EXPECT_EQ(Summary(), ExpectedSummary("Score 1/18   ·   Strikes 3/3   ·   Most missed: "));
+    EXPECT_EQ(Column("title"),
+              (std::vector<std::string>{"1. Traffic control, phase 1", "2. Trench, phase 1",
+                                        "3. Concrete forms, phase 1", "4. Traffic control, phase 1"}));
+    EXPECT_EQ(Column("outcome"), (std::vector<std::string>{"Found", "Wrong tap", "Timed out", "Wrong tap"}));
+    const std::vector<std::string> times = Column("time");
+    EXPECT_EQ(times[0], "0.1 s of 3 s");
+    EXPECT_EQ(times[2], "3 s of 3 s");
+    const std::vector<std::string> feedback = Column("feedback");
+    const std::vector<std::string> rules = Column("rule");
+    const char* kinds[] = {"TRAFFIC_CONTROL", "TRENCH", "CONCRETE_FORM", "TRAFFIC_CONTROL"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        // The feedback and the rule of the issue the minigame showed, whether found or missed.
+        EXPECT_EQ(feedback[i].rfind(std::string(kinds[i]) + " Part", 0), 0u) << feedback[i];
+        EXPECT_EQ(rules[i].rfind("Rule: " + std::string(kinds[i]) + " rule ", 0), 0u) << rules[i];
+        EXPECT_EQ(feedback[i].back(), rules[i].back()) << "the variant's own rule";
+    }
+}
+
+TEST_F(DebriefPanelTest, TheRowsSpeakSpanishWhenTheGameDoes) {
+    Open("es");
+    panel->DebriefButton_OnTap();
+    EXPECT_EQ(panel->title->text, "Repaso");
+    EXPECT_EQ(panel->closeLabel->text, "Volver");
+    EXPECT_EQ(Summary(), ExpectedSummary("Puntaje 1/18   ·   Faltas 3/3   ·   Más fallado: "));
+    EXPECT_EQ(Column("title")[1], "2. Zanja, fase 1");
+    EXPECT_EQ(Column("outcome"), (std::vector<std::string>{"Encontrado", "Toque equivocado",
+                                                           "Se acabó el tiempo", "Toque equivocado"}));
+    EXPECT_EQ(Column("time")[0], "0,1 s de 3 s");
+    EXPECT_EQ(Column("time")[2], "3 s de 3 s");
+    EXPECT_EQ(Column("rule")[0].rfind("Norma: TRAFFIC_CONTROL rule ", 0), 0u);
+}
+
+TEST_F(DebriefPanelTest, TheListHoldsEveryRowScrollsAndStartsAtTheTopEachTime) {
+    Open("en");
+    panel->Show();
+    const LayoutRectangle& content = *panel->content;
+    EXPECT_FLOAT_EQ(content.sizeDelta().y, panel->rowGap + 4 * (panel->rowHeight + panel->rowGap));
+    const LayoutRectangle& last = *panel->rows().back()->GetComponent<LayoutRectangle>();
+    EXPECT_FLOAT_EQ(last.anchoredPosition().y, -panel->rowGap - 3 * (panel->rowHeight + panel->rowGap));
+    ScrollView& list = *panel->scrollView;
+    list.SetContentPosition({0.f, 300.f});
+    ASSERT_GT(list.contentPosition().y, 0.f);
+
+    // Shown again, the panel has the same rows, not twice as many, and starts at the top.
+    panel->CloseButton_OnTap();
+    EXPECT_FALSE(panel->isShowing());
+    session->game().Step();
+    panel->Show();
+    session->game().Step();
+    EXPECT_EQ(panel->rows().size(), 4u);
+    EXPECT_EQ(content.transform().childCount(), 4);
+    EXPECT_FLOAT_EQ(list.contentPosition().y, 0.f);
+}
+
+TEST_F(DebriefPanelTest, ItsCloseButtonPutsItAway) {
+    Open("en");
+    panel->Show();
+    session->game().StepSeconds(1);
+    SceneObject* close = session->engine().scenes().Find("UI/Debrief/Card/Header/Close", true);
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<UIButton>()->Press();
+    EXPECT_FALSE(panel->isShowing());
+}
+
+TEST_F(DebriefPanelTest, BeforeAnyRunItSaysSo) {
+    Open("en", false);
+    panel->Show();
+    EXPECT_EQ(Summary(), "No run has been played yet.");
+    EXPECT_TRUE(panel->rows().empty());
+}
+
+}  // namespace

@@ -1,8 +1,6 @@
 #include "MainScene.h"
 
-#include "DebriefParts.h"
 #include "UiParts.h"
-#include "main/PanelParts.h"
 #include "main/Parts.h"
 #include "main/ShellPart.h"
 
@@ -31,7 +29,7 @@ Json MainScene(const content::General& general, StringTables& texts) {
     ui.Add(ResultPanel(kit));
     ui.Add(DebriefPanelObject());
     roots.push_back(std::move(ui));
-    roots.push_back(RunRecorderObject(kGame));
+    roots.push_back(RunRecorderObject());
     roots.push_back(ShellOverlay());
     return Document(std::move(roots));
 }

@@ -69,8 +69,8 @@ RenderSystem& DrawOffscreen(Engine& engine) {
 // One whole run: 18 minigames found by the bot at 1/60 s a frame; returns the frames it took.
 std::uint64_t PlayRun() {
     auto engine = DrawingNothing();
-    auto& bot =
-        engine->AddSystem(std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}}, nullptr));
+    auto& bot = engine->AddSystem(
+        std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}, {}}, nullptr));
     engine->scenes().LoadScene("Main");
     std::uint64_t frames = 0;
     while (!bot.finished() && frames < 200000) {
@@ -160,8 +160,8 @@ void Load_Baseline(benchmark::State& state) {
 void Minigame_Frame(benchmark::State& state) {
     auto engine = MakeEngine();
     DrawOffscreen(*engine);
-    auto& bot =
-        engine->AddSystem(std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}}, nullptr));
+    auto& bot = engine->AddSystem(
+        std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}, {}}, nullptr));
     (void)bot;
     engine->scenes().LoadScene("Main");
     // Until the first minigame shows its site and takes taps.
@@ -219,7 +219,8 @@ int main(int argc, char** argv) {
                 peakMegabytes <= 100.0 ? "met" : "MISSED");
 
     BenchReport report;
-    report.AddGoal("Run_Autoplay18", "Run_Baseline", 500e6, "autoplay run of 18 minigames");
+    report.AddGoal("Run_Autoplay18/iterations:3", "Run_Baseline/iterations:3", 500e6,
+                   "autoplay run of 18 minigames");
     report.AddGoal("Startup_FirstFrame", "Startup_Baseline", 150e6, "start-up to the first frame");
     report.AddGoal("Load_MinigameTemplate", "Load_Baseline", 20e6, "minigame template load");
     report.AddGoal("Minigame_Frame", "Frame_Baseline", 5e6, "minigame frame at 1280x720");

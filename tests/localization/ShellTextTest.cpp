@@ -165,11 +165,12 @@ TEST_F(ShellTextTest, ASecondManagerDestroysItselfAndTextsUnderInactiveObjectsAr
     OBXLocalizationManager& first = Start();
     EXPECT_TRUE(first.allTextObjects.empty());
 
-    platform::SceneObject& again = test->scenes().CreateObject("Again");
-    again.AddComponent<OBXLocalizationManager>();
+    test->scenes().CreateObject("Again").AddComponent<OBXLocalizationManager>();
     test.Step();
     EXPECT_EQ(OBXLocalizationManager::statics(test.engine()).instance.get(), &first);
-    EXPECT_TRUE(again.pendingDestroy() || !test->scenes().Find("Again"));
+    // `again` may already be freed: look it up instead of touching it.
+    const platform::SceneObject* left = test->scenes().Find("Again", true);
+    EXPECT_TRUE(left == nullptr || left->pendingDestroy());
 }
 
 // A table that cannot be read is named with why and where, and every text shows the missing text. Text

@@ -1,6 +1,7 @@
 #include "MinigameTemplate.h"
 
 #include "UiParts.h"
+#include "main/ShellPart.h"
 
 #include <algorithm>
 #include <map>
@@ -75,6 +76,7 @@ class TemplateBuilder {
             for (const content::Part& part : *parts)
                 root.Add(PartNode(part, order++));
         }
+        if (auto sign = InSceneAd(game_, "/" + root_)) root.Add(std::move(*sign));
         root.Add(CanvasNode());
         return Document({std::move(root)});
     }
@@ -162,6 +164,7 @@ class TemplateBuilder {
         }
         if (!matching) {
             Json descriptions = Json::MakeArray();
+            Json sources = Json::MakeArray();
             Json sprites = Json::MakeArray();
             Json objects = Json::MakeArray();
             for (std::size_t v = 0; v < situation.variants.size(); ++v) {
@@ -169,6 +172,7 @@ class TemplateBuilder {
                 const std::string key = "Feedback/" + SceneTypeIndexName(game_) + "/" + part.name + "/" +
                                         situation.name + "/" + std::to_string(v);
                 descriptions.PushBack(texts_.Reference(key, variant.feedback));
+                sources.PushBack(variant.source);
                 if (!variant.planPiece) continue;
                 if (situation.kind == content::PieceKind::Sprite) {
                     sprites.PushBack(variant.planPiece->sprite);
@@ -179,6 +183,7 @@ class TemplateBuilder {
                 }
             }
             issue.AddMember("notMatchDescriptions", std::move(descriptions));
+            issue.AddMember("notMatchSources", std::move(sources));
             if (sprites.size()) issue.AddMember("notMatchPlanPartsSprite", std::move(sprites));
             if (objects.size()) issue.AddMember("notMatchPlanPartsObj", std::move(objects));
         }

@@ -144,6 +144,7 @@ TEST(TextureTest, DrawingsTheSvgDecoderWouldMisreadAreDrawnAsWritten) {
          svg + R"(width="0.02083in" height="2px" viewBox="0 0 2 2">)" + red + "</svg>", opaqueRed},
         {"a \">\" in an attribute of the drawing",
          svg + R"(data-note="a > b" width="2" height="2">)" + red + "</svg>", opaqueRed},
+        {"a size given twice", svg + R"(width="2" height="2" height="0">)" + red + "</svg>", opaqueRed},
         {"a drawing inside without a size",
          svg + R"(width="2" height="2"><svg width="">)" + red + "</svg></svg>", opaqueRed},
         {"a tag written in a CDATA section",

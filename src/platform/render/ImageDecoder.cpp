@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -31,6 +32,13 @@ void RemoveClosingBrackets(pugi::xml_node node) {
     }
 }
 
+// Every attribute of these names; the XML reader keeps a name given twice, and the decoder reads the last.
+void RemoveAll(pugi::xml_node node, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        while (node.remove_attribute(name)) {}
+    }
+}
+
 // The drawing written again for the SVG decoder, which reads XML its own way and keeps (leaks) what it
 // read whenever it finds no positive size in it: its width and height are given first, as the pixels
 // the header says; no attribute value keeps a ">", at which the decoder would end the tag (none of the
@@ -47,10 +55,8 @@ std::optional<std::string> WrittenForDecoder(std::string_view bytes, const Image
     for (pugi::xml_node node = document.first_child(); node;) {
         if (node.type() == pugi::node_cdata) sections.push_back(node);
         RemoveClosingBrackets(node);
-        if (node != document.document_element() && std::strcmp(node.name(), "svg") == 0) {
-            for (const char* size : {"width", "height", "viewBox", "preserveAspectRatio"})
-                node.remove_attribute(size);
-        }
+        if (node != document.document_element() && std::strcmp(node.name(), "svg") == 0)
+            RemoveAll(node, {"width", "height", "viewBox", "preserveAspectRatio"});
         // Depth first without recursion: the first child, else the next sibling of the nearest ancestor.
         if (node.first_child()) {
             node = node.first_child();
@@ -65,8 +71,7 @@ std::optional<std::string> WrittenForDecoder(std::string_view bytes, const Image
         section.parent().remove_child(section);
     }
     pugi::xml_node root = document.document_element();
-    root.remove_attribute("width");
-    root.remove_attribute("height");
+    RemoveAll(root, {"width", "height"});
     root.prepend_attribute("height").set_value(std::to_string(header.height).c_str());
     root.prepend_attribute("width").set_value(std::to_string(header.width).c_str());
     std::ostringstream written;

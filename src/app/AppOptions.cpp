@@ -34,6 +34,8 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     app.add_flag(
         "--null-renderer", options.nullRenderer,
         "Run without a window and draw nothing (no screenshots): the quickest run on simulated time");
+    app.add_flag("--draw-every-frame", options.drawEveryFrame,
+                 "Offscreen: rasterise every frame, not only those a screenshot is taken of");
     app.add_option("--size", size, "Window or offscreen size in pixels, WxH (default 1280x720)");
     app.add_option("--dt", options.dt, "Run a fixed simulated step of this many seconds, as fast as possible")
         ->check(CLI::PositiveNumber);

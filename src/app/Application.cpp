@@ -71,6 +71,8 @@ Application::Application(const AppOptions& options) : options_(options) {
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     settings.seed = seed_;
     engine_ = std::make_unique<platform::Engine>(std::move(settings));
+    // A run as fast as the CPU allows is the same on every machine, drawn or not.
+    if (options_.dt && !options_.paced) engine_->assets().CompleteLoadsByNextFrame(true);
     platform::AddPresentationLayer(*engine_);
     engine_->AddService<Orvanne::Net::DispatchTargets>();
     if (!options_.logFile.empty()) {
@@ -121,7 +123,11 @@ void Application::OpenDisplay() {
         device = *std::move(offscreen);
     }
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
-    renderer_ = &engine_->AddSystem(std::make_unique<platform::RenderSystem>(*engine_, std::move(device)));
+    // Offscreen, nobody sees a frame that is not written to a file.
+    const auto drawn = window_ || options_.drawEveryFrame ? platform::RenderSystem::Frames::All
+                                                          : platform::RenderSystem::Frames::WithScreenshot;
+    renderer_ =
+        &engine_->AddSystem(std::make_unique<platform::RenderSystem>(*engine_, std::move(device), drawn));
     if (!window_) NoteLinksInstead();
 }
 

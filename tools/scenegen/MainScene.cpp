@@ -2,6 +2,7 @@
 
 #include "UiParts.h"
 #include "main/Parts.h"
+#include "main/ShellPart.h"
 
 namespace scenegen {
 
@@ -31,6 +32,7 @@ Json MainScene(const content::General& general, StringTables& texts) {
     roots.push_back(std::move(ui));
     roots.push_back(DebriefCanvas());
     roots.push_back(RunRecorderObject());
+    roots.push_back(ShellOverlay());
     return Document(std::move(roots));
 }
 

@@ -49,8 +49,10 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     app.add_option("--settings", options.settings, "Deployment settings file");
     app.add_option("--log-file", options.logFile, "Also write every log line to this file as \"LEVEL text\"");
     app.add_flag("--no-splash", noSplash, "Skip the start-up splash");
-    auto* autoplay = app.add_flag("--autoplay", options.autoplay,
-                                  "Let a bot play a whole run through taps, and end with its summary");
+    auto* autoplay =
+        app.add_flag("--autoplay", options.autoplay,
+                     "Let a bot play a whole run through taps (after the --script, when one is given), and "
+                     "end with its summary");
     app.add_option(
            "--accuracy", options.accuracy,
            "With --autoplay: the chance of tapping the issue part in each minigame (0 to 1, default 1)")
@@ -75,8 +77,6 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
         return platform::Error(text);
     }
     if (options.paced && !options.dt) return platform::Error("--paced needs --dt");
-    if (options.autoplay && !options.script.empty())
-        return platform::Error("--autoplay and --script both drive the run; give one of them");
     if (!size.empty() && !ParseSize(size, options.width, options.height))
         return platform::Error(
             "--size: expected WxH with sides from 16 to 8192 pixels, such as 1280x720, not '" + size + "'");

@@ -192,6 +192,14 @@ void Application::StartAutoplay() {
     // The bot draws from its own generator, so that it leaves the game's draws as a player would.
     bot.seed = seed_ ^ 0x5a5a5a5au;
     bot.screenshots = options_.autoplayShots;
+    // A script given with the bot plays first (a sign-in through the shell, say); then the bot plays
+    // the run, and its end ends the program.
+    if (ScriptRunner* script = script_) {
+        script->LeaveTheEndToOthers();
+        bot.mayBegin = [script] {
+            return script->finished();
+        };
+    }
     autoplay_ = &engine_->AddSystem(std::make_unique<AutoPlayer>(*engine_, bot, renderer_));
 }
 

@@ -43,25 +43,17 @@ class ShellScenarios : public ::testing::Test {
 
     // One run of the game on the stand-in with this script; every run of a test shares the data folder,
     // as runs of the app on one device do.
-    ProcessResult Play(const std::string& script, const std::vector<std::string>& extra = {}) {
+    // A paced run keeps game time with the clock, as a player's does; an unpaced one (a whole game run)
+    // is many times faster, and waits for the service only where the script says so.
+    ProcessResult Play(const std::string& script, const std::vector<std::string>& extra = {},
+                       const char* scene = kScene, bool paced = true) {
         const auto file = (folder / ("run" + std::to_string(++runs) + ".script")).string();
         std::ofstream(file) << script;
-        std::vector<std::string> argv = {INSPECTION_GAME,
-                                         "--assets",
-                                         BRELVOX_ASSETS_DIR,
-                                         "--scene",
-                                         kScene,
-                                         "--headless",
-                                         "--dt",
-                                         "0.0166667",
-                                         "--paced",
-                                         "--no-splash",
-                                         "--settings",
-                                         standin.settingsFile(),
-                                         "--data-dir",
-                                         dataFolder(),
-                                         "--script",
-                                         file};
+        std::vector<std::string> argv = {
+            INSPECTION_GAME,        "--assets",   BRELVOX_ASSETS_DIR, "--scene",     scene,
+            "--headless",           "--dt",       "0.0166667",        "--no-splash", "--settings",
+            standin.settingsFile(), "--data-dir", dataFolder(),       "--script",    file};
+        if (paced) argv.push_back("--paced");
         argv.insert(argv.end(), extra.begin(), extra.end());
         ProcessResult result = Subprocess::Run(argv, {}, {}, std::chrono::seconds(120));
         log += result.out;
@@ -240,6 +232,36 @@ TEST_F(ShellScenarios, TheShellSpeaksSpanishOnceThePlayerAsks) {
         "expect-text BrelvoxShell/Top/Banner/Main \"¡Qué bueno verte de nuevo!\"\n"
         "expect-text BrelvoxShell/Windows/MainMenu/SignOut/Label \"Cerrar sesión\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
+// The game's own main scene with the shell on top: the player signs in, switches to Spanish from the
+// shell's menu, and the bot plays a whole run; the shell keeps out of the run's way, the traffic
+// control sites' sponsor sign fetches its ad, and the badges the run earns come back from the service.
+TEST_F(ShellScenarios, AWholeGameRunWithTheShellOnTop) {
+    const ProcessResult run =
+        Play(SignIn() +
+                 "wait-until-log \"Event send successful\" 20\n"
+                 "wait 1\n"
+                 "expect-text BrelvoxShell/Top/Banner/Sub \"Dana Reyes\"\n"
+                 "expect-active BrelvoxShell/Dock/TrayDock/AdTray\n"
+                 "call BrelvoxUIManager CloseOverlay\n"
+                 "wait 1\n"
+                 "tap BrelvoxShell/Top/MainButton\n"
+                 "wait 0.6\n"
+                 "tap BrelvoxShell/Windows/MainMenu/Language\n"
+                 "wait 0.2\n"
+                 "expect-text UI/Start/Play/Label JUGAR\n"
+                 "expect-text BrelvoxShell/Windows/MainMenu/SignOut/Label \"Cerrar sesión\"\n"
+                 "call BrelvoxUIManager CloseOverlay\n"
+                 "wait 1\n",
+             {"--autoplay", "--size", "480x270"}, "Main", false);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Run summary (autoplay at accuracy 1.00): the win ending"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("HideMainButton()"), std::string::npos) << "the shell stayed in the run's way";
+    EXPECT_NE(run.out.find(R"("adid": "4004")"), std::string::npos) << "the sponsor sign asked for no ad";
+    EXPECT_NE(run.out.find(R"("badge":{"title":"Issue Spotter")"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"("event": "maxScore", "data" : {"score": 18})"), std::string::npos) << run.out;
 }
 
 // The stand-in spoils about a third of its answers (delayed past the client's time-out, failed with 500,

@@ -39,20 +39,25 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
     if (!decoded) return Error(IMG_GetError());
     TRY(Texture::CheckSize(static_cast<std::uint64_t>(decoded->w), static_cast<std::uint64_t>(decoded->h),
                            maxPixels));
-    const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return Error(SDL_GetError());
+    // The rasterizer already gives RGBA bytes on most machines; only other layouts are converted.
+    SdlPtr<SDL_Surface> converted;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) return Error(SDL_GetError());
+    }
+    SDL_Surface* const rgba = converted ? converted.get() : decoded.get();
     const int width = rgba->w;
     const int height = rgba->h;
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
-    SDL_LockSurface(rgba.get());
+    SDL_LockSurface(rgba);
     for (int row = 0; row < height; ++row) {
         std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rowBytes,
                     static_cast<const std::uint8_t*>(rgba->pixels) +
                         static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch),
                     rowBytes);
     }
-    SDL_UnlockSurface(rgba.get());
+    SDL_UnlockSurface(rgba);
     auto texture = std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));
     if (cache) cache->Keep(bytes, header.width, header.height, texture);
     return texture;

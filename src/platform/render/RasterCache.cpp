@@ -2,9 +2,12 @@
 
 #include "platform/assets/Texture.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +63,19 @@ std::filesystem::path EnvironmentPath(const char* name) {
     return path.is_absolute() ? path : std::filesystem::path();
 }
 
+// Reads exactly `size` bytes, or fails.
+bool ReadAll(int fd, void* into, std::size_t size) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t got = ::read(fd, at, size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 std::string Hex(const std::uint8_t* bytes, std::size_t size) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
@@ -101,22 +117,27 @@ std::filesystem::path RasterCache::FileOf(const Key& key) const {
 std::optional<RasterCache::Raster> RasterCache::Find(std::string_view drawing, std::uint64_t width,
                                                      std::uint64_t height) const {
     const Key key = KeyOf(drawing, width, height);
-    std::ifstream in(FileOf(key), std::ios::binary);
-    if (!in) return std::nullopt;
+    const int fd = ::open(FileOf(key).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const std::optional<Raster> raster = ReadRaster(fd, key);
+    ::close(fd);
+    return raster;
+}
+
+std::optional<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
+    struct stat info {};
     Header header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+    if (::fstat(fd, &info) != 0 || !ReadAll(fd, &header, sizeof header)) return std::nullopt;
     const std::uint64_t pixelCount = static_cast<std::uint64_t>(header.width) * header.height;
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat ||
         std::memcmp(header.key, key.bytes, sizeof key.bytes) != 0 || pixelCount == 0 ||
         pixelCount > kMaxPixels)
         return std::nullopt;
+    // Exactly that long: nothing missing, nothing after the pixels.
+    if (static_cast<std::uint64_t>(info.st_size) != sizeof header + pixelCount * 4) return std::nullopt;
     Raster raster{static_cast<int>(header.width), static_cast<int>(header.height),
                   std::vector<std::uint8_t>(static_cast<std::size_t>(pixelCount) * 4)};
-    if (!in.read(reinterpret_cast<char*>(raster.pixels.data()),
-                 static_cast<std::streamsize>(raster.pixels.size())))
-        return std::nullopt;
-    // Exactly that long: nothing after the pixels.
-    if (in.peek() != std::ifstream::traits_type::eof()) return std::nullopt;
+    if (!ReadAll(fd, raster.pixels.data(), raster.pixels.size())) return std::nullopt;
     if (Checksum(raster.pixels.data(), raster.pixels.size()) != header.checksum) return std::nullopt;
     return raster;
 }

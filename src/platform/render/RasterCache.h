@@ -62,6 +62,7 @@ class RasterCache {
     };
     static Key KeyOf(std::string_view drawing, std::uint64_t width, std::uint64_t height);
     std::filesystem::path FileOf(const Key& key) const;
+    static std::optional<Raster> ReadRaster(int fd, const Key& key);
     void Write(const Job& job) const;
     void WriteWhatComes();
 

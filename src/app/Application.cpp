@@ -14,6 +14,8 @@
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/Texture.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/ImageDecoder.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlGraphicsDevice.h"
 #include "platform/render/SdlWindow.h"
@@ -74,6 +76,10 @@ Application::Application(const AppOptions& options) : options_(options) {
     // A run as fast as the CPU allows is the same on every machine, drawn or not.
     if (options_.dt && !options_.paced) engine_->assets().CompleteLoadsByNextFrame(true);
     platform::AddPresentationLayer(*engine_);
+    // Drawings rasterised in one run are kept for the next, in the user's cache folder.
+    platform::ImageDecoder::RegisterLoaders(
+        engine_->assets(), std::make_shared<platform::RasterCache>(
+                               platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName)));
     engine_->AddService<Orvanne::Net::DispatchTargets>();
     if (!options_.logFile.empty()) {
         if (const auto opened = engine_->log().OpenFile(options_.logFile); !opened)

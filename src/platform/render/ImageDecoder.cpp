@@ -3,6 +3,7 @@
 #include "platform/assets/ImageHeader.h"
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/Texture.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/SdlResources.h"
 
 #include <SDL.h>
@@ -17,12 +18,20 @@ namespace platform {
 
 namespace {
 
-// An SVG drawing, drawn at the size its header gives.
-Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view bytes,
-                                           std::uint64_t maxPixels) {
+// An SVG drawing, drawn at the size its header gives, or as it was drawn in an earlier run.
+Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view bytes, std::uint64_t maxPixels,
+                                           RasterCache* cache) {
     TRY_ASSIGN(const ImageHeader header, ImageHeader::Read(bytes));
     if (header.format != ImageHeader::Format::Svg) return Error("not a PNG, JPEG or SVG image");
     TRY(Texture::CheckSize(header.width, header.height, maxPixels));
+    if (cache) {
+        if (auto kept = cache->Find(bytes, header.width, header.height)) {
+            TRY(Texture::CheckSize(static_cast<std::uint64_t>(kept->width),
+                                   static_cast<std::uint64_t>(kept->height), maxPixels));
+            return std::make_shared<Texture>(std::move(path), kept->width, kept->height,
+                                             std::move(kept->pixels));
+        }
+    }
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SdlPtr<SDL_Surface> decoded(stream ? IMG_LoadSVG_RW(stream) : nullptr);
@@ -49,7 +58,9 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
                     rowBytes);
     }
     SDL_UnlockSurface(rgba);
-    return std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));
+    auto texture = std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));
+    if (cache) cache->Keep(bytes, header.width, header.height, texture);
+    return texture;
 }
 
 }  // namespace
@@ -59,14 +70,17 @@ void ImageDecoder::Prepare() {
 }
 
 Result<std::shared_ptr<Texture>> ImageDecoder::Decode(std::string path, std::string_view bytes,
-                                                      std::uint64_t maxPixels) {
+                                                      std::uint64_t maxPixels, RasterCache* cache) {
     if (Texture::CanDecode(bytes)) return Texture::Decode(std::move(path), bytes, maxPixels);
-    return DecodeSvg(std::move(path), bytes, maxPixels);
+    return DecodeSvg(std::move(path), bytes, maxPixels, cache);
 }
 
-void ImageDecoder::RegisterLoaders(Assets& assets) {
+void ImageDecoder::RegisterLoaders(Assets& assets, std::shared_ptr<RasterCache> cache) {
     Prepare();
-    RegisterImageLoaders(assets, &ImageDecoder::Decode);
+    RegisterImageLoaders(assets, [cache = std::move(cache)](std::string path, std::string_view bytes,
+                                                            std::uint64_t maxPixels) {
+        return Decode(std::move(path), bytes, maxPixels, cache.get());
+    });
 }
 
 }  // namespace platform

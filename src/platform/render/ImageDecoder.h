@@ -10,6 +10,7 @@
 namespace platform {
 
 class Assets;
+class RasterCache;
 
 // The drawing layer's image decoder: PNG and JPEG as Texture::Decode reads them, and SVG drawings (the
 // game's sprites) through SDL_image. No other format is taken: each is read from its header first, so
@@ -18,11 +19,13 @@ class ImageDecoder {
   public:
     // Readies the decoders; call on the main thread before the first decode on any thread.
     static void Prepare();
-    // Fails when the bytes are not a PNG, JPEG or SVG image, or declare more than `maxPixels` pixels.
+    // Fails when the bytes are not a PNG, JPEG or SVG image, or declare more than `maxPixels` pixels. An
+    // SVG drawing is taken from `cache` when it holds it, and kept there once drawn.
     static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes,
-                                                   std::uint64_t maxPixels = Texture::kDefaultMaxPixels);
-    // Makes the assets decode their textures and sprites with it.
-    static void RegisterLoaders(Assets& assets);
+                                                   std::uint64_t maxPixels = Texture::kDefaultMaxPixels,
+                                                   RasterCache* cache = nullptr);
+    // Makes the assets decode their textures and sprites with it, keeping drawings in `cache` if given.
+    static void RegisterLoaders(Assets& assets, std::shared_ptr<RasterCache> cache = nullptr);
 };
 
 }  // namespace platform

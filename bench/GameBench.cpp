@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "game/OrderedTapsMinigame.h"
 #include "localization/Localizer.h"
+#include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/FileAssetSource.h"
@@ -50,6 +51,7 @@ std::unique_ptr<Engine> MakeEngine() {
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
     engine->AddService<Orvanne::Net::DispatchTargets>();
+    engine->AddService<Orvanne::Net::DeploymentSettings>();
     RegisterAppTypes(engine->types());
     engine->AddSystem(std::make_unique<InputSystem>(*engine));
     Localizer::UseLanguage(*engine, "en");

@@ -81,6 +81,7 @@ Application::Application(const AppOptions& options) : options_(options) {
         engine_->assets(), std::make_shared<platform::RasterCache>(
                                platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName)));
     engine_->AddService<Orvanne::Net::DispatchTargets>();
+    engine_->AddService<Orvanne::Net::DeploymentSettings>();
     if (!options_.logFile.empty()) {
         if (const auto opened = engine_->log().OpenFile(options_.logFile); !opened)
             engine_->log().Error(opened.error().message());

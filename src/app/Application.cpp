@@ -14,6 +14,7 @@
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/Texture.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/ImageDecoder.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlGraphicsDevice.h"
 #include "platform/render/SdlWindow.h"
@@ -23,6 +24,7 @@
 #include "platform/runtime/RealClock.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/SpriteCache.h"
 #include "platform/storage/Storage.h"
 #include "platform/system/LinkOpener.h"
 #include "platform/system/Screen.h"
@@ -71,6 +73,7 @@ Application::Application(const AppOptions& options) : options_(options) {
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     settings.seed = seed_;
     engine_ = std::make_unique<platform::Engine>(std::move(settings));
+    engine_->log().ShowDebug(options_.verbose);
     platform::AddPresentationLayer(*engine_);
     engine_->AddService<Orvanne::Net::DispatchTargets>();
     if (!options_.logFile.empty()) {
@@ -78,6 +81,7 @@ Application::Application(const AppOptions& options) : options_(options) {
             engine_->log().Error(opened.error().message());
     }
     RegisterAppTypes(engine_->types());
+    startup_.Mark("engine");
 }
 
 Application::~Application() = default;
@@ -120,9 +124,17 @@ void Application::OpenDisplay() {
         }
         device = *std::move(offscreen);
     }
+    UseSpriteCache();
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
     renderer_ = &engine_->AddSystem(std::make_unique<platform::RenderSystem>(*engine_, std::move(device)));
     if (!window_) NoteLinksInstead();
+}
+
+void Application::UseSpriteCache() {
+    // The drawings are kept for the next start in the user's cache folder.
+    const auto folder = platform::SpriteCache::DefaultFolder(platform::StorageSettings{}.appName);
+    platform::ImageDecoder::RegisterLoaders(engine_->assets(),
+                                            std::make_shared<platform::SpriteCache>(folder, engine_->log()));
 }
 
 void Application::NoteLinksInstead() {
@@ -185,7 +197,9 @@ void Application::StartAutoplay() {
 
 int Application::Run() {
     if (const auto started = StartPlatformClient(); !started) return ReportFailure(started.error(), 2);
+    startup_.Mark("storage and platform client");
     OpenDisplay();
+    startup_.Mark("display");
     if (const auto loaded = LoadScript(); !loaded) return ReportFailure(loaded.error(), 2);
     if (options_.autoplay) StartAutoplay();
     engine_->AddSystem(std::make_unique<platform::InputSystem>(*engine_));
@@ -199,6 +213,7 @@ int Application::Run() {
         return 1;
     }
     scenes.LoadScene(options_.scene);
+    startup_.Mark("systems");
     const auto start = std::chrono::steady_clock::now();
     const std::uint64_t frames = RunFrames();
     const double realSeconds =
@@ -238,6 +253,7 @@ std::uint64_t Application::RunFrames() {
         engine_->Step();
         ++frames;
         // The scene is read in the first frame; a run of one that cannot be read ends there.
+        if (frames == 1) NoteStartup();
         if (frames == 1 && !engine_->scenes().FindScene(options_.scene)) {
             sceneUnreadable_ = true;
             return frames;
@@ -251,6 +267,11 @@ std::uint64_t Application::RunFrames() {
     }
     if (!options_.screenshot.empty() && !renderer_) screenshotFailed_ = true;
     return frames;
+}
+
+void Application::NoteStartup() {
+    startup_.Mark("first frame (scene, sprites, drawing)");
+    engine_->log().Debug(startup_.Summary());
 }
 
 void Application::Summarise(std::uint64_t frames, double realSeconds) {

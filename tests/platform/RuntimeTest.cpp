@@ -102,6 +102,29 @@ TEST(LogTest, FileGetsLevelAndTextLinesAndListenersSeeEveryLine) {
     std::filesystem::remove(file);
 }
 
+TEST(LogTest, DebugLinesReachTheFileOnlyOnceShownButListenersAlways) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("log-debug-" + std::to_string(::getpid()) + ".txt");
+    {
+        Log log(Log::Console::None);
+        LogCapture capture(log);
+        ASSERT_TRUE(log.OpenFile(file));
+        log.Debug("hidden");
+        log.ShowDebug(true);
+        log.Debug("shown");
+        log.ShowDebug(false);
+        log.Debug("hidden again");
+        EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Debug, "hidden"},
+                                                         {LogLevel::Debug, "shown"},
+                                                         {LogLevel::Debug, "hidden again"}}));
+    }
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "DEBUG shown\n");
+    std::filesystem::remove(file);
+}
+
 TEST(JsonTest, ParsesAndWritesCompactTextKeepingMemberOrder) {
     const auto parsed = ParseJson(R"( {"z": 1, "a": [true, null, 2.5, "q\"uote\n"], "m": {"k": -3}} )");
     ASSERT_TRUE(parsed);

@@ -3,6 +3,7 @@
 #include "platform/runtime/Result.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@ class Assets;
 class Texture;
 
 // Makes a texture of an image file's bytes; fails when they are not one or declare more than `maxPixels`.
-using ImageDecode = Result<std::shared_ptr<Texture>> (*)(std::string path, std::string_view bytes,
-                                                         std::uint64_t maxPixels);
+using ImageDecode = std::function<Result<std::shared_ptr<Texture>>(std::string path, std::string_view bytes,
+                                                                   std::uint64_t maxPixels)>;
 
 // Textures and sprites (found below the asset root or its Sprites folder) and text resources (.txt,
 // .json, .xml). Images are decoded by Texture::Decode (PNG, JPEG) until the drawing layer brings its

@@ -10,19 +10,23 @@
 namespace platform {
 
 class Assets;
+class SpriteCache;
 
 // The drawing layer's image decoder: PNG and JPEG as Texture::Decode reads them, and SVG drawings (the
 // game's sprites) through SDL_image. No other format is taken: each is read from its header first, so
-// that an image declaring more pixels than allowed is refused before it is drawn.
+// that an image declaring more pixels than allowed is refused before it is drawn. Drawing an SVG is the
+// slow part of a start; given a sprite cache, a drawing is taken from it when it holds the drawing at that
+// size, and kept in it once drawn.
 class ImageDecoder {
   public:
     // Readies the decoders; call on the main thread before the first decode on any thread.
     static void Prepare();
     // Fails when the bytes are not a PNG, JPEG or SVG image, or declare more than `maxPixels` pixels.
     static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes,
-                                                   std::uint64_t maxPixels = Texture::kDefaultMaxPixels);
-    // Makes the assets decode their textures and sprites with it.
-    static void RegisterLoaders(Assets& assets);
+                                                   std::uint64_t maxPixels = Texture::kDefaultMaxPixels,
+                                                   SpriteCache* cache = nullptr);
+    // Makes the assets decode their textures and sprites with it, through the cache when one is given.
+    static void RegisterLoaders(Assets& assets, std::shared_ptr<SpriteCache> cache = nullptr);
 };
 
 }  // namespace platform

@@ -147,14 +147,14 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
     }
     // In the drawing surface's own format, so that copies need no conversion pixel by pixel.
     const int pitch = texture->width() * 4;
-    std::vector<std::uint8_t> converted(texture->pixels().size());
+    if (converting_.size() < texture->pixels().size()) converting_.resize(texture->pixels().size());
     SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->pixels().data(),
-                      pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
+                      pitch, SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
     SdlPtr<SDL_Texture> uploaded(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                                    SDL_TEXTUREACCESS_STATIC, texture->width(),
                                                    texture->height()));
     if (!uploaded) return nullptr;
-    SDL_UpdateTexture(uploaded.get(), nullptr, converted.data(), pitch);
+    SDL_UpdateTexture(uploaded.get(), nullptr, converting_.data(), pitch);
     SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
     bool opaque = true;
     const std::vector<std::uint8_t>& pixels = texture->pixels();

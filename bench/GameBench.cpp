@@ -219,7 +219,8 @@ int main(int argc, char** argv) {
                 peakMegabytes <= 100.0 ? "met" : "MISSED");
 
     BenchReport report;
-    report.AddGoal("Run_Autoplay18", "Run_Baseline", 500e6, "autoplay run of 18 minigames");
+    report.AddGoal("Run_Autoplay18/iterations:3", "Run_Baseline/iterations:3", 500e6,
+                   "autoplay run of 18 minigames");
     report.AddGoal("Startup_FirstFrame", "Startup_Baseline", 150e6, "start-up to the first frame");
     report.AddGoal("Load_MinigameTemplate", "Load_Baseline", 20e6, "minigame template load");
     report.AddGoal("Minigame_Frame", "Frame_Baseline", 5e6, "minigame frame at 1280x720");

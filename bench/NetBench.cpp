@@ -1,5 +1,7 @@
 // The backend client's goals: calls through the wrapper cost at most 1.2 times the same calls made
-// straight with libcurl, and timed-out calls leave the process's memory where it started.
+// straight with libcurl, in wall time and in CPU time; a sign-in's four calls, each made when the one
+// before has answered, take at most 5 ms more than the same calls straight; and timed-out calls leave
+// the process's memory where it started.
 
 #include "BenchReport.h"
 #include "StandinServer.h"
@@ -8,6 +10,7 @@
 #include "platform/http/Http.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/FixedStepClock.h"
+#include "platform/runtime/RealClock.h"
 #include "platform/system/ServiceLayer.h"
 
 #include <curl/curl.h>
@@ -113,15 +116,20 @@ class SilentServer {
     std::thread thread_;
 };
 
-// An engine as the program runs it with --dt: frames as fast as the CPU allows.
-std::unique_ptr<platform::Engine> MakeEngine(double step) {
+std::unique_ptr<platform::Engine> MakeEngine(std::unique_ptr<platform::Clock> clock) {
     platform::EngineSettings settings;
-    settings.clock = std::make_unique<platform::FixedStepClock>(step);
+    settings.clock = std::move(clock);
     settings.console = platform::Log::Console::None;
     auto engine = std::make_unique<platform::Engine>(std::move(settings));
     platform::AddServiceLayer(*engine);
     engine->AddService<Orvanne::Net::DispatchTargets>();
     return engine;
+}
+
+// An engine as the console client runs it: on the real clock, a frame as soon as an answer arrives.
+std::unique_ptr<platform::Engine> MakeConsoleEngine() {
+    return MakeEngine(
+        std::make_unique<platform::RealClock>(60.0, 0.5, platform::RealClock::Pace::FrameRateOrAnswer));
 }
 
 AWSRequestModel AdRequest() {
@@ -131,8 +139,7 @@ AWSRequestModel AdRequest() {
 }
 
 void Net_WrapperCalls(benchmark::State& state) {
-    // A short game step: at this pace the 30 s time-out lies millions of frames away.
-    auto engine = MakeEngine(1e-5);
+    auto engine = MakeConsoleEngine();
     (void)platform::Http::Of(*engine).UseCurl({});
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(*engine);
     wrapper.rootUrl = TheService().baseUrl();
@@ -156,47 +163,101 @@ void Net_WrapperCalls(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCalls);
 }
 
-size_t CollectBody(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
-    return size * count;
-}
+// Calls made straight with libcurl on one reused easy handle, each performed to its end.
+class StraightCalls {
+  public:
+    StraightCalls() : easy_(curl_easy_init()), url_(TheService().baseUrl() + "/vexlers/getad") {
+        for (const char* header : {"content-type: application/json", "x-api-key: bench-key",
+                                   "Content-Type: application/json", "Expect:"})
+            headers_ = curl_slist_append(headers_, header);
+        curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, kBody.c_str());
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(kBody.size()));
+        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CollectBody);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &body_);
+        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CollectBody);
+        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, &head_);
+    }
+    ~StraightCalls() {
+        curl_slist_free_all(headers_);
+        curl_easy_cleanup(easy_);
+    }
+    StraightCalls(const StraightCalls&) = delete;
+    StraightCalls& operator=(const StraightCalls&) = delete;
 
-// The same calls on one reused easy handle, each performed to its end.
-void Net_CurlCalls(benchmark::State& state) {
-    CURL* easy = curl_easy_init();
-    const std::string url = TheService().baseUrl() + "/vexlers/getad";
-    curl_slist* headers = nullptr;
-    for (const char* header : {"content-type: application/json", "x-api-key: bench-key",
-                               "Content-Type: application/json", "Expect:"})
-        headers = curl_slist_append(headers, header);
-    std::string body;
-    std::string head;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, kBody.c_str());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(kBody.size()));
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CollectBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CollectBody);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &head);
-    int failed = 0;
-    const auto call = [&] {
-        body.clear();
-        head.clear();
+    void Call() {
+        body_.clear();
+        head_.clear();
         long status = 0;
-        failed += curl_easy_perform(easy) == CURLE_OK ? 0 : 1;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        failed += status == 200 ? 0 : 1;
-    };
-    call();
+        failed_ += curl_easy_perform(easy_) == CURLE_OK ? 0 : 1;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        failed_ += status == 200 ? 0 : 1;
+    }
+    int failed() const { return failed_; }
+
+  private:
+    static size_t CollectBody(char* data, size_t size, size_t count, void* out) {
+        static_cast<std::string*>(out)->append(data, size * count);
+        return size * count;
+    }
+
+    CURL* easy_;
+    std::string url_;
+    curl_slist* headers_ = nullptr;
+    std::string body_;
+    std::string head_;
+    int failed_ = 0;
+};
+
+void Net_CurlCalls(benchmark::State& state) {
+    StraightCalls calls;
+    calls.Call();
     for (auto _ : state) {
         for (int i = 0; i < kCalls; ++i)
-            call();
+            calls.Call();
     }
-    if (failed > 0) state.SkipWithError("calls failed");
+    if (calls.failed() > 0) state.SkipWithError("calls failed");
     state.SetItemsProcessed(state.iterations() * kCalls);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
+}
+
+constexpr int kSignInCalls = 4;
+
+// A sign-in as the console client makes it: four calls, each made from the answer of the one before.
+void Net_SignIn(benchmark::State& state) {
+    auto engine = MakeConsoleEngine();
+    (void)platform::Http::Of(*engine).UseCurl({});
+    AWSWrapper::Statics& wrapper = AWSWrapper::statics(*engine);
+    wrapper.rootUrl = TheService().baseUrl();
+    int reported = 0;
+    int failed = 0;
+    wrapper.onApiCallFinished.Add([&](const AWSResponseModel& response) {
+        failed += response.GetStatusCode() == 200 ? 0 : 1;
+        if (++reported < kSignInCalls) AWSWrapper::ApiCall(*engine, AdRequest());
+    });
+    const auto signIn = [&] {
+        reported = 0;
+        AWSWrapper::ApiCall(*engine, AdRequest());
+        while (reported < kSignInCalls)
+            engine->Step();
+    };
+    signIn();
+    for (auto _ : state)
+        signIn();
+    if (failed > 0) state.SkipWithError("calls failed");
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The network's own time for those four calls.
+void Net_CurlSignIn(benchmark::State& state) {
+    StraightCalls calls;
+    calls.Call();
+    for (auto _ : state) {
+        for (int i = 0; i < kSignInCalls; ++i)
+            calls.Call();
+    }
+    if (calls.failed() > 0) state.SkipWithError("calls failed");
+    state.SetItemsProcessed(state.iterations());
 }
 
 struct MemoryFigures {
@@ -220,7 +281,8 @@ long long ResidentKiB() {
 // Calls to a server that never answers, one after another, each given up after its time-out.
 void Net_TimedOutCalls(benchmark::State& state) {
     SilentServer silent;
-    auto engine = MakeEngine(0.1);
+    // As the program runs with --dt: frames as fast as the CPU allows, so the time-outs pass quickly.
+    auto engine = MakeEngine(std::make_unique<platform::FixedStepClock>(0.1));
     (void)platform::Http::Of(*engine).UseCurl({});
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(*engine);
     wrapper.rootUrl = silent.baseUrl();
@@ -270,9 +332,13 @@ bool ReportMemory() {
 
 }  // namespace
 
-// Wall time: the baseline sleeps in the kernel while it waits for the answer, the engine does not.
+// Wall time, and the CPU time of the calling thread (the stand-in's threads are not counted).
 BENCHMARK(Net_WrapperCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Net_CurlCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(Net_WrapperCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Net_CurlCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Net_SignIn)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(Net_CurlSignIn)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(Net_TimedOutCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
@@ -280,6 +346,10 @@ int main(int argc, char** argv) {
     BenchReport report;
     report.AddRatioGoal("Net_WrapperCalls/min_time:2.000/real_time", "Net_CurlCalls/min_time:2.000/real_time",
                         1.2, "call to the stand-in on loopback");
+    report.AddRatioGoal("Net_WrapperCalls/min_time:2.000", "Net_CurlCalls/min_time:2.000", 1.2,
+                        "call in CPU time");
+    report.AddDifferenceGoal("Net_SignIn/min_time:1.000/real_time", "Net_CurlSignIn/min_time:1.000/real_time",
+                             5e6, "sign-in of four calls");
     const int missed = report.Run(argc, argv);
     const bool memoryMet = ReportMemory();
     return missed == 0 && memoryMet ? 0 : 1;

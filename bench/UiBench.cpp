@@ -15,6 +15,7 @@
 #include "motion/TweenToTransformPosition.h"
 #include "net/DispatchTargets.h"
 #include "platform/assets/FileAssetSource.h"
+#include "platform/render/FontData.h"
 #include "platform/render/NullGraphicsDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlGraphicsDevice.h"
@@ -320,6 +321,40 @@ void Gallery_Baseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// A text label's words, wrapped at 400 pixels, drawn into a fresh image (a device of its own each
+// time, so that nothing is cached), per byte of text: the cost must grow no faster than the text.
+void DrawWrappedText(benchmark::State& state, std::size_t bytes) {
+    auto engine = MakeEngine(std::make_unique<FileAssetSource>(BRELVOX_ASSETS_DIR));
+    FontData::RegisterLoader(engine->assets());
+    TextRequest request;
+    request.font = engine->assets().Load<FontData>(FontData::kDefaultFont);
+    request.pixelSize = 20;
+    request.wrapWidth = 400;
+    std::string text;
+    while (text.size() < bytes)
+        text += "Inspect the scaffold and the crane before work starts. ";
+    text.resize(bytes);
+    request.text = text;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
+        state.ResumeTiming();
+        if (!(*device)->PrepareText(request).handle) state.SkipWithError("the text was not drawn");
+        state.PauseTiming();
+        device = Error("done");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+
+void Text_Long200KB(benchmark::State& state) {
+    DrawWrappedText(state, 200'000);
+}
+
+void Text_Baseline2KB(benchmark::State& state) {
+    DrawWrappedText(state, 2'000);
+}
+
 }  // namespace
 
 BENCHMARK(Toolkit_TweenPosition);
@@ -343,6 +378,8 @@ BENCHMARK(Tap_Through1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tap_Baseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Gallery_Frame)->Unit(benchmark::kMillisecond);
 BENCHMARK(Gallery_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(Text_Long200KB)->Unit(benchmark::kMillisecond);
+BENCHMARK(Text_Baseline2KB)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     BenchReport report;
@@ -363,6 +400,7 @@ int main(int argc, char** argv) {
     report.AddGoal("Begin_Warm", "Begin_Baseline", 100, "Begin on a warm tweener");
     report.AddGoal("Tap_Through1000", "Tap_Baseline", 20000, "tap through 1,000 UI elements");
     report.AddGoal("Gallery_Frame", "Gallery_Baseline", 5000000, "gallery frame at 1280x720");
+    report.AddRatioGoal("Text_Long200KB", "Text_Baseline2KB", 1.5, "byte of a wrapped text label");
     int missed = report.Run(argc, argv);
     if (beginAllocations != 0) {
         std::printf("Begin on a warm tweener: %ld heap allocations, goal 0  MISSED\n", beginAllocations);

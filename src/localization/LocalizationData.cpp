@@ -13,9 +13,13 @@ std::string TextOf(const platform::Json& row, std::string_view name) {
 
 }  // namespace
 
-std::optional<LocalizationData> LocalizationData::Parse(std::string_view text) {
+platform::Result<LocalizationData> LocalizationData::Parse(std::string_view text) {
     const auto parsed = platform::ParseJson(text);
-    if (!parsed || !parsed->isObject()) return std::nullopt;
+    if (!parsed) {
+        return platform::Error(parsed.error().message + " (line " + std::to_string(parsed.error().line) +
+                               ", column " + std::to_string(parsed.error().column) + ")");
+    }
+    if (!parsed->isObject()) return platform::Error("it is not a JSON object of text rows");
     LocalizationData data;
     const platform::Json* items = parsed->Find("items");
     if (!items || !items->isArray()) return data;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "platform/runtime/Result.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@ struct LocalizationItem {
 struct LocalizationData {
     std::vector<LocalizationItem> items;
 
-    // The table in `text`; none when it is not a JSON object.
-    static std::optional<LocalizationData> Parse(std::string_view text);
+    // The table in `text`, or why it cannot be read (with the line and column when the JSON is at fault,
+    // text nested too deeply among it).
+    static platform::Result<LocalizationData> Parse(std::string_view text);
 };
 
 }  // namespace Orvanne::Brelvox

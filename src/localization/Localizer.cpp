@@ -27,7 +27,7 @@ bool RunsOnPhone(Engine& engine) {
 Localizer::Localizer(Engine& engine)
     : engine_(engine),
       currentStrings(&noStrings),
-      substitutionEvaluator([this](const std::cmatch& m) { return SubstitutionEvaluator(m); }) {}
+      substitutionEvaluator([this](const ReferenceMatch& m) { return SubstitutionEvaluator(m); }) {}
 
 Localizer& Localizer::InitializeInstance(Engine& engine) {
     std::unique_ptr<Localizer>& instance = engine.Statics<Statics>().instance;
@@ -75,7 +75,7 @@ std::optional<std::string> Localizer::StringIn(Engine& engine, std::string_view 
     const std::string* text = table->second.Find(key);
     if (!text) return std::nullopt;
     return localizer.Substitute(*text,
-                                [&](const std::cmatch& m) { return localizer.Resolve(table->second, m); });
+                                [&](const ReferenceMatch& m) { return localizer.Resolve(table->second, m); });
 }
 
 void Localizer::Specialize(Engine& engine, std::string_view specName, std::string_view value) {
@@ -193,28 +193,28 @@ std::string Localizer::translate(std::string_view input) const {
 }
 
 std::string Localizer::Substitute(std::string_view input,
-                                  const std::function<std::string(const std::cmatch&)>& evaluate) const {
+                                  const std::function<std::string(const ReferenceMatch&)>& evaluate) const {
     std::string output;
-    auto rest = input.begin();
-    for (auto match = std::cregex_iterator(input.begin(), input.end(), substitutionRegex);
-         match != std::cregex_iterator(); ++match) {
-        output.append(rest, (*match)[0].first);
+    std::size_t rest = 0;
+    while (const auto match = substitutionRegex.Find(input, rest)) {
+        const auto start = static_cast<std::size_t>(match->whole.data() - input.data());
+        output.append(input.substr(rest, start - rest));
         output += evaluate(*match);
-        rest = (*match)[0].second;
+        rest = start + match->whole.size();
     }
-    output.append(rest, input.end());
+    output.append(input.substr(rest));
     return output;
 }
 
-std::string Localizer::SubstitutionEvaluator(const std::cmatch& m) const {
+std::string Localizer::SubstitutionEvaluator(const ReferenceMatch& m) const {
     return Resolve(*currentStrings, m);
 }
 
-std::string Localizer::Resolve(const StringTable& table, const std::cmatch& m) const {
-    const std::string name = m[1].str();
+std::string Localizer::Resolve(const StringTable& table, const ReferenceMatch& m) const {
+    const std::string name(m.token);
     if (RunsOnPhone(engine_)) {
         if (const std::string* mobile = table.Find(name + std::string(kMobileSuffix))) return *mobile;
     }
     if (const std::string* text = table.Find(name)) return *text;
-    return m[0].str();
+    return std::string(m.whole);
 }

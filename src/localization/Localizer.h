@@ -1,12 +1,12 @@
 #pragma once
 
+#include "localization/ReferencePattern.h"
 #include "localization/StringTable.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -68,10 +68,10 @@ class Localizer {
     void translateStrings();
     std::string translate(std::string_view input) const;
     std::string Substitute(std::string_view input,
-                           const std::function<std::string(const std::cmatch&)>& evaluate) const;
-    std::string SubstitutionEvaluator(const std::cmatch& m) const;
+                           const std::function<std::string(const ReferenceMatch&)>& evaluate) const;
+    std::string SubstitutionEvaluator(const ReferenceMatch& m) const;
     // The text the reference `m` stands for in `table`, or the reference as written.
-    std::string Resolve(const StringTable& table, const std::cmatch& m) const;
+    std::string Resolve(const StringTable& table, const ReferenceMatch& m) const;
     bool TakesItem(const platform::XmlElement& item) const;
 
     platform::Engine& engine_;
@@ -80,9 +80,8 @@ class Localizer {
     // The current language's table inside `strings`, or `noStrings` when there is none.
     StringTable* currentStrings;
     StringTable noStrings;
-    // "${", the key (submatch 1: any characters but "}"), "}".
-    const std::regex substitutionRegex{R"(\$\{([^\}]*)\})"};
-    const std::function<std::string(const std::cmatch&)> substitutionEvaluator;
+    const ReferencePattern substitutionRegex{};
+    const std::function<std::string(const ReferenceMatch&)> substitutionEvaluator;
     std::string currentLanguage = "en";
     std::map<std::string, std::string, std::less<>> currentSpecs;
 };

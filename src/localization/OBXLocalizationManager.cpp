@@ -60,14 +60,14 @@ void OBXLocalizationManager::LoadLocalizedText(const std::string& fileName) {
                           : nullptr;
     if (!file || file->text().empty()) {
         log.Error("Cannot find file!");
-    } else if (const auto data = LocalizationData::Parse(file->text())) {
+    } else if (const auto data = LocalizationData::Parse(file->text()); !data) {
+        log.Error(fileName + " cannot be read: " + data.error().message());
+    } else {
         for (const LocalizationItem& row : data->items) {
             if (!localizedText.emplace(row.Key, std::array{row.English, row.Spanish}).second)
                 log.Error(row.Key);
         }
         log.Message("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) + " entries");
-    } else {
-        log.Error(fileName + " is not a JSON object of text rows");
     }
     isReady = true;
 }

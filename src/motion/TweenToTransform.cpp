@@ -11,11 +11,11 @@ void TweenToTransform::Apply(TweenToTransform& tween, State& state, float factor
     if (!target) return;
     TransformPose& own = state.Own(tween);
     TransformPose& start = state.Marker(tween, true, !state.ignoreScale);
-    own.SetPosition(start.position() * (1.f - factor) + target->position() * factor);
-    if (!state.ignoreScale)
-        own.SetLocalScale(start.localScale * (1.f - factor) + target->localScale * factor);
-    own.SetRotationOfAnyLength(
-        Quaternion::SlerpDirection(start.rotation(), target->rotation(), Mathf::Clamp01(factor)));
+    const Vector3 scale =
+        state.ignoreScale ? own.localScale : start.localScale * (1.f - factor) + target->localScale * factor;
+    own.SetPose(start.position() * (1.f - factor) + target->position() * factor,
+                Quaternion::SlerpDirection(start.rotation(), target->rotation(), Mathf::Clamp01(factor)),
+                scale);
     if (isFinished) state.EndRun(tween);
 }
 

@@ -37,7 +37,7 @@ class DebriefPanel final : public platform::Component {
     platform::Ref<platform::TextLabel> title;
     platform::Ref<platform::TextLabel> summary;
     platform::Ref<platform::TextLabel> closeLabel;
-    float rowHeight = 196.f;
+    float rowHeight = 212.f;
     float rowGap = 12.f;
 
     void DebriefButton_OnTap() { Show(); }

@@ -37,22 +37,13 @@ void StringKeyCheck::Run(ValidationContext& context) const {
             context.problems.Add(Location{std::string(kTablesFolder), {}, {}, {}},
                                  "no string table for the language '" + std::string(language) + "'");
     }
+    Scan scan{context.problems, tables, context.engine.assets(), {}};
     for (const auto& [language, table] : tables) {
         for (const auto& [key, text] : table.items)
-            CheckText(context.problems, tables, Location{table.file, {}, {}, key}, text);
+            CheckText(scan, Location{table.file, {}, {}, key}, text);
     }
-    for (const ContentDocument* document : context.library.loaded()) {
-        const auto text = context.engine.assets().Load<platform::TextAsset>(document->resourcePath());
-        if (!text) continue;
-        const auto parsed = platform::ParseJson(text->text());
-        if (!parsed) continue;  // the compiler has reported it
-        if (const platform::Json* objects = parsed->Find("objects"); objects && objects->isArray()) {
-            for (const platform::Json& object : objects->AsArray())
-                CheckObject(context.problems, tables, document->file(), {}, object);
-        } else {
-            CheckObject(context.problems, tables, document->file(), {}, *parsed);
-        }
-    }
+    for (const ContentDocument* document : context.library.loaded())
+        CheckDocument(scan, document->resourcePath());
 }
 
 StringKeyCheck::Tables StringKeyCheck::ReadTables(ValidationContext& context) {
@@ -87,37 +78,52 @@ StringKeyCheck::Tables StringKeyCheck::ReadTables(ValidationContext& context) {
     return tables;
 }
 
-void StringKeyCheck::CheckText(ProblemList& problems, const Tables& tables, const Location& at,
-                               std::string_view text) {
+void StringKeyCheck::CheckText(Scan& scan, const Location& at, std::string_view text) {
     for (auto match = std::cregex_iterator(text.begin(), text.end(), ReferencePattern());
          match != std::cregex_iterator(); ++match) {
         const std::string key = (*match)[1].str();
         for (const std::string_view language : kLanguages) {
-            const auto table = tables.find(language);
-            if (table != tables.end() && !table->second.keys.contains(key))
-                problems.Add(at, "refers to \"${" + key + "}\", which the '" + std::string(language) +
-                                     "' table (" + table->second.file + ") lacks");
+            const auto table = scan.tables.find(language);
+            if (table != scan.tables.end() && !table->second.keys.contains(key))
+                scan.problems.Add(at, "refers to \"${" + key + "}\", which the '" + std::string(language) +
+                                          "' table (" + table->second.file + ") lacks");
         }
     }
 }
 
-void StringKeyCheck::CheckValue(ProblemList& problems, const Tables& tables, const Location& at,
-                                const platform::Json& value) {
+void StringKeyCheck::CheckValue(Scan& scan, const Location& at, const platform::Json& value) {
     if (value.isString()) {
-        CheckText(problems, tables, at, value.AsString());
+        CheckText(scan, at, value.AsString());
     } else if (value.isArray()) {
         for (std::size_t i = 0; i < value.size(); ++i)
-            CheckValue(problems, tables, at.WithField(at.field + "[" + std::to_string(i) + "]"), value[i]);
+            CheckValue(scan, at.WithField(at.field + "[" + std::to_string(i) + "]"), value[i]);
     } else if (value.isObject()) {
         for (const platform::Json::Member& member : value.AsObject())
-            CheckValue(problems, tables, at.WithField(at.field + "." + member.key), member.value);
+            CheckValue(scan, at.WithField(at.field + "." + member.key), member.value);
     }
 }
 
-void StringKeyCheck::CheckObject(ProblemList& problems, const Tables& tables, const std::string& file,
-                                 const std::string& parentPath, const platform::Json& object) {
+void StringKeyCheck::CheckDocument(Scan& scan, const std::string& resourcePath) {
+    if (!scan.documents.insert(resourcePath).second) return;
+    const auto text = scan.assets.Load<platform::TextAsset>(resourcePath);
+    if (!text) return;  // whoever names it has reported it
+    const auto parsed = platform::ParseJson(text->text());
+    if (!parsed) return;  // the compiler has reported it
+    const std::string file = resourcePath + ".json";
+    if (const platform::Json* objects = parsed->Find("objects"); objects && objects->isArray()) {
+        for (const platform::Json& object : objects->AsArray())
+            CheckObject(scan, file, {}, object);
+    } else {
+        CheckObject(scan, file, {}, *parsed);
+    }
+}
+
+void StringKeyCheck::CheckObject(Scan& scan, const std::string& file, const std::string& parentPath,
+                                 const platform::Json& object) {
     if (!object.isObject()) return;
     const std::string path = parentPath.empty() ? ObjectName(object) : parentPath + "/" + ObjectName(object);
+    if (const platform::Json* placed = object.Find("template"); placed && placed->isString())
+        CheckDocument(scan, placed->AsString());
     if (const platform::Json* components = object.Find("components"); components && components->isArray()) {
         for (const platform::Json& component : components->AsArray()) {
             if (!component.isObject()) continue;
@@ -125,14 +131,14 @@ void StringKeyCheck::CheckObject(ProblemList& problems, const Tables& tables, co
             const std::string typeName = type && type->isString() ? type->AsString() : std::string();
             for (const platform::Json::Member& member : component.AsObject()) {
                 if (member.key != "type")
-                    CheckValue(problems, tables, Location{file, path, typeName, member.key}, member.value);
+                    CheckValue(scan, Location{file, path, typeName, member.key}, member.value);
             }
         }
     }
     if (const platform::Json* overrides = object.Find("override"))
-        CheckValue(problems, tables, Location{file, path, {}, "override"}, *overrides);
+        CheckValue(scan, Location{file, path, {}, "override"}, *overrides);
     if (const platform::Json* children = object.Find("children"); children && children->isArray()) {
         for (const platform::Json& child : children->AsArray())
-            CheckObject(problems, tables, file, path, child);
+            CheckObject(scan, file, path, child);
     }
 }

@@ -9,14 +9,16 @@
 #include <vector>
 
 namespace platform {
+class Assets;
 class Json;
-}
+}  // namespace platform
 
 class ProblemList;
 struct Location;
 
 // The texts are references into the string tables: every "${key}" written in the main scene, a
-// minigame template or a table's own text has an entry in the English and in the Spanish table.
+// minigame template (or a template placed in one) or a table's own text has an entry in the English
+// and in the Spanish table.
 class StringKeyCheck final : public ContentCheck {
   public:
     // The languages the game ships.
@@ -32,11 +34,18 @@ class StringKeyCheck final : public ContentCheck {
     };
     using Tables = std::map<std::string, Table, std::less<>>;
 
+    // One pass over the documents: the tables to look keys up in, and the documents read so far.
+    struct Scan {
+        ProblemList& problems;
+        const Tables& tables;
+        platform::Assets& assets;
+        std::set<std::string> documents;
+    };
+
     static Tables ReadTables(ValidationContext& context);
-    static void CheckText(ProblemList& problems, const Tables& tables, const Location& at,
-                          std::string_view text);
-    static void CheckValue(ProblemList& problems, const Tables& tables, const Location& at,
-                           const platform::Json& value);
-    static void CheckObject(ProblemList& problems, const Tables& tables, const std::string& file,
-                            const std::string& parentPath, const platform::Json& object);
+    static void CheckText(Scan& scan, const Location& at, std::string_view text);
+    static void CheckValue(Scan& scan, const Location& at, const platform::Json& value);
+    static void CheckDocument(Scan& scan, const std::string& resourcePath);
+    static void CheckObject(Scan& scan, const std::string& file, const std::string& parentPath,
+                            const platform::Json& object);
 };

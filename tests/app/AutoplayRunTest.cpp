@@ -46,6 +46,7 @@ TEST(AutoplayRun, AFlawlessPlayerBuildsTheFullHighway) {
     EXPECT_TRUE(Says(run, "  strikes: 0 of 3"));
     EXPECT_TRUE(Says(run, "  score: 18/18"));
     EXPECT_TRUE(Says(run, "  hint: none (the run was won)"));
+    EXPECT_TRUE(Says(run, "Autoplay: the debrief lists 18 minigames")) << run.output;
     // Each kind of scene plays its three phase folders, twice each.
     for (const char* kind : {"TRAFFIC_CONTROL", "TRENCH", "CONCRETE_FORM"}) {
         for (int phase = 1; phase <= 3; ++phase) {
@@ -85,6 +86,8 @@ TEST_P(FailingRuns, ThreeMissesShowTheFailEndingAndTheHintForTheMostMissedType) 
     EXPECT_TRUE(Says(run, "  minigames played: 3 of 18"));
     EXPECT_TRUE(Says(run, "  strikes: 3 of 3"));
     EXPECT_TRUE(Says(run, "  score: 0/18"));
+    // The bot opened the debrief from the end screen and found a row for each minigame played.
+    EXPECT_TRUE(Says(run, "Autoplay: the debrief lists 3 minigames")) << run.output;
     EXPECT_FALSE(Says(run, "full highway built"));
     const std::string type = MostMissed(run.output);
     ASSERT_FALSE(type.empty()) << run.output;
@@ -96,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(InEnglishAndSpanish, FailingRuns, ::testing::Values("en
 
 TEST(AutoplayRun, LeavesAScreenshotOfEachKeyMoment) {
     TempFolder folder;
-    const auto shots = folder.File("shots");
-    std::filesystem::create_directories(shots);
+    // The folder is made when missing.
+    const auto shots = folder.File("shots") / "run";
     const auto run = RunGame({"--headless", "--size", "320x180", "--dt", "0.0166667", "--no-splash", "--seed",
                               "4", "--autoplay", "--accuracy", "0", "--autoplay-shots", shots.string()},
                              false);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* moment :
-         {"01-start", "02-phase-banner", "03-plan", "04-scene", "05-score-panel", "06-end-screen", "07-hint"})
+    for (const char* moment : {"01-start", "02-phase-banner", "03-plan", "04-scene", "05-score-panel",
+                               "06-end-screen", "07-debrief", "08-hint"})
         EXPECT_TRUE(std::filesystem::exists(shots / (std::string(moment) + ".png"))) << moment << run.output;
 }
 

@@ -1,5 +1,5 @@
 // The learning record store's path through the real programs: the console client keeps its
-// credentials, and the stand-in takes and lists statements.
+// credentials, the game sends a run's statements, and the stand-in takes and lists them.
 
 #include "Standin.h"
 #include "Subprocess.h"
@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using e2e::ProcessResult;
@@ -27,6 +29,14 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+// The text at a path of members ("context", "registration"); empty when there is none.
+std::string TextAt(const platform::Json& json, std::initializer_list<const char*> path) {
+    const platform::Json* at = &json;
+    for (const char* member : path)
+        if (!(at = at->Find(member))) return {};
+    return at->AsText();
+}
+
 class LearningRecordStoreTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(standin.ready()); }
@@ -37,6 +47,17 @@ class LearningRecordStoreTest : public ::testing::Test {
             client.path().string(), "--log-file", (client / "client.log").string(), "--verbose"};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         return Subprocess::Run(argv, input);
+    }
+    // What the stand-in's store lists (GET /statements), asked with curl; null when it cannot be read.
+    platform::Json ListedStatements() {
+        const std::string config =
+            "user = \"" + standin.Info("lrsKey") + ":" + standin.Info("lrsSecret") + "\"\n";
+        const ProcessResult listed =
+            Subprocess::Run({"/usr/bin/env", "curl", "--silent", "--config", "-", "-H",
+                             "X-Experience-API-Version: 1.0.3", standin.baseUrl() + "/statements"},
+                            config);
+        auto parsed = platform::ParseJson(listed.out);
+        return parsed ? *parsed : platform::Json();
     }
     std::optional<std::string> Stored(const std::string& key) {
         platform::Log log(platform::Log::Console::None);
@@ -69,6 +90,40 @@ TEST_F(LearningRecordStoreTest, CredentialsThatCannotBeUsedEndWithStatusTwo) {
     EXPECT_EQ(Brelvox({"lrs-credentials", "ke:y"}, "secret\n").exitCode, 2);
     EXPECT_EQ(Brelvox({"lrs-credentials"}, "secret\n").exitCode, 2);
     EXPECT_EQ(Stored("lrsSecret"), std::nullopt);
+}
+
+TEST_F(LearningRecordStoreTest, AnAutoplayedRunIsDebriefedAndItsStatementsReachTheStore) {
+    ASSERT_EQ(Brelvox({"lrs-credentials", standin.Info("lrsKey")}, standin.Info("lrsSecret") + "\n").exitCode,
+              0);
+    const ProcessResult run = Subprocess::Run(
+        {INSPECTION_GAME, "--assets", BRELVOX_ASSETS_DIR, "--null-renderer", "--dt", "0.0166667",
+         "--no-splash", "--seed", "5", "--autoplay", "--accuracy", "0", "--settings", standin.settingsFile(),
+         "--data-dir", client.path().string(), "--log-file", (client / "game.log").string()},
+        {}, {}, std::chrono::seconds(120));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = client.Read("game.log");
+    EXPECT_NE(log.find("Autoplay: the debrief lists 3 minigames"), std::string::npos) << log;
+    EXPECT_NE(log.find("The learning record store took the statements of the run"), std::string::npos) << log;
+
+    // A statement per minigame and one for the run, all of one registration: the run's file, as kept.
+    const platform::Json listed = ListedStatements();
+    ASSERT_TRUE(listed.Find("statements")) << listed.Dump();
+    const auto& statements = listed.Find("statements")->AsArray();
+    ASSERT_EQ(statements.size(), 4u) << listed.Dump();
+    std::vector<std::string> runFiles;
+    for (const auto& entry : std::filesystem::directory_iterator(client / "statements"))
+        if (entry.path().filename().string().starts_with("run-")) runFiles.push_back(entry.path().string());
+    ASSERT_EQ(runFiles.size(), 1u);
+    const auto kept = platform::ParseJson(ReadFile(runFiles.front()));
+    ASSERT_TRUE(kept && kept->isArray());
+    std::set<std::string> keptIds;
+    for (const platform::Json& statement : kept->AsArray())
+        keptIds.insert(TextAt(statement, {"id"}));
+    for (const platform::Json& statement : statements) {
+        EXPECT_EQ(keptIds.count(TextAt(statement, {"id"})), 1u) << statement.Dump();
+        EXPECT_EQ(TextAt(statement, {"context", "registration"}),
+                  TextAt((*kept)[0], {"context", "registration"}));
+    }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "motion/GamePanel.h"
 #include "platform/runtime/RoutineScheduler.h"
 #include "platform/system/SplashScreen.h"
+#include "platform/toolkit/TweenFill.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UISlider.h"
 #include "score/ScorePanelController.h"
 
@@ -268,6 +270,38 @@ TEST_F(GameFlow, PauseStopsTheTimerAndThePlanClockUntilHalfASecondAfterTheUnpaus
     EXPECT_EQ(test->time().timeScale(), 1.f);
     game.StepSeconds(0.5);
     EXPECT_LT(manager.gameTimerSlider->value(), before);
+}
+
+TEST_F(GameFlow, PauseDuringThePlanStopsThePlanClockAndKeepsThePlanShowing) {
+    GameHarness::Options options;
+    options.showPlanDuration = 2.f;
+    GameHarness game(test, options);
+    game.StartRun();
+    GameManager& manager = game.manager();
+    // Until the plan clock is part way round.
+    auto partWay = [&game] {
+        const OrderedTapsMinigame* minigame = game.minigame();
+        const UIImage* clock = minigame ? minigame->timerFillImage.get() : nullptr;
+        return clock && minigame->timerTween && minigame->timerTween->enabled() && clock->fillAmount > 0.2f &&
+               clock->fillAmount < 0.8f;
+    };
+    for (int i = 0; i < 2000 && !partWay(); ++i)
+        game.Step();
+    ASSERT_TRUE(partWay());
+    const UIImage* clock = game.minigame()->timerFillImage.get();
+    manager.PauseButton_OnTap();
+    ASSERT_TRUE(manager.isPaused);
+    const float filled = clock->fillAmount;
+    game.StepSeconds(5);
+    EXPECT_FLOAT_EQ(clock->fillAmount, filled);
+    // The game timer comes only once the plan has gone.
+    const platform::SceneObject& timer = manager.gameTimerSlider->sceneObject();
+    EXPECT_FALSE(timer.activeSelf()) << "the plan went away during the pause";
+
+    manager.PauseButton_OnTap();
+    game.StepSeconds(3);
+    EXPECT_FLOAT_EQ(clock->fillAmount, 1.f);
+    EXPECT_TRUE(timer.activeSelf());
 }
 
 TEST_F(GameFlow, PausingIsBarredDuringThePhaseBannerAndAPausedGameIsUnpausedForIt) {

@@ -229,11 +229,15 @@ std::string Minigame(const std::string& kind, int phase, const GameHarness::Opti
     doc << R"({"objects": [{"name": ")" << kind << "-" << phase << R"(", "components": [
         {"type": "OrderedTapsMinigame", "baseTimeLimit": )"
         << options.baseTimeLimit << R"(, "minTimeLimit": )" << options.minTimeLimit << R"(,
-         "delayToStartTimer": 0.5, "showPlanDuration": 0.1, "gameCamera": "Camera",
+         "delayToStartTimer": 0.5, "showPlanDuration": )"
+        << options.showPlanDuration << R"(, "gameCamera": "Camera",
+         "timerTween": "Canvas/PlanClock", "timerFillImage": "Canvas/PlanClock",
          "issueParts": ["Part0", "Part1"], "buttons": ["Canvas/Part0Button", "Canvas/Part1Button"]}],
       "children": [{"name": "Camera", "components": [{"type": "Camera", "enabled": false}]}, )"
         << parts.str() << R"(, {"name": "Canvas", "components": [{"type": "UICanvas"}], "children": [
-          {"name": "Spacer", "components": []})"
+          {"name": "Spacer", "components": []},
+          {"name": "PlanClock", "components": [{"type": "LayoutRectangle"}, {"type": "UIImage", "fillAmount": 0},
+            {"type": "TweenFill", "from": 0, "to": 1, "ignoreTimeScale": false, "enabled": false}]})"
         << buttons.str() << "]}]}]}";
     return doc.str();
 }

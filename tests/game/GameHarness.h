@@ -28,6 +28,8 @@ class GameHarness {
         float minTimeLimit = 1.f;
         float difficultyStep = 0.2f;
         float minimumDifficulty = 0.5f;
+        // How long each minigame shows its plan, with the plan clock filling meanwhile.
+        float showPlanDuration = 0.1f;
     };
 
     GameHarness(testing_support::TestEngine& test, Options options);

@@ -136,6 +136,24 @@ TEST_F(LocalizerTest, OneSubstitutionPassInTableOrder) {
     EXPECT_EQ(Text("After"), "(late base)");
 }
 
+// A reference runs from "${" to the first "}" after it, whatever lies between; long runs of openings
+// without a closing brace once exhausted the stack.
+TEST_F(LocalizerTest, AReferenceEndsAtTheFirstClosingBraceAndOpenOnesStayAsWritten) {
+    std::string open;
+    for (int i = 0; i < 20'000; ++i)
+        open += "${";
+    AddTable("en.xml", R"(<strings lang="en">
+        <item key="B">b</item>
+        <item key="Nested">${a ${B}!</item>
+        <item key="Two">${B}${B}${</item>
+        <item key="Open">)" +
+                           open + R"(B</item>
+    </strings>)");
+    EXPECT_EQ(Text("Nested"), "${a ${B}!");
+    EXPECT_EQ(Text("Two"), "bb${");
+    EXPECT_EQ(Text("Open"), open + "B");
+}
+
 TEST_F(LocalizerTest, LaterDocumentsOfALanguageAddToAndReplaceEarlierOnes) {
     AddTable("a-base.xml", R"(<strings lang="en"><item key="A">a</item><item key="B">b</item></strings>)");
     AddTable("b-more.xml", R"(<strings lang="en"><item key="B">b2</item><item key="C">c</item></strings>)");
@@ -148,6 +166,12 @@ TEST_F(LocalizerTest, BadDocumentsAndItemsAreReportedAndTheRestStillLoads) {
     AddTable("nolang.xml", R"(<strings><item key="N">n</item></strings>)");
     AddTable("other.xml", R"(<texts lang="en"><item key="O">o</item></texts>)");
     AddTable("zz.xml", R"(<strings lang="en"><item>no key</item><item key="Z">z</item></strings>)");
+    std::string deep = R"(<strings lang="en">)";
+    for (int i = 0; i < 100'000; ++i)
+        deep += "<item key=\"D\">";
+    for (int i = 0; i < 100'000; ++i)
+        deep += "</item>";
+    AddTable("deep.xml", deep + "</strings>");
 
     const std::vector<StringTable::Entry> expected{{"Z", "z"}};
     EXPECT_EQ(Localizer::Strings(engine()).entries(), expected);
@@ -156,6 +180,10 @@ TEST_F(LocalizerTest, BadDocumentsAndItemsAreReportedAndTheRestStillLoads) {
         "String table 'Strings/broken' cannot be read: Start-end tags mismatch (line 1, column 37)"));
     EXPECT_TRUE(test.log().Contains(
         LogLevel::Warning, "String table 'Strings/nolang' is skipped: it has no \"lang\" attribute"));
+    EXPECT_TRUE(test.log().Contains(LogLevel::Error,
+                                    "String table 'Strings/deep' cannot be read: nested deeper "
+                                    "than 256 levels (line 1, column 3590)"))
+        << testing::PrintToString(test.log().Texts());
     EXPECT_TRUE(test.log().Contains(
         LogLevel::Warning,
         "String table 'Strings/other' is skipped: its document element is not \"strings\""));

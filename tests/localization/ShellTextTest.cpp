@@ -165,11 +165,42 @@ TEST_F(ShellTextTest, ASecondManagerDestroysItselfAndTextsUnderInactiveObjectsAr
     OBXLocalizationManager& first = Start();
     EXPECT_TRUE(first.allTextObjects.empty());
 
-    platform::SceneObject& again = test->scenes().CreateObject("Again");
-    again.AddComponent<OBXLocalizationManager>();
+    test->scenes().CreateObject("Again").AddComponent<OBXLocalizationManager>();
     test.Step();
     EXPECT_EQ(OBXLocalizationManager::statics(test.engine()).instance.get(), &first);
-    EXPECT_TRUE(again.pendingDestroy() || !test->scenes().Find("Again"));
+    // `again` may already be freed: look it up instead of touching it.
+    const platform::SceneObject* left = test->scenes().Find("Again", true);
+    EXPECT_TRUE(left == nullptr || left->pendingDestroy());
 }
+
+// A table that cannot be read is named with why and where, and every text shows the missing text. Text
+// nested past the reader's limit once ended the program.
+struct UnreadableTable {
+    const char* name;
+    std::string table;
+    std::string logged;
+};
+
+class UnreadableTableTest : public ShellTextTest, public ::testing::WithParamInterface<UnreadableTable> {};
+
+TEST_P(UnreadableTableTest, IsLoggedWithWhereAndTheTextsShowTheMissingText) {
+    OBXLocalizedText& hello = Text("Hello", "Hello", "before");
+    test.assets().Add("OBXLocalizationFile.json", GetParam().table);
+    OBXLocalizationManager& manager = Start(false);
+    EXPECT_TRUE(test.log().ContainsFragment(GetParam().logged)) << testing::PrintToString(test.log().Texts());
+    EXPECT_TRUE(manager.GetIsReady());
+    EXPECT_EQ(Shown(hello), "Localized text not found");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, UnreadableTableTest,
+    ::testing::Values(
+        UnreadableTable{
+            "NestedTooDeeply", R"({"items": )" + std::string(100'000, '['),
+            "OBXLocalizationFile cannot be read: nested deeper than 256 levels (line 1, column 266)"},
+        UnreadableTable{"Broken", "{\"items\": [\n{\"Key\": }]}", "(line 2, column 9)"},
+        UnreadableTable{"NotAnObject", R"([{"Key": "Hello"}])",
+                        "OBXLocalizationFile cannot be read: it is not a JSON object of text rows"}),
+    [](const ::testing::TestParamInfo<UnreadableTable>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/scene/Callback.h"
 #include "platform/scene/LayerMask.h"
+#include "platform/scene/SceneDataCompiler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
@@ -368,6 +369,54 @@ TEST_F(SceneDataTest, PlacingATemplateInsideItselfIsAnError) {
     ASSERT_TRUE(loop);
     EXPECT_EQ(loop->transform().childCount(), 0);
     EXPECT_FALSE(Errors().empty());
+}
+
+// Found by a tester: each of these ended the program. Now each is refused with a message.
+TEST_F(SceneDataTest, AChainOfTemplatesPastTheNestingLimitIsCutWhereItGoesTooDeep) {
+    constexpr int kChain = 10'000;
+    for (int i = 0; i < kChain; ++i) {
+        const std::string next =
+            i + 1 < kChain ? R"(, "children": [{"template": "Chain/T)" + std::to_string(i + 1) + R"("}])"
+                           : "";
+        test.assets().Add("Chain/T" + std::to_string(i) + ".json",
+                          R"({"name": "T)" + std::to_string(i) + "\"" + next + "}");
+    }
+    const Ref<SceneObject> chain = Instantiate("Chain/T0");
+    ASSERT_TRUE(chain);
+    int depth = 1;
+    for (const Transform* at = &chain->transform(); at->childCount() > 0; at = &at->GetChild(0))
+        ++depth;
+    EXPECT_EQ(depth, Assets::kMaxNesting);
+    EXPECT_TRUE(test.log().ContainsFragment("is placed " + std::to_string(Assets::kMaxNesting) +
+                                            " resources deep, more than the limit"));
+}
+
+// Each template places the one below it twice, so the one at the top would make 2^24 objects.
+TEST_F(SceneDataTest, ATemplateThatWouldMakeTooManyObjectsIsRefusedNotExpanded) {
+    for (int level = 0; level < 24; ++level) {
+        const std::string below = "Doubling/L" + std::to_string(level + 1);
+        const std::string children = level + 1 < 24 ? R"(, "children": [{"template": ")" + below +
+                                                          R"("}, {"template": ")" + below + R"("}])"
+                                                    : "";
+        test.assets().Add("Doubling/L" + std::to_string(level) + ".json",
+                          R"({"name": "L)" + std::to_string(level) + "\"" + children + "}");
+    }
+    const AssetPtr<Template> top = test->assets().Load<Template>("Doubling/L0");
+    ASSERT_TRUE(top);
+    EXPECT_LE(top->plan().objects.size(), static_cast<std::size_t>(SceneDataCompiler::kMaxObjects));
+    EXPECT_TRUE(test.log().ContainsFragment("Doubling/L8.json: the template would make more than " +
+                                            std::to_string(SceneDataCompiler::kMaxObjects) +
+                                            " objects; it is refused"));
+}
+
+TEST_F(SceneDataTest, DeeplyNestedChildrenAreRefusedByTheReaderNotTheStack) {
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i)
+        deep += R"({"name": "c", "children": [)";
+    test.assets().Add("Prefabs/Deep.json", deep);
+    EXPECT_FALSE(Instantiate("Prefabs/Deep"));
+    EXPECT_TRUE(test.log().ContainsFragment("Prefabs/Deep.json: invalid JSON at line 1, column "));
+    EXPECT_TRUE(test.log().ContainsFragment("nested deeper than 256 levels"));
 }
 
 }  // namespace

@@ -286,3 +286,39 @@ TEST(CurlHttpsTest, AnExtraAuthorityFileThatCannotBeReadFailsEveryRequestClearly
 }
 
 }  // namespace
+
+// Waiting between frames: the client sleeps on its sockets and wakes for an answer, telling each once.
+TEST_F(CurlHttpClientTest, AWaitEndsWithTheAnswerLongBeforeItsDueTime) {
+    HttpTransfer transfer = client.Post(standin.Url("/vexlers/login"), "{}", kJsonHeaders);
+    const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    IdleWaiter::Wake wake = IdleWaiter::Wake::Activity;
+    while (wake == IdleWaiter::Wake::Activity)
+        wake = client.WaitUntil(due);
+    EXPECT_EQ(wake, IdleWaiter::Wake::Answer);
+    EXPECT_TRUE(transfer->isDone());
+    EXPECT_EQ(transfer->status(), 200);
+    // Told once: the next wait sleeps to its due time.
+    EXPECT_EQ(client.WaitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(2)),
+              IdleWaiter::Wake::Due);
+}
+
+TEST_F(CurlHttpClientTest, AnAnswerThatCameBetweenFramesEndsTheNextWaitAtOnce) {
+    HttpTransfer transfer = client.Post(standin.Url("/vexlers/login"), "{}", kJsonHeaders);
+    // Completed by the polls that starting a request makes (each new one given up at once), not by a
+    // frame's: as when an answer comes within the call that made its request.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!transfer->isDone() && std::chrono::steady_clock::now() < deadline) {
+        client.Get(standin.Url("/missing")).GiveUp();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(transfer->isDone());
+    EXPECT_EQ(client.WaitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(30)),
+              IdleWaiter::Wake::Answer);
+}
+
+TEST_F(CurlHttpClientTest, AnAnswerTheFrameHasPolledDoesNotEndAWait) {
+    HttpTransfer transfer = client.Post(standin.Url("/vexlers/login"), "{}", kJsonHeaders);
+    ASSERT_TRUE(WaitFor(client, transfer));
+    EXPECT_EQ(client.WaitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(2)),
+              IdleWaiter::Wake::Due);
+}

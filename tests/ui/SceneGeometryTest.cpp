@@ -7,6 +7,9 @@
 #include "platform/scene/TypeRegistry.h"
 #include "ui/UiFixture.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace platform;
 
 namespace {
@@ -74,6 +77,34 @@ TEST_F(CameraView, ProjectsTheWorldOntoItsViewportAndBack) {
     EXPECT_LT(Vector3::Distance(ray.GetPoint(10.f - camera.nearClipPlane), {11.f, -1.f, 0.f}), 1e-4f);
     EXPECT_TRUE(camera.SeesScreenPoint({100.f, 100.f}));
     EXPECT_FALSE(camera.SeesScreenPoint({700.f, 100.f}));
+}
+
+// The viewport is the part of `rect` on the screen, whatever `rect` holds: a rectangle of 1e30 once
+// overflowed the int pixels of the clip.
+TEST_F(CameraView, TheViewportIsThePartOfItsRectOnTheScreen) {
+    constexpr float kHuge = 1e30f;
+    const float kInfinite = std::numeric_limits<float>::infinity();
+    const float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        Rect rect;
+        Rect pixels;
+    } cases[] = {
+        {{0.f, 0.f, kHuge, kHuge}, {0.f, 0.f, 1280.f, 720.f}},
+        {{kHuge, kHuge, kHuge, kHuge}, {1280.f, 720.f, 0.f, 0.f}},
+        {{0.5f, 0.f, kHuge, 1.f}, {640.f, 0.f, 640.f, 720.f}},
+        {{-kHuge, 0.f, kInfinite, 1.f}, {0.f, 0.f, 1280.f, 720.f}},
+        {{-0.25f, 0.5f, 0.5f, 1.f}, {0.f, 360.f, 320.f, 360.f}},
+        {{0.f, 0.f, -1.f, 1.f}, {0.f, 0.f, 0.f, 720.f}},
+        {{kNotANumber, 0.f, 1.f, kNotANumber}, {0.f, 0.f, 0.f, 0.f}},
+    };
+    auto& camera = test->scenes().CreateObject("Camera").AddComponent<Camera>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.rect.x << ", " << c.rect.y << ", " << c.rect.width << ", " << c.rect.height);
+        camera.rect = c.rect;
+        EXPECT_EQ(camera.pixelRect(), c.pixels);
+        EXPECT_TRUE(std::isfinite(camera.aspect()));
+    }
 }
 
 }  // namespace

@@ -24,6 +24,29 @@ TEST(ContentValidator, FindsNothingWrongWithCleanContent) {
     EXPECT_EQ(Joined(Validate(CleanContent())), "");
 }
 
+// A template placed in the main scene is read for its texts as well: the compiler sees its fields only
+// as the scene's.
+TEST(ContentValidator, LooksUpTheKeysOfPlacedTemplates) {
+    std::map<std::string, std::string> content = CleanContent();
+    const std::string links =
+        R"({"name": "Links", "components": [{"type": "GamePanel"}, {"type": "TweenPosition"}, {"type": "TweenRotation"}]})";
+    std::string& main = content.at(kMain);
+    const std::size_t at = main.find(links);
+    ASSERT_NE(at, std::string::npos);
+    main.insert(at + links.size() - 1, R"(, "children": [{"template": "Prefabs/Note"}])");
+    content["Prefabs/Note.json"] =
+        R"({"name": "Note", "components": [{"type": "TextLabel", "text": "${Unknown}"}]})";
+
+    const std::vector<std::string> lines = Validate(content);
+    for (const char* language : {"en", "es"}) {
+        const std::string line = std::string(
+                                     "Prefabs/Note.json: object 'Note': component 'TextLabel': field 'text': "
+                                     "refers to \"${Unknown}\", which the '") +
+                                 language + "' table (Strings/" + language + ") lacks";
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << Joined(lines);
+    }
+}
+
 // One fault in the clean content: the text `from` in `file` (found there exactly once) becomes `to`; with
 // no `from`, `file` is added with the text `to`.
 struct Fault {

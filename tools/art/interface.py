@@ -44,16 +44,19 @@ def phone(screen_items, frame="#263238"):
         screen_items + [rect(130, 30, 60, 10, "#455a64", rx=5), circle(160, 484, 14, "#455a64")]
 
 
+# A star 56 wide and 50 tall, its top point at the origin.
+STAR_POINTS = [(0, 0), (8, 18), (28, 18), (12, 30), (18, 50), (0, 38), (-18, 50), (-12, 30), (-28, 18), (-8, 18)]
+
+
 def endings(sheet):
     fail = phone([rect(38, 60, 244, 400, "#ffebee", rx=10), circle(160, 220, 80, "#e53935"),
                   line(120, 180, 200, 260, WHITE, 22), line(200, 180, 120, 260, WHITE, 22),
                   cone(90, 420, 70, fallen=True), drum(230, 420, 70, fallen=True)])
     win = phone([rect(38, 60, 244, 400, "#e8f5e9", rx=10), rect(38, 330, 244, 80, ASPHALT),
-                 dashed(40, 370, 280, 370, LINE_YELLOW, 6, 22, 14), circle(160, 200, 80, "#43a047"),
-                 polyline([(115, 200), (148, 235), (210, 165)], WHITE, 22)] +
-                [poly([(60 + 70 * k, 120), (68 + 70 * k, 138), (88 + 70 * k, 138), (72 + 70 * k, 150),
-                       (78 + 70 * k, 170), (60 + 70 * k, 158), (42 + 70 * k, 170), (48 + 70 * k, 150),
-                       (32 + 70 * k, 138), (52 + 70 * k, 138)], "#ffca28", BLACK, 2) for k in range(3)])
+                 dashed(40, 370, 280, 370, LINE_YELLOW, 6, 22, 14), circle(160, 220, 70, "#43a047"),
+                 polyline([(122, 220), (150, 250), (202, 190)], WHITE, 20)] +
+                # Three stars in a row above the check, clear of it.
+                [poly([(x + 90 + 70 * k, y + 74) for x, y in STAR_POINTS], "#ffca28", BLACK, 2) for k in range(3)])
     sheet.add("WinLose/Inspection_Ending_FailState", 320, 520, fail)
     sheet.add("WinLose/Inspection_Ending_WinState", 320, 520, win)
 

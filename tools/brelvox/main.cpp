@@ -29,7 +29,9 @@ int RunCommand(const ConsoleOptions& options) {
     }
 
     platform::EngineSettings settings;
-    settings.clock = std::make_unique<platform::RealClock>();
+    // It draws nothing: each answer moves it on at once instead of at the next frame.
+    settings.clock =
+        std::make_unique<platform::RealClock>(60.0, 0.5, platform::RealClock::Pace::FrameRateOrAnswer);
     // Request hashes come from the shared generator: each run draws its own.
     settings.seed = std::random_device{}();
     settings.console = options.verbose ? platform::Log::Console::StandardError : platform::Log::Console::None;

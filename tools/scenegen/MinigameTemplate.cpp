@@ -162,6 +162,7 @@ class TemplateBuilder {
         }
         if (!matching) {
             Json descriptions = Json::MakeArray();
+            Json sources = Json::MakeArray();
             Json sprites = Json::MakeArray();
             Json objects = Json::MakeArray();
             for (std::size_t v = 0; v < situation.variants.size(); ++v) {
@@ -169,6 +170,7 @@ class TemplateBuilder {
                 const std::string key = "Feedback/" + SceneTypeIndexName(game_) + "/" + part.name + "/" +
                                         situation.name + "/" + std::to_string(v);
                 descriptions.PushBack(texts_.Reference(key, variant.feedback));
+                sources.PushBack(variant.source);
                 if (!variant.planPiece) continue;
                 if (situation.kind == content::PieceKind::Sprite) {
                     sprites.PushBack(variant.planPiece->sprite);
@@ -179,6 +181,7 @@ class TemplateBuilder {
                 }
             }
             issue.AddMember("notMatchDescriptions", std::move(descriptions));
+            issue.AddMember("notMatchSources", std::move(sources));
             if (sprites.size()) issue.AddMember("notMatchPlanPartsSprite", std::move(sprites));
             if (objects.size()) issue.AddMember("notMatchPlanPartsObj", std::move(objects));
         }

@@ -62,10 +62,17 @@ Json Strings(const std::vector<std::string>& items) {
     return list;
 }
 
+Node Node::Placing(std::string templatePath, std::string name) {
+    Node placed(std::move(name));
+    placed.template_ = std::move(templatePath);
+    return placed;
+}
+
 Node& Node::At(float x, float y, float z) {
     position_[0] = x;
     position_[1] = y;
     position_[2] = z;
+    positioned_ = true;
     return *this;
 }
 
@@ -99,14 +106,17 @@ Node& Node::Add(Node child) {
 
 Json Node::ToJson() const {
     Json object = Json::MakeObject();
+    if (!template_.empty()) object.AddMember("template", template_);
     object.AddMember("name", name_);
     if (!tag_.empty()) object.AddMember("tag", tag_);
     if (!active_) object.AddMember("active", false);
+    const bool placed = !template_.empty();
     Json transform = Json::MakeObject();
-    transform.AddMember("position", Vec(position_[0], position_[1], position_[2]));
+    if (!placed || positioned_)
+        transform.AddMember("position", Vec(position_[0], position_[1], position_[2]));
     if (scaled_) transform.AddMember("scale", Vec(scale_[0], scale_[1], scale_[2]));
-    object.AddMember("transform", std::move(transform));
-    object.AddMember("components", Json(Json::Array(components_)));
+    if (!transform.AsObject().empty()) object.AddMember("transform", std::move(transform));
+    if (!placed || !components_.empty()) object.AddMember("components", Json(Json::Array(components_)));
     if (!children_.empty()) {
         Json children = Json::MakeArray();
         for (const Node& child : children_)

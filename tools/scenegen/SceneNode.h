@@ -31,6 +31,9 @@ Json Strings(const std::vector<std::string>& items);
 class Node {
   public:
     explicit Node(std::string name) : name_(std::move(name)) {}
+    // A placement of the template at `templatePath` under this name; it keeps the template's transform
+    // unless At() moves it.
+    static Node Placing(std::string templatePath, std::string name);
 
     Node& At(float x, float y, float z = 0.f);
     Node& Scaled(float x, float y, float z = 1.f);
@@ -44,11 +47,13 @@ class Node {
 
   private:
     std::string name_;
+    std::string template_;
     std::string tag_;
     bool active_ = true;
     float position_[3] = {0.f, 0.f, 0.f};
     float scale_[3] = {1.f, 1.f, 1.f};
     bool scaled_ = false;
+    bool positioned_ = false;
     std::vector<Json> components_;
     std::vector<Node> children_;
 };

@@ -9,15 +9,20 @@
 #include "motion/GamePanel.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/system/SplashScreen.h"
 #include "platform/toolkit/TweenScale.h"
 #include "platform/touch/TouchInput.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIButton.h"
+#include "record/DebriefPanel.h"
+#include "record/RunRecorder.h"
 #include "score/ScorePanelController.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 using namespace platform;
@@ -28,7 +33,8 @@ namespace {
 constexpr int kBotFinger = 8;
 // How long the bot takes to read a screen before it taps on, and to read a score panel.
 constexpr double kReadSeconds = 0.8;
-constexpr double kScorePanelSeconds = 1.2;
+constexpr double kScorePanelSeconds = 1.8;
+constexpr double kDebriefSeconds = 1.5;
 // With nothing happening for this long (in game time), the run has stalled.
 constexpr double kStallSeconds = 120.0;
 
@@ -49,11 +55,27 @@ const SceneObject* NextButtonOf(const ScorePanelController& score) {
     return nullptr;
 }
 
+// The first button below `root` that takes taps and is bound to `method`.
+const SceneObject* ButtonBoundTo(const SceneObject& root, std::string_view method) {
+    for (UIButton* button : root.GetComponentsInChildren<UIButton>()) {
+        if (!button->IsInteractable()) continue;
+        for (const Callback& binding : button->onClick.bindings)
+            if (binding.method == method) return &button->sceneObject();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 AutoPlayer::AutoPlayer(Engine& engine, Options options, RenderSystem* renderer)
     : engine_(engine), options_(std::move(options)), renderer_(renderer), random_(options_.seed) {
     options_.accuracy = std::clamp(options_.accuracy, 0.f, 1.f);
+    std::error_code error;
+    if (!options_.screenshots.empty() && !std::filesystem::create_directories(options_.screenshots, error) &&
+        error) {
+        engine_.log().Error("The screenshot folder " + options_.screenshots.string() +
+                            " cannot be made: " + error.message());
+    }
 }
 
 double AutoPlayer::Now() const {
@@ -90,7 +112,10 @@ void AutoPlayer::Capture(const std::string& moment, bool showing, double seconds
 }
 
 void AutoPlayer::OnFrameStart() {
-    if (finished_) return;
+    if (finished_) {
+        QuitOnceRecorded();
+        return;
+    }
     if (release_) {
         engine_.Service<TouchInput>().Queue({TouchInput::EventKind::Up, kBotFinger, *release_});
         release_.reset();
@@ -110,7 +135,9 @@ void AutoPlayer::OnFrameStart() {
 }
 
 void AutoPlayer::Play(GameManager& manager) {
-    Capture("start", Showing(manager.startPanel) && !manager.clickedStart, 1.0);
+    // The start screen as a player first sees it: once the splash over it has gone.
+    const bool splashShowing = engine_.Service<SplashScreen>().isShowing();
+    Capture("start", Showing(manager.startPanel) && !manager.clickedStart && !splashShowing, 1.0);
     Capture("phase-banner", Showing(manager.phaseUpPanel), 0.7);
 
     if (Showing(manager.endScorePanel)) {
@@ -135,7 +162,8 @@ void AutoPlayer::Play(GameManager& manager) {
 
     ScorePanelController* score = manager.scorePanelController.get();
     const bool panelShowing = score && score->tweenPanel() && score->tweenPanel()->isActive;
-    Capture("score-panel", panelShowing, 0.9);
+    // Once a strike mark has flown to its slot.
+    Capture("score-panel", panelShowing, 1.6);
     if (After(panelShown_, panelShowing, kScorePanelSeconds) && movedOn_ < manager.currentMinigame) {
         if (const SceneObject* next = NextButtonOf(*score); next && Tap(*next))
             movedOn_ = manager.currentMinigame;
@@ -209,12 +237,52 @@ void AutoPlayer::PlayEnding(GameManager& manager) {
     if (!endTapped_) {
         if (After(endShown_, Takes(manager.nextBtn), 1.8) &&
             (captured_.count("end-screen") || !renderer_ || options_.screenshots.empty())) {
+            if (VisitDebrief(manager)) return;
             endTapped_ = Tap(manager.nextBtn->sceneObject());
         }
         return;
     }
     Capture(manager.showingHintPanel ? "hint" : "outro", finalPanel, 0.8);
     if (After(finalShown_, finalPanel, 1.2)) Finish(manager);
+}
+
+bool AutoPlayer::VisitDebrief(GameManager& manager) {
+    DebriefPanel* debrief = engine_.scenes().FindObjectOfType<DebriefPanel>();
+    if (!debrief) debriefStep_ = DebriefStep::Done;
+    switch (debriefStep_) {
+        case DebriefStep::Open: {
+            const SceneObject* open =
+                manager.endScorePanel
+                    ? ButtonBoundTo(manager.endScorePanel->sceneObject(), "DebriefButton_OnTap")
+                    : nullptr;
+            if (!open) {
+                debriefStep_ = DebriefStep::Done;
+                return false;
+            }
+            if (Now() - lastTap_ > kReadSeconds && Tap(*open)) debriefStep_ = DebriefStep::Reading;
+            return true;
+        }
+        case DebriefStep::Reading: {
+            Capture("debrief", debrief->isShowing(), 0.9);
+            const bool read = captured_.count("debrief") || !renderer_ || options_.screenshots.empty();
+            if (!read || !After(debriefSince_, debrief->isShowing(), kDebriefSeconds)) return true;
+            engine_.log().Message("Autoplay: the debrief lists " + std::to_string(debrief->rows().size()) +
+                                  " minigames");
+            const SceneObject* close = ButtonBoundTo(debrief->sceneObject(), "CloseButton_OnTap");
+            if (close && Tap(*close)) {
+                debriefStep_ = DebriefStep::Closing;
+                debriefSince_ = -1.0;
+            }
+            return true;
+        }
+        case DebriefStep::Closing:
+            // The end screen takes taps again once the panel has slid out of the way.
+            if (After(debriefSince_, !debrief->isShowing(), kReadSeconds)) debriefStep_ = DebriefStep::Done;
+            return debriefStep_ != DebriefStep::Done;
+        case DebriefStep::Done:
+            return false;
+    }
+    return false;
 }
 
 void AutoPlayer::Finish(GameManager& manager) {
@@ -232,5 +300,13 @@ void AutoPlayer::Finish(GameManager& manager) {
     if (!ending.won && manager.hintText) ending.hint = manager.hintText->text;
     for (const std::string& line : summary_.Lines(options_.accuracy, ending))
         engine_.log().Message(line);
+    QuitOnceRecorded();
+}
+
+void AutoPlayer::QuitOnceRecorded() {
+    // The run's statements are on their way to the learning record store; a program that quit now would
+    // leave them for its next start.
+    const RunRecorder* recorder = engine_.scenes().FindObjectOfType<RunRecorder>();
+    if (recorder && recorder->sending()) return;
     engine_.Quit();
 }

@@ -25,8 +25,8 @@ class OrderedTapsMinigame;
 // A bot that plays a run of the inspection game the way a player does, through taps at the screen
 // points of the controls: it starts the run, turns the intro pages, taps the issue part (with
 // probability `accuracy`; otherwise another part, or it waits the timer out), moves on from each score
-// panel, taps through the end screen, and ends the run with its summary in the log. With a folder for
-// screenshots it leaves one of each key moment there.
+// panel, opens the debrief from the end screen and puts it away, taps through the end screen, and ends
+// the run with its summary in the log. With a folder for screenshots it leaves one of each key moment there.
 class AutoPlayer final : public platform::FrameSystem {
   public:
     struct Options {
@@ -44,12 +44,18 @@ class AutoPlayer final : public platform::FrameSystem {
 
   private:
     enum class Choice { FindIssue, TapOtherPart, WaitOut };
+    enum class DebriefStep { Open, Reading, Closing, Done };
 
     void Play(GameManager& manager);
     void PlayMinigame(GameManager& manager, OrderedTapsMinigame& game);
     void RecordOutcome(GameManager& manager, const OrderedTapsMinigame& game);
     void PlayEnding(GameManager& manager);
+    // Opens the debrief with the end screen's button, reads it (leaving a screenshot) and puts it away;
+    // true while that goes on. An end screen without a debrief button has none to visit.
+    bool VisitDebrief(GameManager& manager);
     void Finish(GameManager& manager);
+    // Ends the program, once the recorder has handed the run's statements over.
+    void QuitOnceRecorded();
     // Presses at the object's screen point now and lets go at the next frame; false when it is not on
     // the screen.
     bool Tap(const platform::SceneObject& object);
@@ -84,6 +90,8 @@ class AutoPlayer final : public platform::FrameSystem {
     double startShown_ = -1.0;
     double endShown_ = -1.0;
     bool endTapped_ = false;
+    DebriefStep debriefStep_ = DebriefStep::Open;
+    double debriefSince_ = -1.0;
     double finalShown_ = -1.0;
 
     std::set<std::string> captured_;

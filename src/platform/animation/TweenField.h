@@ -32,7 +32,9 @@ class TweenField {
     TweenField& operator=(const value_type& value) {
         Record& record = **record_;
         record.*Member = value;
-        if constexpr (OnWrite != nullptr) (record.*OnWrite)();
+        // Asked of the type, not the value: a member pointer compared with nullptr is not a constant
+        // expression under GCC's undefined-behaviour sanitizer.
+        if constexpr (!std::is_null_pointer_v<decltype(OnWrite)>) (record.*OnWrite)();
         return *this;
     }
     // Copies the value, as assigning one plain field to another would.

@@ -105,6 +105,11 @@ std::shared_ptr<const Asset> Assets::LoadUncached(std::type_index type, const st
             log_.Error("Resource '" + path + "' is placed inside itself");
             return nullptr;
         }
+        if (chain.size() >= kMaxNesting) {
+            log_.Error("Resource '" + path + "' is placed " + std::to_string(kMaxNesting) +
+                       " resources deep, more than the limit; it is not loaded");
+            return nullptr;
+        }
         chain.push_back(key);
     }
     AssetLoadContext context{*this, log_, types_, engine_};

@@ -53,6 +53,10 @@ struct AssetLoader {
 // Load may run on any thread; LoadAsync and Poll are main thread only (checked in debug builds).
 class Assets {
   public:
+    // How many resources may be loaded inside one another (a template placing a template placing ...);
+    // one deeper is refused, as each level takes stack of its own.
+    static constexpr std::size_t kMaxNesting = 32;
+
     Assets(std::unique_ptr<AssetSource> source, std::unique_ptr<AsyncExecutor> executor, Log& log,
            const TypeRegistry& types, Engine* engine);
     ~Assets();

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -165,6 +166,17 @@ struct CurlHttpClient::Core {
     HttpSettings settings;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
     long connectionsOpened = 0;
+    // Transfers that ended with an outcome, and how many of them a frame or a wait has been told of:
+    // a wait returns at once for an answer nobody has seen yet, even one that came within the call
+    // that started its request, and tells each answer once.
+    unsigned long long completed = 0;
+    unsigned long long completedTold = 0;
+
+    bool TellNewAnswers() {
+        if (completed == completedTold) return false;
+        completedTold = completed;
+        return true;
+    }
 
     std::string authorities;
     std::string setupError;
@@ -291,6 +303,7 @@ struct CurlHttpClient::Core {
         std::string body = answered ? std::move(transfer.received) : std::string();
         HttpResponseHeaders headers = answered ? std::move(transfer.headers) : HttpResponseHeaders();
         Remove(easy);
+        ++completed;
         request->Complete(std::move(error), std::move(body), std::move(headers));
     }
 
@@ -373,6 +386,21 @@ HttpTransfer CurlHttpClient::Start(std::shared_ptr<HttpRequest> request, std::st
 
 void CurlHttpClient::Poll() {
     core_->Poll();
+    core_->TellNewAnswers();
+}
+
+IdleWaiter::Wake CurlHttpClient::WaitUntil(IdleWaiter::TimePoint due) {
+    if (core_->TellNewAnswers()) return IdleWaiter::Wake::Answer;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= due) return IdleWaiter::Wake::Due;
+    // Rounded up, so that a wake for the due time comes after it; libcurl shortens the wait on its own
+    // when one of its timers (a connection attempt, a time-out) falls earlier.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+    int ready = 0;
+    curl_multi_poll(core_->multi, nullptr, 0, static_cast<int>(left), &ready);
+    core_->Poll();
+    if (core_->TellNewAnswers()) return IdleWaiter::Wake::Answer;
+    return std::chrono::steady_clock::now() >= due ? IdleWaiter::Wake::Due : IdleWaiter::Wake::Activity;
 }
 
 std::size_t CurlHttpClient::activeTransfers() const {

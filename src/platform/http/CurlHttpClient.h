@@ -27,6 +27,8 @@ class CurlHttpClient final : public HttpClient {
     HttpTransfer Get(std::string url) override;
     HttpTransfer Post(std::string url, std::string body, const HttpHeaderList& headers) override;
     void Poll() override;
+    // Sleeps in libcurl's poll on the transfers' sockets, so that bytes are moved as they come.
+    IdleWaiter::Wake WaitUntil(IdleWaiter::TimePoint due) override;
 
     // Transfers started and neither completed nor given up.
     std::size_t activeTransfers() const;

@@ -4,13 +4,21 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/FrameSystem.h"
 
+#include <thread>
+
 namespace platform {
 
-class Http::Poller final : public FrameSystem {
+// Moves the transfers on at the start of every frame, and is where the engine sleeps between frames.
+class Http::Poller final : public FrameSystem, public IdleWaiter {
   public:
     explicit Poller(Http& http) : http_(http) {}
     void OnFrameStart() override {
         if (http_.client_) http_.client_->Poll();
+    }
+    Wake WaitUntil(TimePoint due) override {
+        if (http_.client_) return http_.client_->WaitUntil(due);
+        std::this_thread::sleep_until(due);
+        return Wake::Due;
     }
 
   private:
@@ -18,11 +26,13 @@ class Http::Poller final : public FrameSystem {
 };
 
 // The engine clears its systems before its services, so the poller never outlives this object.
-Http::Http(Engine& engine) {
-    engine.AddSystem(std::make_unique<Poller>(*this));
+Http::Http(Engine& engine) : engine_(engine) {
+    engine.SetIdleWaiter(&engine.AddSystem(std::make_unique<Poller>(*this)));
 }
 
-Http::~Http() = default;
+Http::~Http() {
+    engine_.SetIdleWaiter(nullptr);
+}
 
 Http& Http::Of(Engine& engine) {
     return engine.Service<Http>();

@@ -28,6 +28,7 @@ class Http {
 
   private:
     class Poller;
+    Engine& engine_;
     std::unique_ptr<HttpClient> client_;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/http/HttpTransfer.h"
+#include "platform/runtime/IdleWaiter.h"
 
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace platform {
 
@@ -18,6 +20,12 @@ class HttpClient {
     virtual HttpTransfer Post(std::string url, std::string body, const HttpHeaderList& headers) = 0;
     // Moves transfers on and completes those that ended; the engine calls it at the start of a frame.
     virtual void Poll() {}
+    // Sleeps until `due` or until its transfers need moving on, and moves them (see IdleWaiter). A
+    // transport without sockets of its own just sleeps.
+    virtual IdleWaiter::Wake WaitUntil(IdleWaiter::TimePoint due) {
+        std::this_thread::sleep_until(due);
+        return IdleWaiter::Wake::Due;
+    }
 };
 
 }  // namespace platform

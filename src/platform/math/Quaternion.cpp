@@ -45,23 +45,11 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     return SlerpDirection(a, b, t).Normalized();
 }
 
-Quaternion Quaternion::SlerpDirection(const Quaternion& a, const Quaternion& b, float t) {
-    Quaternion to = b;
-    float cosTheta = Dot(a, b);
-    if (cosTheta < 0.f) {  // take the shorter arc
-        to = {-b.x, -b.y, -b.z, -b.w};
-        cosTheta = -cosTheta;
-    }
-    // Rotations less than about two degrees apart take a normalised lerp instead of the arc.
-    float wa = 1.f - t;
-    float wb = t;
-    if (cosTheta < 0.9995f) {
-        const float theta = std::acos(std::min(cosTheta, 1.f));
-        const float sinTheta = std::sin(theta);
-        wa = std::sin((1.f - t) * theta) / sinTheta;
-        wb = std::sin(t * theta) / sinTheta;
-    }
-    return {a.x * wa + to.x * wb, a.y * wa + to.y * wb, a.z * wa + to.z * wb, a.w * wa + to.w * wb};
+void Quaternion::ArcWeights(float cosTheta, float t, float& wa, float& wb) {
+    const float theta = std::acos(std::min(cosTheta, 1.f));
+    const float sinTheta = std::sin(theta);
+    wa = std::sin((1.f - t) * theta) / sinTheta;
+    wb = std::sin(t * theta) / sinTheta;
 }
 
 Vector3 Quaternion::EulerAngles() const {

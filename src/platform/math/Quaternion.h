@@ -28,7 +28,20 @@ struct Quaternion {
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     // Slerp's result before it is scaled to unit length, for callers that normalise it themselves.
-    static Quaternion SlerpDirection(const Quaternion& a, const Quaternion& b, float t);
+    // Inline, with the arc's sines out of line: tweeners interpolate thousands of rotations every frame,
+    // nearly all of them between rotations so close that a lerp is as exact.
+    static Quaternion SlerpDirection(const Quaternion& a, const Quaternion& b, float t) {
+        float cosTheta = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+        // Take the shorter arc.
+        const float sign = cosTheta < 0.f ? -1.f : 1.f;
+        cosTheta *= sign;
+        float wa = 1.f - t;
+        float wb = t;
+        // Rotations less than about two degrees apart take a normalised lerp instead of the arc.
+        if (cosTheta < 0.9995f) ArcWeights(cosTheta, t, wa, wb);
+        wb *= sign;
+        return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+    }
 
     Vector3 EulerAngles() const;
     // Scaled to unit length; a zero quaternion gives the identity. Products and near lerps of unit
@@ -49,6 +62,10 @@ struct Quaternion {
     }
     Vector3 operator*(const Vector3& v) const;
     constexpr bool operator==(const Quaternion&) const = default;
+
+  private:
+    // The weights of the two ends along the arc between rotations cosTheta apart (cosTheta >= 0).
+    static void ArcWeights(float cosTheta, float t, float& wa, float& wb);
 };
 
 }  // namespace platform

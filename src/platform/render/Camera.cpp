@@ -9,10 +9,24 @@
 
 namespace platform {
 
+namespace {
+
+// A fraction of the screen, within it: what lies off the screen is never drawn, and a rectangle of any
+// size (even infinite or not a number) must give pixels that fit in an int.
+float OnScreen(float fraction) {
+    return fraction >= 0.f ? std::min(fraction, 1.f) : 0.f;
+}
+
+}  // namespace
+
 Rect Camera::pixelRect() const {
     const Rect screen = engine().Service<Screen>().rect();
-    return {rect.x * screen.width, rect.y * screen.height, rect.width * screen.width,
-            rect.height * screen.height};
+    const float left = OnScreen(rect.x);
+    const float bottom = OnScreen(rect.y);
+    const float right = std::max(left, OnScreen(rect.x + rect.width));
+    const float top = std::max(bottom, OnScreen(rect.y + rect.height));
+    return {left * screen.width, bottom * screen.height, (right - left) * screen.width,
+            (top - bottom) * screen.height};
 }
 
 void Camera::SetPixelRect(const Rect& pixels) {

@@ -40,7 +40,7 @@ class Camera final : public Component {
 
     bool Draws(const SceneObject& object) const { return cullingMask.Contains(object.layer()); }
 
-    // The viewport in screen pixels (origin at the lower left).
+    // The viewport in screen pixels (origin at the lower left): the part of `rect` on the screen.
     Rect pixelRect() const;
     void SetPixelRect(const Rect& pixels);
     float aspect() const;

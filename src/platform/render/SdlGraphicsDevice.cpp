@@ -1,6 +1,7 @@
 #include "platform/render/SdlGraphicsDevice.h"
 
 #include "platform/render/FontData.h"
+#include "platform/render/TextLines.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -55,6 +57,55 @@ int TtfStyle(FontStyle style) {
             return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
     }
     return TTF_STYLE_NORMAL;
+}
+
+// Text images larger than this across or down are cut: no renderer holds a larger texture.
+constexpr int kMaxTextPixels = 16384;
+
+// The text in `ink`, its lines broken here (the font library's own wrapping measures the rest of the
+// text again for every line, which takes minutes for a long one) and drawn one by one, aligned left (0),
+// centred (1) or right (2) as the library would. Lines and parts of lines that fall outside
+// `maxWidth` x `maxHeight` are left out.
+SdlPtr<SDL_Surface> RenderLines(TTF_Font* font, std::string_view text, int wrapWidth, int alignment,
+                                SDL_Color ink, int maxWidth, int maxHeight) {
+    const int skip = std::max(1, TTF_FontLineSkip(font));
+    const int height = TTF_FontHeight(font);
+    const std::size_t maxLines =
+        maxHeight > height ? 1 + static_cast<std::size_t>((maxHeight - height) / skip) : 1;
+    const auto advance = [font](char32_t previous, char32_t current) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, step = 0;
+        if (TTF_GlyphMetrics32(font, current, &minX, &maxX, &minY, &maxY, &step) != 0) return 0;
+        return step + (previous ? TTF_GetFontKerningSizeGlyphs32(font, previous, current) : 0);
+    };
+    const auto measure = [font](std::string_view piece) {
+        int width = 0;
+        return TTF_SizeUTF8(font, std::string(piece).c_str(), &width, nullptr) == 0 ? width : 0;
+    };
+    const std::vector<TextLine> lines =
+        TextLines::Break(text, wrapWidth, maxWidth, maxLines, advance, measure);
+
+    std::vector<SdlPtr<SDL_Surface>> drawn;
+    int widest = 0;
+    for (const TextLine& line : lines) {
+        const std::string piece(text.substr(line.begin, line.end - line.begin));
+        drawn.emplace_back(piece.empty() ? nullptr : TTF_RenderUTF8_Blended(font, piece.c_str(), ink));
+        if (drawn.back()) widest = std::max(widest, drawn.back()->w);
+    }
+    const int width =
+        std::min(maxWidth, wrapWidth > 0 && lines.size() > 1 ? std::max(wrapWidth, widest) : widest);
+    const int total = std::min(maxHeight, skip * (static_cast<int>(lines.size()) - 1) + height);
+    if (width <= 0 || total <= 0) return nullptr;
+    SdlPtr<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormat(0, width, total, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!image) return nullptr;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SDL_Surface* line = drawn[i].get();
+        if (!line) continue;
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        const int x = alignment == 1 ? (width - line->w) / 2 : alignment == 2 ? width - line->w : 0;
+        SDL_Rect to{x, skip * static_cast<int>(i), line->w, line->h};
+        SDL_BlitSurface(line, nullptr, image.get(), &to);
+    }
+    return image;
 }
 
 bool AxisAligned(const Vector2 (&c)[4]) {
@@ -115,10 +166,15 @@ void SdlGraphicsDevice::SetClip(const std::optional<Rect>& clip) {
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         return;
     }
-    const int x = static_cast<int>(std::floor(clip->x));
-    const int y = static_cast<int>(std::floor(clip->y));
-    const SDL_Rect rect{x, y, std::max(0, static_cast<int>(std::ceil(clip->x + clip->width)) - x),
-                        std::max(0, static_cast<int>(std::ceil(clip->y + clip->height)) - y)};
+    // Within the target first, so that a clip of any size (infinite, or not a number) makes int pixels.
+    const auto within = [](float value, int limit) {
+        return value >= 0.f ? std::min(value, static_cast<float>(limit)) : 0.f;
+    };
+    const int x = static_cast<int>(std::floor(within(clip->x, width())));
+    const int y = static_cast<int>(std::floor(within(clip->y, height())));
+    const SDL_Rect rect{
+        x, y, std::max(0, static_cast<int>(std::ceil(within(clip->x + clip->width, width()))) - x),
+        std::max(0, static_cast<int>(std::ceil(within(clip->y + clip->height, height()))) - y)};
     SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
@@ -303,13 +359,15 @@ TextImage SdlGraphicsDevice::PrepareText(const TextRequest& request) {
     if (found == textsByKey_.end()) {
         TTF_Font* font = FontFor(request);
         if (!font) return {};
-        TTF_SetFontWrappedAlign(font, request.lineAlignment == 1   ? TTF_WRAPPED_ALIGN_CENTER
-                                      : request.lineAlignment == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                   : TTF_WRAPPED_ALIGN_LEFT);
-        const std::string text(request.text);
-        const SdlPtr<SDL_Surface> rendered(
-            TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255},
-                                           static_cast<Uint32>(std::max(0, request.wrapWidth))));
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_.get(), &info);
+        const auto limit = [](int renderers) {
+            return renderers > 0 ? std::min(renderers, kMaxTextPixels) : kMaxTextPixels;
+        };
+        const SdlPtr<SDL_Surface> rendered =
+            RenderLines(font, request.text, std::max(0, request.wrapWidth), request.lineAlignment,
+                        SDL_Color{ink.r, ink.g, ink.b, 255}, limit(info.max_texture_width),
+                        limit(info.max_texture_height));
         if (!rendered) return {};
         SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), rendered.get()));
         if (!texture) return {};

@@ -13,6 +13,7 @@
 #include "platform/scene/TypeRegistry.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace platform {
 
@@ -55,8 +56,23 @@ void Engine::SetClock(std::unique_ptr<Clock> clock) {
     if (clock) clock_ = std::move(clock);
 }
 
+void Engine::WaitForFrame() {
+    const auto due = clock_->NextFrameDue();
+    if (!due) return;
+    if (!idleWaiter_) {
+        std::this_thread::sleep_until(*due);
+        return;
+    }
+    for (;;) {
+        const IdleWaiter::Wake wake = idleWaiter_->WaitUntil(*due);
+        if (wake == IdleWaiter::Wake::Due) return;
+        if (wake == IdleWaiter::Wake::Answer && clock_->StartsEarlyOnAnswer()) return;
+    }
+}
+
 void Engine::Step() {
     mainThread_.Require();
+    WaitForFrame();
     time_.BeginFrame(clock_->NextFrameDuration());
     routines_->BeginFrame();
     scenes_->ApplyPendingLoads();

@@ -3,6 +3,7 @@
 #include "platform/assets/AssetSource.h"
 #include "platform/runtime/AsyncExecutor.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/IdleWaiter.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainThread.h"
 #include "platform/runtime/Random.h"
@@ -52,6 +53,9 @@ struct EngineSettings {
 // Statics<T> is for the static classes and static fields of the system itself (WebComms, CurrentVexler,
 // GameManager.instance, ...): made on first use, destroyed newest first, before the services.
 //
+// On a clock that paces frames, the engine sleeps between them in its idle waiter, which serves the
+// network meanwhile; a clock that starts early on answers ends the sleep when one arrives.
+//
 // A frame runs, in this order: scene loads asked for last frame; asset completions and systems' frame
 // start (input, network); fixed steps (fixed hooks, physics, fixed-step routines); the before-the-
 // first-frame hooks of components that became live; the per-frame hooks; the routines due this frame;
@@ -80,6 +84,9 @@ class Engine {
     FrameHooks& hooks() { return *hooks_; }
     Clock& clock() { return *clock_; }
     void SetClock(std::unique_ptr<Clock> clock);
+    // Where the engine sleeps until a frame is due (the network transport sets itself); a plain sleep
+    // without one. The waiter must outlive every frame run while it is set; none resets to the sleep.
+    void SetIdleWaiter(IdleWaiter* waiter) { idleWaiter_ = waiter; }
     // The thread the engine was made on, the only one its frames, scenes and routines run on.
     const MainThread& mainThread() const { return mainThread_; }
 
@@ -117,6 +124,7 @@ class Engine {
         T value;
     };
 
+    void WaitForFrame();
     void RunFixedSteps();
     void DestroyStatics();
 
@@ -134,6 +142,7 @@ class Engine {
     std::vector<std::type_index> staticsOrder_;
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     std::unique_ptr<SceneManager> scenes_;
+    IdleWaiter* idleWaiter_ = nullptr;
     double fixedBacklog_ = 0.0;
     int maxFixedSteps_;
     bool quitRequested_ = false;

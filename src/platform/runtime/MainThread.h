@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Precondition.h"
 
-#include <source_location>
 #include <thread>
 
 namespace platform {
@@ -23,7 +22,7 @@ class MainThread {
         return std::this_thread::get_id() == id_;
     }
 
-    void Require(std::source_location where = std::source_location::current()) const {
+    void Require(CallSite where = CallSite::Here()) const {
         if constexpr (kChecked) {
             if (!IsCurrent()) [[unlikely]]
                 FailPrecondition("main thread only", where);

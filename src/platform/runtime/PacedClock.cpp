@@ -1,15 +1,15 @@
 #include "platform/runtime/PacedClock.h"
 
-#include <thread>
-
 namespace platform {
 
 PacedClock::PacedClock(double step) : step_(step), start_(std::chrono::steady_clock::now()) {}
 
+std::optional<std::chrono::steady_clock::time_point> PacedClock::NextFrameDue() const {
+    return start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(step_ * static_cast<double>(frames_)));
+}
+
 double PacedClock::NextFrameDuration() {
-    const auto due = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(step_ * static_cast<double>(frames_)));
-    std::this_thread::sleep_until(due);
     ++frames_;
     return step_;
 }

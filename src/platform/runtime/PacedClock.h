@@ -12,6 +12,7 @@ namespace platform {
 class PacedClock final : public Clock {
   public:
     explicit PacedClock(double step);
+    std::optional<std::chrono::steady_clock::time_point> NextFrameDue() const override;
     double NextFrameDuration() override;
 
   private:

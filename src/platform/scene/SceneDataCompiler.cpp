@@ -32,13 +32,8 @@ std::shared_ptr<InstancePlan> SceneDataCompiler::CompileTemplate(const std::stri
         return plan;
     }
     Document compiling{*plan, context, {}, {}};
-    AddObject(compiling, document, -1);
-    for (const ComponentJob& job : compiling.components)
-        CompileFields(compiling, job);
-    for (const OverrideJob& job : compiling.overrides)
-        ApplyOverrides(compiling, job);
-    ResolveLayers(*plan);
-    return plan;
+    AddObjects(compiling, {&document}, -1);
+    return Finish(file, compiling, std::move(plan));
 }
 
 std::shared_ptr<InstancePlan> SceneDataCompiler::CompileScene(const std::string& file, const Json& document) {
@@ -50,14 +45,61 @@ std::shared_ptr<InstancePlan> SceneDataCompiler::CompileScene(const std::string&
         return plan;
     }
     Document compiling{*plan, context, {}, {}};
+    std::vector<const Json*> roots;
     for (const Json& object : objects->AsArray())
-        AddObject(compiling, object, -1);
-    for (const ComponentJob& job : compiling.components)
-        CompileFields(compiling, job);
-    for (const OverrideJob& job : compiling.overrides)
-        ApplyOverrides(compiling, job);
+        roots.push_back(&object);
+    AddObjects(compiling, roots, -1);
+    return Finish(file, compiling, std::move(plan));
+}
+
+std::shared_ptr<InstancePlan> SceneDataCompiler::Finish(const std::string& file, Document& document,
+                                                        std::shared_ptr<InstancePlan> plan) {
+    if (document.tooLarge) {
+        log_.Error(file + ": the template would make more than " + std::to_string(kMaxObjects) +
+                   " objects; it is refused");
+        return nullptr;
+    }
+    for (const ComponentJob& job : document.components)
+        CompileFields(document, job);
+    for (const OverrideJob& job : document.overrides)
+        ApplyOverrides(document, job);
     ResolveLayers(*plan);
     return plan;
+}
+
+void SceneDataCompiler::AddObjects(Document& document, const std::vector<const Json*>& objects, int parent) {
+    struct Pending {
+        const Json* object;
+        int parent;
+    };
+    // Taken from the back, so children go on in reverse to come off in their order, right after their
+    // parent: every subtree stays contiguous in the plan.
+    std::vector<Pending> pending;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        pending.push_back({*it, parent});
+    while (!pending.empty() && !document.tooLarge) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        const int index = AddObject(document, *next.object, next.parent);
+        if (index < 0) continue;
+        const Json* children = ChildrenOf(document, *next.object, index);
+        if (!children) continue;
+        const Json::Array& list = children->AsArray();
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            pending.push_back({&*it, index});
+    }
+}
+
+const Json* SceneDataCompiler::ChildrenOf(Document& document, const Json& object, int index) const {
+    const Json* children = object.Find("children");
+    if (!children) return nullptr;
+    // A placed template's extra children that are not a list are left out without a word.
+    if (!children->isArray() && !object.Find("template")) {
+        document.context.SetObject(index);
+        document.context.Error("\"children\" must be a list");
+        return nullptr;
+    }
+    return children;
 }
 
 void SceneDataCompiler::ResolveLayers(InstancePlan& plan) {
@@ -88,6 +130,10 @@ int SceneDataCompiler::AddObject(Document& document, const Json& object, int par
         return -1;
     }
     if (object.Find("template")) return AddPlacedTemplate(document, object, parent);
+    if (document.plan.objects.size() >= kMaxObjects) {
+        document.tooLarge = true;
+        return -1;
+    }
 
     const int index = static_cast<int>(document.plan.objects.size());
     document.plan.objects.emplace_back();
@@ -96,15 +142,6 @@ int SceneDataCompiler::AddObject(Document& document, const Json& object, int par
     Link(document.plan, index, parent);
     ReadObjectProperties(document, object, index, false);
     if (const Json* components = object.Find("components")) AddComponents(document, *components, index);
-    if (const Json* children = object.Find("children")) {
-        if (!children->isArray()) {
-            context.SetObject(index);
-            context.Error("\"children\" must be a list");
-        } else {
-            for (const Json& child : children->AsArray())
-                AddObject(document, child, index);
-        }
-    }
     return index;
 }
 
@@ -123,6 +160,10 @@ int SceneDataCompiler::AddPlacedTemplate(Document& document, const Json& object,
     const auto begin = static_cast<std::size_t>(nested.roots.front());
     const std::size_t end =
         nested.roots.size() > 1 ? static_cast<std::size_t>(nested.roots[1]) : nested.objects.size();
+    if (document.plan.objects.size() + (end - begin) > kMaxObjects) {
+        document.tooLarge = true;
+        return -1;
+    }
     const int shift = static_cast<int>(document.plan.objects.size()) - static_cast<int>(begin);
     for (std::size_t i = begin; i < end; ++i) {
         PlanObject copy = nested.objects[i];
@@ -143,10 +184,6 @@ int SceneDataCompiler::AddPlacedTemplate(Document& document, const Json& object,
     ReadObjectProperties(document, object, root, true);
     if (const Json* overrides = object.Find("override")) document.overrides.push_back({root, overrides});
     if (const Json* components = object.Find("components")) AddComponents(document, *components, root);
-    if (const Json* children = object.Find("children")) {
-        for (const Json& child : children->AsArray())
-            AddObject(document, child, root);
-    }
     return root;
 }
 

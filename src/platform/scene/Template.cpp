@@ -1,6 +1,7 @@
 #include "platform/scene/Template.h"
 
 #include "platform/assets/Assets.h"
+#include "platform/assets/Sprite.h"
 #include "platform/data/Json.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
@@ -8,7 +9,64 @@
 #include "platform/scene/SceneDataCompiler.h"
 #include "platform/scene/SceneObject.h"
 
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace platform {
+
+namespace {
+
+// The strings of the scene data that name an image: resource paths ("Folder/Name") with a file behind.
+std::vector<std::string> ImagePaths(const Json& data, const Assets& assets) {
+    std::vector<std::string> paths;
+    std::vector<const Json*> pending{&data};
+    while (!pending.empty()) {
+        const Json& value = *pending.back();
+        pending.pop_back();
+        if (value.isArray()) {
+            for (const Json& item : value.AsArray())
+                pending.push_back(&item);
+        } else if (value.isObject()) {
+            for (const Json::Member& member : value.AsObject())
+                pending.push_back(&member.value);
+        } else if (value.isString()) {
+            const std::string& text = value.AsString();
+            const bool pathLike = text.find('/') != std::string::npos && text.front() != '/' &&
+                                  text.front() != '.' && text.find("${") == std::string::npos;
+            if (pathLike && assets.Exists<Sprite>(text)) paths.push_back(text);
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
+// Decoding its images is most of what loading a template costs; they are decoded side by side first, so
+// that the compiler, which asks for them one at a time, finds them in the cache. The caller holds them
+// until it has compiled, so that nothing drops them from the cache meanwhile.
+std::vector<AssetPtr<Sprite>> PreloadImages(const Json& data, Assets& assets) {
+    const std::vector<std::string> paths = ImagePaths(data, assets);
+    std::vector<AssetPtr<Sprite>> loaded(paths.size());
+    const std::size_t workers =
+        std::min<std::size_t>({paths.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    if (workers < 2) return loaded;
+    std::atomic<std::size_t> next{0};
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t w = 0; w < workers; ++w) {
+            threads.emplace_back([&] {
+                for (std::size_t i = next++; i < paths.size(); i = next++)
+                    loaded[i] = assets.Load<Sprite>(paths[i]);
+            });
+        }
+    }
+    return loaded;
+}
+
+}  // namespace
 
 Template::Template(std::string path, std::shared_ptr<const InstancePlan> plan, Engine* engine)
     : Asset(std::move(path)), plan_(std::move(plan)), engine_(engine) {}
@@ -32,10 +90,12 @@ void Template::RegisterLoader(Assets& assets) {
                               parsed.error().message);
             return nullptr;
         }
+        const std::vector<AssetPtr<Sprite>> preloaded = PreloadImages(*parsed, context.assets);
         SceneDataCompiler compiler(context.types, context.assets, context.log);
         const bool isScene = parsed->Find("objects") && !parsed->Find("name");
         auto plan = isScene ? compiler.CompileScene(file.file, *parsed)
                             : compiler.CompileTemplate(file.file, *parsed);
+        if (!plan) return nullptr;
         return std::make_shared<Template>(file.resourcePath, std::move(plan), context.engine);
     };
     assets.RegisterLoader<Template>(std::move(loader));

@@ -60,10 +60,22 @@ struct alignas(64) TransformPose {
     void SetRotation(const Quaternion& rotation) {
         SetLocalRotation(parent ? parent->IntoLocal(rotation).Normalized() : rotation);
     }
-    // The same for a rotation of any length, normalised once on the way (a tweener's interpolation
-    // leaves it unscaled, to spare a square root).
-    void SetRotationOfAnyLength(const Quaternion& rotation) {
-        SetLocalRotation((parent ? parent->IntoLocal(rotation) : rotation).Normalized());
+    // World position, world rotation of any length and local scale at once, as a tweener that carries
+    // its object onto another sets them: the parent is looked at once and the subtree marked once.
+    [[gnu::always_inline]] void SetPose(const Vector3& position, const Quaternion& rotation,
+                                        const Vector3& scale) {
+        if (parent) {
+            parent->UpdateInverse();
+            localPosition = parent->translationOnly ? position - parent->worldPosition
+                                                    : parent->worldToLocal.MultiplyPoint(position);
+            localRotation =
+                (parent->translationOnly ? rotation : parent->inverseRotation * rotation).Normalized();
+        } else {
+            localPosition = position;
+            localRotation = rotation.Normalized();
+        }
+        localScale = scale;
+        MarkDirty();
     }
 
     // Brings the world values up to date, the parent's first.

@@ -32,10 +32,9 @@ void TweenTransform::Apply(TweenTransform& tween, State& state, float factor, bo
     const Vector3 position = start ? start->position() : state.startPosition;
     const Quaternion rotation = start ? start->rotation() : state.startRotation;
     const Vector3 scale = start ? start->localScale : state.startScale;
-    own.SetPosition(position * (1.f - factor) + target->position() * factor);
-    own.SetLocalScale(scale * (1.f - factor) + target->localScale * factor);
-    own.SetRotationOfAnyLength(
-        Quaternion::SlerpDirection(rotation, target->rotation(), Mathf::Clamp01(factor)));
+    own.SetPose(position * (1.f - factor) + target->position() * factor,
+                Quaternion::SlerpDirection(rotation, target->rotation(), Mathf::Clamp01(factor)),
+                scale * (1.f - factor) + target->localScale * factor);
     if (state.parentWhenFinished && isFinished) tween.transform().SetParent(state.to.get());
 }
 

@@ -1,6 +1,7 @@
-// Feeds arbitrary text to the scene-data compiler as a template, instantiates what comes out and runs
+// Arbitrary text as a template for the scene-data compiler: what comes out is instantiated and run for
 // a few frames. Whatever the text, the engine must log and go on, never crash.
 
+#include "FuzzTargets.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/MemoryAssetSource.h"
 #include "platform/assets/Sprite.h"
@@ -13,8 +14,6 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/touch/PresentationLayer.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
 using namespace platform;
@@ -86,9 +85,9 @@ struct platform::EnumTraits<Mode> {
                                         EnumEntry{Mode::Blinking, "Blinking"}};
 };
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void fuzzing::SceneData(std::string_view bytes) {
     auto assets = std::make_unique<MemoryAssetSource>();
-    assets->Add("Prefabs/Fuzz.json", std::string(reinterpret_cast<const char*>(data), size));
+    assets->Add("Prefabs/Fuzz.json", std::string(bytes));
     assets->Add("Prefabs/Child.json", R"({"name": "Child", "components": [{"type": "Probe", "number": 1}]})");
     assets->Add(
         "Icons/Dot.svg",
@@ -110,5 +109,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         engine.Step();
     }
-    return 0;
 }

@@ -1,0 +1,13 @@
+// Arbitrary bytes as an image file, decoded as the drawing layer decodes sprites and downloads.
+
+#include "FuzzTargets.h"
+#include "platform/render/ImageDecoder.h"
+
+void fuzzing::Image(std::string_view bytes) {
+    static const bool prepared = [] {
+        platform::ImageDecoder::Prepare();
+        return true;
+    }();
+    (void)prepared;
+    (void)platform::ImageDecoder::Decode("fuzz", bytes);
+}

@@ -1,0 +1,67 @@
+#include "main/PanelParts.h"
+#include "main/Parts.h"
+
+namespace scenegen {
+
+Node GameBar(SceneKit& kit) {
+    Node bar("GameUI");
+    bar.At(0, 3000)
+        .With(RectFill())
+        .With(PositionTween(
+            Vec(0, 3000), Vec(0, 0), 0.5f,
+            {{"method", "EaseOut"},
+             {"onFinished", List({Call("/UI/GameUI/Guide", "GameIntroPanelController", "Show")})}}));
+    Node pause("Pause");
+    pause.At(28, -22)
+        .Scaled(0, 0, 1)
+        .With(RectAt(0, 1, 92, 92))
+        .With(Image(kit.Sprite("button.pause")))
+        .With(Button({GameCall("PauseButton_OnTap")}))
+        .With(Grow(0.3f));
+    bar.Add(std::move(pause));
+
+    Node timer("Timer");
+    timer.At(0, -40)
+        .With(RectAt(0.5f, 1, 640, 36))
+        .With(Image(kit.Sprite("timer.back")))
+        .With(Component("UISlider",
+                        {{"value", 1}, {"interactable", false}, {"fillRect", "/UI/GameUI/Timer/Fill"}}))
+        .With(Component("TweenSlider", {{"from", 0},
+                                        {"to", 1},
+                                        {"duration", 10},
+                                        {"ignoreTimeScale", false},
+                                        {"enabled", false},
+                                        {"onFinished", List({GameCall("TimerRanOut")})}}));
+    timer.Add(Node("Fill").With(RectFill()).With(Image(kit.Sprite("timer.fill"))));
+    timer.Add(Picture("Clock", -350, 0, 56, 56, kit.Sprite("planClock.dial")));
+    bar.Add(std::move(timer));
+
+    Node guide("Guide");
+    guide.With(RectFill())
+        .With(Component("GameIntroPanelController",
+                        {{"talkBubbleTween", RefTo("/UI/GameUI/Guide/Bubble", "TweenScale")},
+                         {"panelImage", "/UI/GameUI/Guide/Bubble/Inspector"},
+                         {"theThing", "/UI/GameUI/Guide/Bubble/Thing"}}));
+    // Bottom left, clear of the middle of the plan and of the site; the second line comes down to 75.
+    Node bubble("Bubble");
+    bubble.At(20, 150).Scaled(0, 0, 1).With(RectAt(0, 0, 640, 150)).With(Grow(0.35f));
+    bubble.Add(
+        Picture("Inspector", -255, -5, 100, 134, Ui("Inspector_Point"), {{"catchesPointerInput", false}}));
+    Node thing("Thing");
+    thing.At(60, 0)
+        .With(Rect(500, 130))
+        .With(Image(kit.Sprite("talkBubble"), {{"catchesPointerInput", false}}));
+    thing.Add(Node("Text")
+                  .At(0, 10)
+                  .With(Rect(460, 96))
+                  .With(Label("", 34, kInk, "MiddleCenter", "Bold"))
+                  .With(Component(
+                      "TextOutline",
+                      {{"effectColor", "#000000cc"}, {"effectDistance", Vec2(2, -2)}, {"enabled", false}})));
+    bubble.Add(std::move(thing));
+    guide.Add(std::move(bubble));
+    bar.Add(std::move(guide));
+    return bar;
+}
+
+}  // namespace scenegen

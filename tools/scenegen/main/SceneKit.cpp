@@ -1,0 +1,22 @@
+#include "main/SceneKit.h"
+
+namespace scenegen {
+
+SceneKit::SceneKit(const content::General& general, StringTables& texts) : general_(general), texts_(texts) {
+    for (const auto& [name, text] : general.screens) {
+        texts_.Reference("UI/" + name, text);
+        // The issue types' names also go under the keys that enum values are localized with.
+        if (name.rfind("type.", 0) == 0) texts_.Reference("Enum/IssueType/" + name.substr(5), text);
+    }
+    for (const content::Text& line : general.talkBubble)
+        texts_.Reference(line.en, line);
+    for (const auto& [role, sprite] : general.sprites)
+        sprites_[role] = sprite;
+}
+
+std::string SceneKit::Sprite(const std::string& role) const {
+    const auto found = sprites_.find(role);
+    return found == sprites_.end() ? std::string() : found->second;
+}
+
+}  // namespace scenegen

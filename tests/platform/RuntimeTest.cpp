@@ -3,6 +3,7 @@
 #include "platform/runtime/LogCapture.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/ScriptedRandomSource.h"
+#include "platform/runtime/SharedLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,19 @@ TEST(LogTest, DebugLinesReachTheFileOnlyOnceShownButListenersAlways) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "DEBUG shown\n");
     std::filesystem::remove(file);
+}
+
+TEST(SharedLibraryTest, ALibraryOrFunctionThatIsNotThereIsAnErrorNotACrash) {
+    const auto missing = SharedLibrary::Open("libno-such-library.so.7");
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.error().message().starts_with("cannot load libno-such-library.so.7: "));
+    const auto c = SharedLibrary::Open("libc.so.6");
+    ASSERT_TRUE(c);
+    const auto length = c->Find<std::size_t(const char*)>("strlen");
+    ASSERT_TRUE(length);
+    EXPECT_EQ((*length)("four"), 4u);
+    EXPECT_EQ(c->Find<void()>("no_such_function_here").error().message(),
+              "the library has no no_such_function_here");
 }
 
 TEST(JsonTest, ParsesAndWritesCompactTextKeepingMemberOrder) {

@@ -4,6 +4,7 @@
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/SdlResources.h"
+#include "platform/runtime/SharedLibrary.h"
 #include "platform/storage/SpriteCache.h"
 
 #include <SDL.h>
@@ -27,11 +28,20 @@ const std::string& SvgRasterizer() {
     return name;
 }
 
+// SDL_image's SVG reader. The library (and the eleven it brings) is opened the first time a drawing has
+// to be drawn, not at start-up: a start whose sprites all come from the cache never maps it.
+Result<decltype(IMG_LoadSVG_RW)*> SvgReader() {
+    static const Result<SharedLibrary> library = SharedLibrary::Open(SDL2_IMAGE_LIBRARY);
+    if (!library) return library.error();
+    return library->Find<decltype(IMG_LoadSVG_RW)>("IMG_LoadSVG_RW");
+}
+
 // The drawing, drawn at the size its header gives, as RGBA rows from the top.
 Result<std::vector<std::uint8_t>> DrawSvg(std::string_view bytes, int& width, int& height) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
+    TRY_ASSIGN(const auto readSvg, SvgReader());
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const SdlPtr<SDL_Surface> decoded(stream ? IMG_LoadSVG_RW(stream) : nullptr);
+    const SdlPtr<SDL_Surface> decoded(stream ? readSvg(stream) : nullptr);
     if (stream) SDL_RWclose(stream);
     if (!decoded) return Error(IMG_GetError());
     const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -74,10 +84,6 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
 
 }  // namespace
 
-void ImageDecoder::Prepare() {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
-
 Result<std::shared_ptr<Texture>> ImageDecoder::Decode(std::string path, std::string_view bytes,
                                                       std::uint64_t maxPixels, SpriteCache* cache) {
     if (Texture::CanDecode(bytes)) return Texture::Decode(std::move(path), bytes, maxPixels);
@@ -85,7 +91,6 @@ Result<std::shared_ptr<Texture>> ImageDecoder::Decode(std::string path, std::str
 }
 
 void ImageDecoder::RegisterLoaders(Assets& assets, std::shared_ptr<SpriteCache> cache) {
-    Prepare();
     // The loaders hold the cache: a load still running on a worker thread may use it at shut-down.
     RegisterImageLoaders(assets, [cache](std::string path, std::string_view bytes, std::uint64_t maxPixels) {
         return Decode(std::move(path), bytes, maxPixels, cache.get());

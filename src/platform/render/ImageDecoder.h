@@ -19,8 +19,6 @@ class SpriteCache;
 // size, and kept in it once drawn.
 class ImageDecoder {
   public:
-    // Readies the decoders; call on the main thread before the first decode on any thread.
-    static void Prepare();
     // Fails when the bytes are not a PNG, JPEG or SVG image, or declare more than `maxPixels` pixels.
     static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes,
                                                    std::uint64_t maxPixels = Texture::kDefaultMaxPixels,

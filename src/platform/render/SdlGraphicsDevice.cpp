@@ -1,10 +1,10 @@
 #include "platform/render/SdlGraphicsDevice.h"
 
+#include "platform/assets/PngWriter.h"
 #include "platform/render/FontData.h"
 #include "platform/render/TextLines.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -463,8 +463,14 @@ Result<void> SdlGraphicsDevice::SaveScreenshot(const std::filesystem::path& file
         }
         image = copy.get();
     }
-    if (IMG_SavePNG(image, file.string().c_str()) != 0) return Error(IMG_GetError());
-    return {};
+    // Both surfaces are ARGB8888: a 32-bit value, laid out in memory as the machine orders its bytes.
+    const auto order = SDL_PIXELFORMAT_ARGB8888 == SDL_PIXELFORMAT_BGRA32 ? PngWriter::ByteOrder::Bgra
+                                                                          : PngWriter::ByteOrder::Argb;
+    SDL_LockSurface(image);
+    const Result<void> written = PngWriter::Write(file, image->w, image->h, image->pixels,
+                                                  static_cast<std::size_t>(image->pitch), order);
+    SDL_UnlockSurface(image);
+    return written;
 }
 
 }  // namespace platform

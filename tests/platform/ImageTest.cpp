@@ -148,6 +148,7 @@ TEST(ImageDecoderTest, ACachedDrawingIsTheDrawingAndAChangedOneIsDrawnAnew) {
             ASSERT_TRUE(cached) << fill;
             EXPECT_EQ((*cached)->width(), 4);
             EXPECT_EQ((*cached)->pixels(), (*fresh)->pixels()) << fill << ", run " << run;
+            cache.Flush();
         }
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);

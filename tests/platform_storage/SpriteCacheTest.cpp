@@ -1,6 +1,7 @@
 // Drawn sprites are kept between runs; a kept entry is trusted only for the very drawing, size and
 // drawing code it was made from, and only while it is whole.
 
+#include "platform/assets/Texture.h"
 #include "platform/runtime/LogCapture.h"
 #include "platform/storage/SpriteCache.h"
 #include "support/TemporaryFolder.h"
@@ -30,6 +31,10 @@ std::vector<std::uint8_t> Pixels(int width, int height, std::uint8_t seed = 7) {
     return pixels;
 }
 
+std::shared_ptr<const Texture> Drawn(int width, int height, std::uint8_t seed = 7) {
+    return std::make_shared<Texture>("sprite", width, height, Pixels(width, height, seed));
+}
+
 unsigned ModeOf(const std::filesystem::path& path) {
     struct stat info {};
     ::stat(path.c_str(), &info);
@@ -53,7 +58,7 @@ class SpriteCacheTest : public ::testing::Test {
 };
 
 TEST_F(SpriteCacheTest, ALaterRunFindsWhatWasStoredInPrivateFiles) {
-    SpriteCache(folder, log).Store(key, Pixels(2, 3));
+    SpriteCache(folder, log).Store(key, Drawn(2, 3));
     EXPECT_EQ(SpriteCache(folder, log).Find(key), Pixels(2, 3));
     for (const auto& made : {root / "cache", root / "cache" / "inspection-game", folder})
         EXPECT_EQ(ModeOf(made), 0700u) << made;
@@ -65,7 +70,8 @@ TEST_F(SpriteCacheTest, ALaterRunFindsWhatWasStoredInPrivateFiles) {
 
 TEST_F(SpriteCacheTest, AnotherDrawingSizeOrDrawingCodeIsAMiss) {
     SpriteCache cache(folder, log);
-    cache.Store(key, Pixels(2, 3));
+    cache.Store(key, Drawn(2, 3));
+    cache.Flush();
     const std::string changed = std::string(kDrawing).replace(kDrawing.find("rect"), 4, "circ");
     struct Case {
         const char* name;
@@ -116,7 +122,8 @@ TEST_F(SpriteCacheTest, ADamagedEntryIsIgnoredWithADebugLineAndWrittenAnew) {
     };
     for (const Case& c : cases) {
         SpriteCache cache(folder, log);
-        cache.Store(key, Pixels(2, 3));
+        cache.Store(key, Drawn(2, 3));
+        cache.Flush();
         const auto files = FilesIn(folder);
         ASSERT_EQ(files.size(), 1u) << c.name;
         c.damage(files[0]);
@@ -127,7 +134,8 @@ TEST_F(SpriteCacheTest, ADamagedEntryIsIgnoredWithADebugLineAndWrittenAnew) {
                                                               " is ignored (" + c.reason +
                                                               "); the sprite is drawn again"}}))
             << c.name;
-        cache.Store(key, Pixels(2, 3, 99));
+        cache.Store(key, Drawn(2, 3, 99));
+        cache.Flush();
         EXPECT_EQ(cache.Find(key), Pixels(2, 3, 99)) << c.name << ": the entry is written anew";
     }
 }
@@ -137,8 +145,9 @@ TEST_F(SpriteCacheTest, AFolderThatCannotBeWrittenIsWarnedAboutOnceAndEveryLooku
     root.Write("taken", "not a folder");
     const auto blocked = root / "taken" / "sprites";
     SpriteCache cache(blocked, log);
-    cache.Store(key, Pixels(2, 3));
-    cache.Store({key.rasterizer, kDrawing, 4, 6}, Pixels(4, 6));
+    cache.Store(key, Drawn(2, 3));
+    cache.Store({key.rasterizer, kDrawing, 4, 6}, Drawn(4, 6));
+    cache.Flush();
     EXPECT_EQ(cache.Find(key), std::nullopt);
     EXPECT_EQ(
         capture.Lines(),

@@ -78,8 +78,9 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
     TRY(Texture::CheckSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), maxPixels));
     // Kept under the size it was asked for by its header; a drawing that came out at another size is
     // drawn again next time rather than taken for the wrong one.
-    if (cache && width == key.width && height == key.height) cache->Store(key, pixels);
-    return std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));
+    auto drawn = std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));
+    if (cache && width == key.width && height == key.height) cache->Store(key, drawn);
+    return drawn;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace platform {
 
 Result<SharedLibrary> SharedLibrary::Open(const std::string& name) {
-    void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = ::dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         const char* reason = ::dlerror();
         return Error("cannot load " + name + ": " + (reason ? reason : "unknown reason"));

@@ -1,8 +1,10 @@
 #include "platform/storage/SpriteCache.h"
 
+#include "platform/assets/Texture.h"
 #include "platform/runtime/Log.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xxhash.h>
@@ -80,21 +82,16 @@ std::uint64_t Checksum(const EntryHeader& header, const std::uint8_t* pixels, st
     return XXH3_64bits_digest(state.get());
 }
 
-EntryHeader HeaderFor(const SpriteCache::Key& key, std::size_t pixelBytes) {
-    const XXH128_hash_t digest = KeyDigest(key);
+EntryHeader HeaderFor(XXH128_hash_t digest, int width, int height) {
     EntryHeader header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.version = SpriteCache::kFormatVersion;
-    header.width = static_cast<std::uint32_t>(key.width);
-    header.height = static_cast<std::uint32_t>(key.height);
+    header.width = static_cast<std::uint32_t>(width);
+    header.height = static_cast<std::uint32_t>(height);
     header.keyLow = digest.low64;
     header.keyHigh = digest.high64;
-    header.pixelBytes = pixelBytes;
+    header.pixelBytes = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4;
     return header;
-}
-
-std::size_t PixelBytes(const SpriteCache::Key& key) {
-    return static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
 }
 
 // Reads exactly `size` bytes; false at the end of the file or on an error.
@@ -150,9 +147,23 @@ std::string HexDigits(std::uint64_t value) {
     return text;
 }
 
+std::filesystem::path EntryPath(const std::filesystem::path& folder, XXH128_hash_t digest) {
+    return folder / (HexDigits(digest.high64) + HexDigits(digest.low64) + ".rgba");
+}
+
+// The writer takes only time nothing else wants: a start that draws its sprites goes first.
+void LowerThisThreadsPriority() {
+    sched_param lowest{};
+    ::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &lowest);
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(std::filesystem::path folder, Log& log) : folder_(std::move(folder)), log_(log) {}
+
+SpriteCache::~SpriteCache() {
+    Flush();
+}
 
 std::filesystem::path SpriteCache::DefaultFolder(std::string_view appName) {
     std::filesystem::path base = EnvironmentPath("XDG_CACHE_HOME");
@@ -163,14 +174,10 @@ std::filesystem::path SpriteCache::DefaultFolder(std::string_view appName) {
     return base / std::string(appName) / "sprites";
 }
 
-std::filesystem::path SpriteCache::EntryPath(const Key& key) const {
-    const XXH128_hash_t digest = KeyDigest(key);
-    return folder_ / (HexDigits(digest.high64) + HexDigits(digest.low64) + ".rgba");
-}
-
 std::optional<std::vector<std::uint8_t>> SpriteCache::Find(const Key& key) const {
     if (key.width <= 0 || key.height <= 0) return std::nullopt;
-    const std::filesystem::path path = EntryPath(key);
+    const XXH128_hash_t digest = KeyDigest(key);
+    const std::filesystem::path path = EntryPath(folder_, digest);
     OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd() < 0) return std::nullopt;  // never drawn at this size, or no cache yet
     const auto damaged = [&](const char* reason) {
@@ -178,7 +185,7 @@ std::optional<std::vector<std::uint8_t>> SpriteCache::Find(const Key& key) const
                    "); the sprite is drawn again");
         return std::nullopt;
     };
-    const EntryHeader expected = HeaderFor(key, PixelBytes(key));
+    const EntryHeader expected = HeaderFor(digest, key.width, key.height);
     EntryHeader found{};
     struct stat info {};
     if (::fstat(file.fd(), &info) != 0 || !ReadAll(file.fd(), &found, sizeof found))
@@ -191,16 +198,47 @@ std::optional<std::vector<std::uint8_t>> SpriteCache::Find(const Key& key) const
     return pixels;
 }
 
-void SpriteCache::Store(const Key& key, std::span<const std::uint8_t> pixels) {
-    if (!writable_ || key.width <= 0 || key.height <= 0 || pixels.size() != PixelBytes(key)) return;
+void SpriteCache::Store(const Key& key, std::shared_ptr<const Texture> drawn) {
+    if (!writable_ || !drawn || key.width <= 0 || key.height <= 0 || drawn->width() != key.width ||
+        drawn->height() != key.height)
+        return;
+    const XXH128_hash_t digest = KeyDigest(key);
+    std::lock_guard lock(mutex_);
+    queue_.push_back({EntryPath(folder_, digest), digest.low64, digest.high64, std::move(drawn)});
+    if (!writer_.joinable()) writer_ = std::jthread([this](std::stop_token stop) { WriteQueued(stop); });
+    queued_.notify_one();
+}
+
+void SpriteCache::Flush() {
+    std::unique_lock lock(mutex_);
+    written_.wait(lock, [this] { return queue_.empty() && !writing_; });
+}
+
+void SpriteCache::WriteQueued(std::stop_token stop) {
+    LowerThisThreadsPriority();
+    std::unique_lock lock(mutex_);
+    while (queued_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+        const Pending entry = std::move(queue_.front());
+        queue_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        if (writable_) Write(entry);
+        lock.lock();
+        writing_ = false;
+        if (queue_.empty()) written_.notify_all();
+    }
+}
+
+void SpriteCache::Write(const Pending& entry) {
     if (!PrepareFolder()) return;
-    EntryHeader header = HeaderFor(key, pixels.size());
+    const std::vector<std::uint8_t>& pixels = entry.drawn->pixels();
+    EntryHeader header =
+        HeaderFor({entry.keyLow, entry.keyHigh}, entry.drawn->width(), entry.drawn->height());
     header.checksum = Checksum(header, pixels.data(), pixels.size());
     // The entry is written beside its name and renamed onto it, so that a reader never sees half of
     // one. It is not flushed to the disk: an entry a crash loses or tears is only drawn again, as its
     // checksum tells.
-    const std::filesystem::path path = EntryPath(key);
-    std::string temporary = path.string() + ".tmp-XXXXXX";
+    std::string temporary = entry.path.string() + ".tmp-XXXXXX";
     OpenFile file(::mkstemp(temporary.data()));
     if (file.fd() < 0) return WarnUnwritable(std::strerror(errno));
     const bool written = ::fchmod(file.fd(), 0600) == 0 && WriteAll(file.fd(), &header, sizeof header) &&
@@ -210,7 +248,7 @@ void SpriteCache::Store(const Key& key, std::span<const std::uint8_t> pixels) {
         ::unlink(temporary.c_str());
         return WarnUnwritable(std::strerror(written ? errno : writeError));
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), entry.path.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.c_str());
         WarnUnwritable(std::strerror(renameError));

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xxhash.h>
@@ -55,6 +56,25 @@ class OpenFile {
 
   private:
     int fd_;
+};
+
+// A file's bytes mapped into memory, unmapped on every path out.
+class MappedFile {
+  public:
+    MappedFile(int fd, std::size_t size)
+        : size_(size), address_(size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED) {}
+    ~MappedFile() {
+        if (address_ != MAP_FAILED) ::munmap(address_, size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    const std::uint8_t* bytes() const {
+        return address_ == MAP_FAILED ? nullptr : static_cast<const std::uint8_t*>(address_);
+    }
+
+  private:
+    std::size_t size_;
+    void* address_;
 };
 
 struct XxhStateDeleter {
@@ -191,11 +211,13 @@ std::optional<std::vector<std::uint8_t>> SpriteCache::Find(const Key& key) const
     if (::fstat(file.fd(), &info) != 0 || !ReadAll(file.fd(), &found, sizeof found))
         return damaged("it is shorter than its header");
     if (const char* fault = HeaderFault(found, expected, info.st_size)) return damaged(fault);
-    std::vector<std::uint8_t> pixels(expected.pixelBytes);
-    if (!ReadAll(file.fd(), pixels.data(), pixels.size())) return damaged("it cannot be read to its end");
-    if (Checksum(found, pixels.data(), pixels.size()) != found.checksum)
+    // Mapped rather than read into a buffer, so that the pixels are copied once, into their texture.
+    const MappedFile mapped(file.fd(), static_cast<std::size_t>(info.st_size));
+    if (!mapped.bytes()) return damaged("it cannot be read to its end");
+    const std::uint8_t* pixels = mapped.bytes() + sizeof found;
+    if (Checksum(found, pixels, expected.pixelBytes) != found.checksum)
         return damaged("its checksum does not match");
-    return pixels;
+    return std::vector<std::uint8_t>(pixels, pixels + expected.pixelBytes);
 }
 
 void SpriteCache::Store(const Key& key, std::shared_ptr<const Texture> drawn) {
@@ -210,8 +232,17 @@ void SpriteCache::Store(const Key& key, std::shared_ptr<const Texture> drawn) {
 }
 
 void SpriteCache::Flush() {
+    // What is still queued is written here, at the caller's priority: the writer's lowest one could
+    // leave it waiting for as long as the machine is busy.
     std::unique_lock lock(mutex_);
-    written_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    while (!queue_.empty()) {
+        const Pending entry = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        if (writable_) Write(entry);
+        lock.lock();
+    }
+    written_.wait(lock, [this] { return !writing_; });
 }
 
 void SpriteCache::WriteQueued(std::stop_token stop) {
@@ -225,7 +256,7 @@ void SpriteCache::WriteQueued(std::stop_token stop) {
         if (writable_) Write(entry);
         lock.lock();
         writing_ = false;
-        if (queue_.empty()) written_.notify_all();
+        written_.notify_all();
     }
 }
 

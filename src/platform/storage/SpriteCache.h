@@ -25,7 +25,7 @@ class Texture;
 // entry is replaced atomically, so a reader sees the old one or the new one. A folder that cannot be
 // written is warned about once; the sprites are then drawn at every start. Entries are written by a
 // thread of its own at the lowest priority, so that a start that draws does not also wait for the disk;
-// what is still queued is written before the cache goes. Safe to use from several threads at once.
+// what is still queued when the cache goes is written then. Safe to use from several threads at once.
 class SpriteCache {
   public:
     // What an entry was drawn from.
@@ -57,7 +57,8 @@ class SpriteCache {
     // Queues what was drawn for the key (a texture of the key's size) to be kept for later runs; a
     // failure to write is warned about once and then no more entries are written.
     void Store(const Key& key, std::shared_ptr<const Texture> drawn);
-    // Waits until everything stored so far is written (or has failed to be).
+    // Writes what is still queued and waits for the entry being written: everything stored so far is
+    // then on disk (or has failed to be).
     void Flush();
 
   private:

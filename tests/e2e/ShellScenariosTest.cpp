@@ -50,9 +50,9 @@ class ShellScenarios : public ::testing::Test {
         const auto file = (folder / ("run" + std::to_string(++runs) + ".script")).string();
         std::ofstream(file) << script;
         std::vector<std::string> argv = {
-            INSPECTION_GAME,        "--assets",   BRELVOX_ASSETS_DIR, "--scene",     scene,
-            "--headless",           "--dt",       "0.0166667",        "--no-splash", "--settings",
-            standin.settingsFile(), "--data-dir", dataFolder(),       "--script",    file};
+            INSPECTION_GAME,        "--assets",   assets,       "--scene",     scene,
+            "--headless",           "--dt",       "0.0166667",  "--no-splash", "--settings",
+            standin.settingsFile(), "--data-dir", dataFolder(), "--script",    file};
         if (paced) argv.push_back("--paced");
         argv.insert(argv.end(), extra.begin(), extra.end());
         ProcessResult result = Subprocess::Run(argv, {}, {}, std::chrono::seconds(120));
@@ -81,6 +81,8 @@ class ShellScenarios : public ::testing::Test {
 
     StandinProcess standin;
     testing_support::TemporaryFolder folder;
+    // The asset folder the runs read.
+    std::string assets = BRELVOX_ASSETS_DIR;
     std::string log;
     int runs = 0;
 };
@@ -232,6 +234,30 @@ TEST_F(ShellScenarios, TheShellSpeaksSpanishOnceThePlayerAsks) {
         "expect-text BrelvoxShell/Top/Banner/Main \"¡Qué bueno verte de nuevo!\"\n"
         "expect-text BrelvoxShell/Windows/MainMenu/SignOut/Label \"Cerrar sesión\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
+// The traffic control sites' sponsor sign, in a scene of its own with the plan put away as a minigame in
+// play has it: it shows the stand-in's road-side ad, and a tap on it opens the shell's ad window.
+TEST_F(ShellScenarios, ATapOnATrafficControlSitesSponsorSignOpensItsAd) {
+    const std::filesystem::path copy = folder / "assets";
+    std::filesystem::copy(BRELVOX_ASSETS_DIR, copy, std::filesystem::copy_options::recursive);
+    std::ofstream(copy / "Scenes" / "SponsorSign.json") << R"({"objects": [
+        {"name": "Camera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 3.6}]},
+        {"template": "ScenePrefabs/TRAFFIC_CONTROL/Phase1/scene", "name": "Site",
+         "override": {"Canvas/Plan": {"active": false}}},
+        {"template": "Prefabs/Brelvox/BrelvoxShell", "name": "BrelvoxShell"}]})";
+    assets = copy.string();
+    const ProcessResult run = Play(
+        "wait-until-log \"processing: 4004\" 10\n"
+        "wait 2\n"
+        "tap Site/SponsorSign/Board\n"
+        "wait 0.5\n"
+        "expect-text BrelvoxShell/Windows/AdPopup/Description \"Road work ahead: signs and arrow boards for "
+        "hire.\"\n",
+        {}, "SponsorSign");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("Problem downloading image"), std::string::npos) << run.out;
 }
 
 // The game's own main scene with the shell on top: the player signs in, switches to Spanish from the

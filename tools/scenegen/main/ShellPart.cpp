@@ -13,7 +13,9 @@ constexpr float kSignX = 3.6f;
 constexpr float kSignY = -2.55f;
 constexpr float kSignWidth = 2.2f;
 constexpr const char* kRoadSideAd = "4004";
+// The pictures shown until the platform's come: on the board, and large in the ad window.
 constexpr const char* kRoadSideDefault = "Brelvox/DefaultTrayAd";
+constexpr const char* kRoadSideDefaultLarge = "Brelvox/DefaultLargeAd";
 
 Node Quad(const std::string& name, float width, float height, Json renderer) {
     Node quad(name);
@@ -34,11 +36,12 @@ Json ShellRunFollower(const std::string& gamePath) {
 
 std::optional<Node> InSceneAd(const content::Minigame& game, const std::string& rootPath) {
     if (game.sceneType != "TRAFFIC_CONTROL") return std::nullopt;
-    return SponsorSign(rootPath, kRoadSideAd, kSignX, kSignY, kSignWidth, kRoadSideDefault);
+    return SponsorSign(rootPath, kRoadSideAd, kSignX, kSignY, kSignWidth, kRoadSideDefault,
+                       kRoadSideDefaultLarge);
 }
 
 Node SponsorSign(const std::string& parentPath, const std::string& adId, float x, float y, float width,
-                 const std::string& defaultImage) {
+                 const std::string& defaultImage, const std::string& defaultLargeImage) {
     const float height = width / kPosterAspect;
     const std::string board = parentPath + "/SponsorSign/Board";
     Node sign("SponsorSign");
@@ -58,9 +61,9 @@ Node SponsorSign(const std::string& parentPath, const std::string& adId, float x
         "Board", width, height,
         Component("MeshRenderer", {{"shader", "Unlit/Texture"}, {"color", "#ffffff"}, {"sortingOrder", 6}}));
     picture.With(Component("BoxCollider", {{"size", Vec(width, height, 0.1f)}}))
-        .With(Component(
-            "ExampleOfRendererBasedAd",
-            {{"AdID", adId}, {"defaultMainImage", defaultImage}, {"defaultSecondaryImage", defaultImage}}))
+        .With(Component("ExampleOfRendererBasedAd", {{"AdID", adId},
+                                                     {"defaultMainImage", defaultImage},
+                                                     {"defaultSecondaryImage", defaultLargeImage}}))
         .With(Component("ToolkitButton",
                         {{"onClick", List({Call(board, "ExampleOfRendererBasedAd", "OnTap")})}}));
     sign.Add(std::move(picture));

@@ -21,10 +21,10 @@ Json ShellRunFollower(const std::string& gamePath);
 // control sites, clear of every part. `rootPath` is the scene path of the minigame's root.
 std::optional<Node> InSceneAd(const content::Minigame& game, const std::string& rootPath);
 // A sponsor sign standing in a minigame's world at (x, y), `width` units wide, showing the ad `adId`
-// (the picture `defaultImage` until the platform's arrives); a tap on it opens the shell's ad window.
-// It also carries the search that lets the ad manager fetch the new placement. `parentPath` is the
-// scene path of the object it goes under.
+// (the pictures `defaultImage` on the board and `defaultLargeImage` in the ad window until the
+// platform's arrive); a tap on it opens the shell's ad window. It also carries the search that lets the
+// ad manager fetch the new placement. `parentPath` is the scene path of the object it goes under.
 Node SponsorSign(const std::string& parentPath, const std::string& adId, float x, float y, float width,
-                 const std::string& defaultImage);
+                 const std::string& defaultImage, const std::string& defaultLargeImage);
 
 }  // namespace scenegen

@@ -69,8 +69,8 @@ RenderSystem& DrawOffscreen(Engine& engine) {
 // One whole run: 18 minigames found by the bot at 1/60 s a frame; returns the frames it took.
 std::uint64_t PlayRun() {
     auto engine = DrawingNothing();
-    auto& bot =
-        engine->AddSystem(std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}}, nullptr));
+    auto& bot = engine->AddSystem(
+        std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}, {}}, nullptr));
     engine->scenes().LoadScene("Main");
     std::uint64_t frames = 0;
     while (!bot.finished() && frames < 200000) {
@@ -160,8 +160,8 @@ void Load_Baseline(benchmark::State& state) {
 void Minigame_Frame(benchmark::State& state) {
     auto engine = MakeEngine();
     DrawOffscreen(*engine);
-    auto& bot =
-        engine->AddSystem(std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}}, nullptr));
+    auto& bot = engine->AddSystem(
+        std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}, {}}, nullptr));
     (void)bot;
     engine->scenes().LoadScene("Main");
     // Until the first minigame shows its site and takes taps.

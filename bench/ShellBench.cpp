@@ -1,12 +1,15 @@
-// The platform shell's goals: over a game screen drawn offscreen at 1280x720 the shell adds at most
+// The platform shell's goals: over a minigame drawn offscreen at 1280x720 the shell adds at most
 // 1 ms to a frame, and a sign-in against the stand-in on loopback takes, from the tap on "Sign in" to
 // the greeting, at most four 60 Hz frames beyond the time the network itself needs for its two calls.
 
 #include "BenchReport.h"
 #include "StandinServer.h"
 #include "account/AccountLink.h"
-#include "ads/DynamicAdManager.h"
 #include "app/AppTypes.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "game/GameManager.h"
+#include "game/OrderedTapsMinigame.h"
+#include "localization/Localizer.h"
 #include "net/AWSWrapper.h"
 #include "net/DispatchTargets.h"
 #include "net/WebComms.h"
@@ -18,6 +21,7 @@
 #include "platform/runtime/FixedStepClock.h"
 #include "platform/runtime/PacedClock.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/touch/InputSystem.h"
 #include "platform/touch/PresentationLayer.h"
 #include "platform/ui/TextInputField.h"
 #include "platform/ui/TextLabel.h"
@@ -59,17 +63,25 @@ void DrawOffscreen(Engine& engine) {
     engine.AddSystem(std::make_unique<RenderSystem>(engine, std::move(device).value_or(nullptr)));
 }
 
-// The shell's demonstration screen, played through its start-up until the shell sits as it does over
-// a minigame: the main button in its corner, the banner gone and the start screen's ad tray away.
+// A minigame of the main scene in play, the bot playing it. With the shell its main button is brought
+// back over the minigame (a run keeps it away; here it costs what it would), after the start screen's
+// tray has gone; without the shell, its object goes as soon as the scene is in.
 void GameScreenFrames(benchmark::State& state, bool withShell) {
     auto engine = MakeEngine(std::make_unique<FixedStepClock>(kFrame));
     DrawOffscreen(*engine);
-    engine->scenes().LoadScene("ShellDemo");
+    engine->AddSystem(std::make_unique<InputSystem>(*engine));
+    engine->AddSystem(std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}, {}}, nullptr));
+    Localizer::UseLanguage(*engine, "en");
+    engine->scenes().LoadScene("Main");
     engine->Step();
     if (!withShell) engine->scenes().Destroy(*engine->scenes().Find("BrelvoxShell"));
-    for (int i = 0; i < 6 * 60; ++i)
+    for (int i = 0; i < 100000; ++i) {
         engine->Step();
-    if (auto* ads = Orvanne::Brelvox::DynamicAdManager::Instance(*engine)) ads->HideMainMenuAds();
+        const GameManager* manager = GameManager::instance(*engine);
+        const OrderedTapsMinigame* game = manager ? manager->currentGameScene.get() : nullptr;
+        if (game && !game->dontAllowInteraction) break;
+    }
+    if (BrelvoxUIManager* shell = BrelvoxUIManager::Instance(*engine)) shell->ShowMainButton();
     for (int i = 0; i < 30; ++i)
         engine->Step();
     for (auto _ : state)
@@ -206,7 +218,7 @@ BENCHMARK(SignIn_NetworkOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     BenchReport report;
     report.AddDifferenceGoal("GameScreen_WithShell/real_time", "GameScreen_Alone/real_time", 1e6,
-                             "frame with the shell on top");
+                             "frame of a minigame with the shell on top");
     report.AddDifferenceGoal("SignIn_TapToGreeting/real_time", "SignIn_NetworkOnly/real_time",
                              4 * kFrame * 1e9, "sign-in, tap to greeting, beyond the network's own time");
     const int missed = report.Run(argc, argv);

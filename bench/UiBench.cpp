@@ -286,12 +286,13 @@ void Tap_Baseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-std::unique_ptr<Engine> GalleryEngine(RenderSystem*& renderer) {
+std::unique_ptr<Engine> GalleryEngine(RenderSystem*& renderer,
+                                      RenderSystem::Frames drawn = RenderSystem::Frames::All) {
     auto engine = MakeEngine(std::make_unique<FileAssetSource>(BRELVOX_ASSETS_DIR));
     auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
     if (!device) std::fprintf(stderr, "no offscreen device: %s\n", device.error().message().c_str());
-    renderer =
-        &engine->AddSystem(std::make_unique<RenderSystem>(*engine, std::move(device).value_or(nullptr)));
+    renderer = &engine->AddSystem(
+        std::make_unique<RenderSystem>(*engine, std::move(device).value_or(nullptr), drawn));
     return engine;
 }
 
@@ -299,6 +300,18 @@ std::unique_ptr<Engine> GalleryEngine(RenderSystem*& renderer) {
 void Gallery_Frame(benchmark::State& state) {
     RenderSystem* renderer = nullptr;
     auto engine = GalleryEngine(renderer);
+    engine->scenes().LoadScene("Gallery");
+    for (int i = 0; i < 30; ++i)
+        engine->Step();
+    for (auto _ : state)
+        engine->Step();
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same frames offscreen when no screenshot is due: everything but the pixels.
+void Gallery_UnseenFrame(benchmark::State& state) {
+    RenderSystem* renderer = nullptr;
+    auto engine = GalleryEngine(renderer, RenderSystem::Frames::WithScreenshot);
     engine->scenes().LoadScene("Gallery");
     for (int i = 0; i < 30; ++i)
         engine->Step();
@@ -377,6 +390,7 @@ BENCHMARK(Begin_Baseline);
 BENCHMARK(Tap_Through1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tap_Baseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Gallery_Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(Gallery_UnseenFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(Gallery_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(Text_Long200KB)->Unit(benchmark::kMillisecond);
 BENCHMARK(Text_Baseline2KB)->Unit(benchmark::kMillisecond);
@@ -400,6 +414,8 @@ int main(int argc, char** argv) {
     report.AddGoal("Begin_Warm", "Begin_Baseline", 100, "Begin on a warm tweener");
     report.AddGoal("Tap_Through1000", "Tap_Baseline", 20000, "tap through 1,000 UI elements");
     report.AddGoal("Gallery_Frame", "Gallery_Baseline", 5000000, "gallery frame at 1280x720");
+    // Headless frames without a screenshot: at least ten times faster than drawn ones.
+    report.AddRatioGoal("Gallery_UnseenFrame", "Gallery_Frame", 0.1, "gallery frame nobody sees");
     report.AddRatioGoal("Text_Long200KB", "Text_Baseline2KB", 1.5, "byte of a wrapped text label");
     int missed = report.Run(argc, argv);
     if (beginAllocations != 0) {

@@ -17,6 +17,12 @@
 
 namespace Orvanne::Brelvox {
 
+namespace {
+
+constexpr const char* kMainMenuAdsRoutine = "MainMenuAds";
+
+}  // namespace
+
 DynamicAdManager::Statics& DynamicAdManager::statics(platform::Engine& engine) {
     return engine.Statics<Statics>();
 }
@@ -194,13 +200,16 @@ void DynamicAdManager::CloseFullscreenAds() {
 }
 
 void DynamicAdManager::HideMainMenuAds() {
+    // A tray that was still to come must not open over what follows.
+    StopRoutine(kMainMenuAdsRoutine);
     for (const platform::Ref<BrelvoxLayerAd>& tray : mainMenuAds) {
         if (BrelvoxLayerAd* live = tray.get()) live->HideAd();
     }
 }
 
 void DynamicAdManager::ShowMainMenuAds(float delay) {
-    StartRoutine(delayAds(delay));
+    StopRoutine(kMainMenuAdsRoutine);
+    StartRoutine(kMainMenuAdsRoutine, delayAds(delay));
 }
 
 platform::Routine DynamicAdManager::delayAds(float delay) {

@@ -34,6 +34,8 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     app.add_flag(
         "--null-renderer", options.nullRenderer,
         "Run without a window and draw nothing (no screenshots): the quickest run on simulated time");
+    app.add_flag("--draw-every-frame", options.drawEveryFrame,
+                 "Offscreen: rasterise every frame, not only those a screenshot is taken of");
     app.add_option("--size", size, "Window or offscreen size in pixels, WxH (default 1280x720)");
     app.add_option("--dt", options.dt, "Run a fixed simulated step of this many seconds, as fast as possible")
         ->check(CLI::PositiveNumber);
@@ -49,8 +51,10 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     app.add_flag("--verbose", options.verbose,
                  "Also log debug lines: where start-up time goes, what the sprite cache finds");
     app.add_flag("--no-splash", noSplash, "Skip the start-up splash");
-    auto* autoplay = app.add_flag("--autoplay", options.autoplay,
-                                  "Let a bot play a whole run through taps, and end with its summary");
+    auto* autoplay =
+        app.add_flag("--autoplay", options.autoplay,
+                     "Let a bot play a whole run through taps (after the --script, when one is given), and "
+                     "end with its summary");
     app.add_option(
            "--accuracy", options.accuracy,
            "With --autoplay: the chance of tapping the issue part in each minigame (0 to 1, default 1)")
@@ -75,8 +79,6 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
         return platform::Error(text);
     }
     if (options.paced && !options.dt) return platform::Error("--paced needs --dt");
-    if (options.autoplay && !options.script.empty())
-        return platform::Error("--autoplay and --script both drive the run; give one of them");
     if (!size.empty() && !ParseSize(size, options.width, options.height))
         return platform::Error(
             "--size: expected WxH with sides from 16 to 8192 pixels, such as 1280x720, not '" + size + "'");

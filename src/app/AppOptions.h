@@ -11,7 +11,8 @@ struct AppOptions {
     std::string scene = "Main";
     std::string assets;
     bool headless = false;
-    bool nullRenderer = false;  // headless without drawing anything: the quickest simulated run
+    bool nullRenderer = false;    // headless without drawing anything: the quickest simulated run
+    bool drawEveryFrame = false;  // offscreen: rasterise every frame, not only those with a screenshot
     int width = 1280;
     int height = 720;
     std::uint64_t frames = 0;  // 0: until the scene quits, the script ends or the window closes

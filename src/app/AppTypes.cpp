@@ -5,6 +5,7 @@
 #include "app/demo/Crate.h"
 #include "app/demo/DemoDirector.h"
 #include "app/gallery/GalleryTypes.h"
+#include "app/shell/ShellOverRun.h"
 #include "device/DeviceTypes.h"
 #include "game/GameTypes.h"
 #include "input/InputTypes.h"
@@ -45,4 +46,5 @@ void RegisterAppTypes(platform::TypeRegistry& types) {
     RegisterGalleryTypes(types);
     types.Register<Crate>("Crate");
     types.Register<DemoDirector>("DemoDirector");
+    types.Register<ShellOverRun>("ShellOverRun");
 }

@@ -74,6 +74,8 @@ Application::Application(const AppOptions& options) : options_(options) {
     settings.seed = seed_;
     engine_ = std::make_unique<platform::Engine>(std::move(settings));
     engine_->log().ShowDebug(options_.verbose);
+    // A run as fast as the CPU allows is the same on every machine, drawn or not.
+    if (options_.dt && !options_.paced) engine_->assets().CompleteLoadsByNextFrame(true);
     platform::AddPresentationLayer(*engine_);
     engine_->AddService<Orvanne::Net::DispatchTargets>();
     if (!options_.logFile.empty()) {
@@ -126,7 +128,11 @@ void Application::OpenDisplay() {
     }
     UseSpriteCache();
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
-    renderer_ = &engine_->AddSystem(std::make_unique<platform::RenderSystem>(*engine_, std::move(device)));
+    // Offscreen, nobody sees a frame that is not written to a file.
+    const auto drawn = window_ || options_.drawEveryFrame ? platform::RenderSystem::Frames::All
+                                                          : platform::RenderSystem::Frames::WithScreenshot;
+    renderer_ =
+        &engine_->AddSystem(std::make_unique<platform::RenderSystem>(*engine_, std::move(device), drawn));
     if (!window_) NoteLinksInstead();
 }
 
@@ -192,6 +198,14 @@ void Application::StartAutoplay() {
     // The bot draws from its own generator, so that it leaves the game's draws as a player would.
     bot.seed = seed_ ^ 0x5a5a5a5au;
     bot.screenshots = options_.autoplayShots;
+    // A script given with the bot plays first (a sign-in through the shell, say); then the bot plays
+    // the run, and its end ends the program.
+    if (ScriptRunner* script = script_) {
+        script->LeaveTheEndToOthers();
+        bot.mayBegin = [script] {
+            return script->finished();
+        };
+    }
     autoplay_ = &engine_->AddSystem(std::make_unique<AutoPlayer>(*engine_, bot, renderer_));
 }
 

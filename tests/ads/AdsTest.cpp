@@ -200,4 +200,18 @@ TEST_F(AdsTest, HidingTheMainMenuAdsTakesTheTrayAwayUntilItOpensAgain) {
     EXPECT_TRUE(tray().sceneObject().activeSelf());
 }
 
+// A run that starts before the start-up's tray has come out puts it away for good: the delayed opening
+// must not bring it over the minigame.
+TEST_F(AdsTest, ATrayHiddenBeforeItsDelayedOpeningStaysAway) {
+    StartShell();
+    Settle();
+    ads().HideMainMenuAds();
+    Wait(3.0);  // past the two seconds after start-up the tray waits for
+    EXPECT_FALSE(tray().sceneObject().activeSelf());
+    ads().ShowMainMenuAds(1.f);
+    ads().HideMainMenuAds();
+    Wait(2.0);
+    EXPECT_FALSE(tray().sceneObject().activeSelf());
+}
+
 }  // namespace

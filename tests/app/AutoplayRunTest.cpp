@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -110,10 +111,28 @@ TEST(AutoplayRun, LeavesAScreenshotOfEachKeyMoment) {
         EXPECT_TRUE(std::filesystem::exists(shots / (std::string(moment) + ".png"))) << moment << run.output;
 }
 
-TEST(AutoplayRun, AnAccuracyNeedsTheBotAndTheBotNoScript) {
+TEST(AutoplayRun, AnAccuracyNeedsTheBotAndAValueFromZeroToOne) {
     EXPECT_EQ(RunGame({"--null-renderer", "--accuracy", "0.5"}, false).exitCode, 2);
     EXPECT_EQ(RunGame({"--null-renderer", "--autoplay", "--accuracy", "1.5"}, false).exitCode, 2);
-    EXPECT_EQ(RunGame({"--null-renderer", "--autoplay", "--script", "x.script"}, false).exitCode, 2);
+}
+
+// A script given with the bot has the screen first; the bot plays the whole run once it is done.
+TEST(AutoplayRun, AScriptGoesFirstAndThenTheBotPlaysTheRun) {
+    TempFolder folder;
+    const auto script = folder.File("first.script");
+    // A minute is longer than the first minigame takes; the call leaves its line in the log.
+    std::ofstream(script) << "wait 60\nexpect-active UI/Start/Play\ncall BrelvoxUIManager HideMainButton\n";
+    const auto run = PlayRun("1", {"--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Says(run, "  minigames played: 18 of 18")) << run.output;
+    // The script's call, and then the run's start (which puts the shell's button away), come before
+    // the first minigame.
+    const std::string before = run.output.substr(0, run.output.find("Autoplay: minigame 1 "));
+    std::size_t hidden = 0;
+    for (std::size_t at = before.find("HideMainButton()"); at != std::string::npos;
+         at = before.find("HideMainButton()", at + 1))
+        ++hidden;
+    EXPECT_EQ(hidden, 2u) << run.output;
 }
 
 }  // namespace

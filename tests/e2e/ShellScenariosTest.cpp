@@ -43,25 +43,17 @@ class ShellScenarios : public ::testing::Test {
 
     // One run of the game on the stand-in with this script; every run of a test shares the data folder,
     // as runs of the app on one device do.
-    ProcessResult Play(const std::string& script, const std::vector<std::string>& extra = {}) {
+    // A paced run keeps game time with the clock, as a player's does; an unpaced one (a whole game run)
+    // is many times faster, and waits for the service only where the script says so.
+    ProcessResult Play(const std::string& script, const std::vector<std::string>& extra = {},
+                       const char* scene = kScene, bool paced = true) {
         const auto file = (folder / ("run" + std::to_string(++runs) + ".script")).string();
         std::ofstream(file) << script;
-        std::vector<std::string> argv = {INSPECTION_GAME,
-                                         "--assets",
-                                         BRELVOX_ASSETS_DIR,
-                                         "--scene",
-                                         kScene,
-                                         "--headless",
-                                         "--dt",
-                                         "0.0166667",
-                                         "--paced",
-                                         "--no-splash",
-                                         "--settings",
-                                         standin.settingsFile(),
-                                         "--data-dir",
-                                         dataFolder(),
-                                         "--script",
-                                         file};
+        std::vector<std::string> argv = {
+            INSPECTION_GAME,        "--assets",   assets,       "--scene",     scene,
+            "--headless",           "--dt",       "0.0166667",  "--no-splash", "--settings",
+            standin.settingsFile(), "--data-dir", dataFolder(), "--script",    file};
+        if (paced) argv.push_back("--paced");
         argv.insert(argv.end(), extra.begin(), extra.end());
         ProcessResult result = Subprocess::Run(argv, {}, {}, std::chrono::seconds(120));
         log += result.out;
@@ -89,6 +81,8 @@ class ShellScenarios : public ::testing::Test {
 
     StandinProcess standin;
     testing_support::TemporaryFolder folder;
+    // The asset folder the runs read.
+    std::string assets = BRELVOX_ASSETS_DIR;
     std::string log;
     int runs = 0;
 };
@@ -242,6 +236,60 @@ TEST_F(ShellScenarios, TheShellSpeaksSpanishOnceThePlayerAsks) {
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 }
 
+// The traffic control sites' sponsor sign, in a scene of its own with the plan put away as a minigame in
+// play has it: it shows the stand-in's road-side ad, and a tap on it opens the shell's ad window.
+TEST_F(ShellScenarios, ATapOnATrafficControlSitesSponsorSignOpensItsAd) {
+    const std::filesystem::path copy = folder / "assets";
+    std::filesystem::copy(BRELVOX_ASSETS_DIR, copy, std::filesystem::copy_options::recursive);
+    std::ofstream(copy / "Scenes" / "SponsorSign.json") << R"({"objects": [
+        {"name": "Camera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 3.6}]},
+        {"template": "ScenePrefabs/TRAFFIC_CONTROL/Phase1/scene", "name": "Site",
+         "override": {"Canvas/Plan": {"active": false}}},
+        {"template": "Prefabs/Brelvox/BrelvoxShell", "name": "BrelvoxShell"}]})";
+    assets = copy.string();
+    const ProcessResult run = Play(
+        "wait-until-log \"processing: 4004\" 10\n"
+        "wait 2\n"
+        "tap Site/SponsorSign/Board\n"
+        "wait 0.5\n"
+        "expect-text BrelvoxShell/Windows/AdPopup/Description \"Road work ahead: signs and arrow boards for "
+        "hire.\"\n",
+        {}, "SponsorSign");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("Problem downloading image"), std::string::npos) << run.out;
+}
+
+// The game's own main scene with the shell on top: the player signs in, switches to Spanish from the
+// shell's menu, and the bot plays a whole run; the shell keeps out of the run's way, the traffic
+// control sites' sponsor sign fetches its ad, and the badges the run earns come back from the service.
+TEST_F(ShellScenarios, AWholeGameRunWithTheShellOnTop) {
+    const ProcessResult run =
+        Play(SignIn() +
+                 "wait-until-log \"Event send successful\" 20\n"
+                 "wait 1\n"
+                 "expect-text BrelvoxShell/Top/Banner/Sub \"Dana Reyes\"\n"
+                 "expect-active BrelvoxShell/Dock/TrayDock/AdTray\n"
+                 "call BrelvoxUIManager CloseOverlay\n"
+                 "wait 1\n"
+                 "tap BrelvoxShell/Top/MainButton\n"
+                 "wait 0.6\n"
+                 "tap BrelvoxShell/Windows/MainMenu/Language\n"
+                 "wait 0.2\n"
+                 "expect-text UI/Start/Play/Label JUGAR\n"
+                 "expect-text BrelvoxShell/Windows/MainMenu/SignOut/Label \"Cerrar sesión\"\n"
+                 "call BrelvoxUIManager CloseOverlay\n"
+                 "wait 1\n",
+             {"--autoplay", "--size", "480x270"}, "Main", false);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Run summary (autoplay at accuracy 1.00): the win ending"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("HideMainButton()"), std::string::npos) << "the shell stayed in the run's way";
+    EXPECT_NE(run.out.find(R"("adid": "4004")"), std::string::npos) << "the sponsor sign asked for no ad";
+    EXPECT_NE(run.out.find(R"("badge":{"title":"Issue Spotter")"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"("event": "maxScore", "data" : {"score": 18})"), std::string::npos) << run.out;
+}
+
 // The stand-in spoils about a third of its answers (delayed past the client's time-out, failed with 500,
 // or malformed) while a player signs in, opens the ads and the menu again and again; then the faults
 // stop, and the player signs in. The run is unpaced: the time-outs pass in game time, many times
@@ -280,10 +328,12 @@ TEST_F(ShellScenarios, UnderFaultsNothingCrashesNothingLeaksAndTheShellRecovers)
               "expect-text BrelvoxShell/Top/MainButton/Initials/Text DR\n";
     const auto file = (folder / "faults.script").string();
     std::ofstream(file) << script;
-    // A small screen: this run is about the shell's logic, and its frames come quicker.
+    // A small screen: this run is about the shell's logic, and its frames come quicker. Every frame is
+    // drawn all the same, so that a frame lasts long enough for the last sign-in's answers (the stand-in
+    // checks a password for tens of milliseconds) to come within the client's time-out in game time.
     Subprocess game({INSPECTION_GAME, "--assets", BRELVOX_ASSETS_DIR, "--scene", kScene, "--headless",
-                     "--size", "480x270", "--dt", "0.0166667", "--no-splash", "--settings",
-                     spoiled.settingsFile(), "--data-dir", dataFolder(), "--script", file});
+                     "--draw-every-frame", "--size", "480x270", "--dt", "0.0166667", "--no-splash",
+                     "--settings", spoiled.settingsFile(), "--data-dir", dataFolder(), "--script", file});
     std::thread stopFaults([&] {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline)

@@ -1,15 +1,20 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/FileAssetSource.h"
+#include "platform/assets/MemoryAssetSource.h"
 #include "platform/assets/ResourcePath.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Template.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 using namespace platform;
 using testing_support::TestEngine;
@@ -97,6 +102,43 @@ TEST(AssetsTest, AsyncLoadIsDoneOnlyAtAFrameBoundaryAfterTheWorkRan) {
     test.Step();
     EXPECT_TRUE(again->isDone());
     EXPECT_EQ(again->asset(), request->asset());
+}
+
+// Runs each piece of work on a thread of its own, late: as a slow disk would.
+class LateExecutor final : public AsyncExecutor {
+  public:
+    ~LateExecutor() override {
+        for (std::thread& worker : workers_)
+            worker.join();
+    }
+    void Post(std::function<void()> work) override {
+        workers_.emplace_back([work = std::move(work)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            work();
+        });
+    }
+
+  private:
+    std::vector<std::thread> workers_;
+};
+
+TEST(AssetsTest, OnSimulatedTimeALoadAskedForInOneFrameIsDoneWhenTheNextBegins) {
+    auto source = std::make_unique<MemoryAssetSource>();
+    source->Add("ScenePrefabs/TRENCH/Phase2/scene.json", R"({"name": "Trench"})");
+    source->Add("ScenePrefabs/TRENCH/Phase3/scene.json", R"({"name": "Deeper"})");
+    EngineSettings settings;
+    settings.assetSource = std::move(source);
+    settings.executor = std::make_unique<LateExecutor>();
+    settings.console = Log::Console::None;
+    Engine engine(std::move(settings));
+    engine.assets().CompleteLoadsByNextFrame(true);
+    const auto first = engine.assets().LoadAsync<Template>("ScenePrefabs/TRENCH/Phase2/scene");
+    const auto second = engine.assets().LoadAsync<Template>("ScenePrefabs/TRENCH/Phase3/scene");
+    engine.Step();
+    ASSERT_TRUE(first->isDone());
+    ASSERT_TRUE(second->isDone());
+    EXPECT_EQ(first->asset()->plan().objects.front().name, "Trench");
+    EXPECT_EQ(second->asset()->plan().objects.front().name, "Deeper");
 }
 
 TEST(AssetsTest, AsyncLoadOfNothingIsDoneWithoutAnAsset) {

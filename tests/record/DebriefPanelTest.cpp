@@ -2,6 +2,8 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
+#include "platform/touch/InputSystem.h"
+#include "platform/touch/TouchInput.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLabel.h"
@@ -141,6 +143,32 @@ TEST_F(DebriefPanelTest, TheListHoldsEveryRowScrollsAndStartsAtTheTopEachTime) {
     EXPECT_EQ(panel->rows().size(), 4u);
     EXPECT_EQ(content.transform().childCount(), 4);
     EXPECT_FLOAT_EQ(list.contentPosition().y, 0.f);
+}
+
+// The harness's canvas is the 1280x720 screen, its origin at the centre; the rows lie over the list,
+// so the wheel and a finger on them must reach the scroll view.
+TEST_F(DebriefPanelTest, TheWheelAndAFingerOverTheRowsScrollTheList) {
+    Open("en");
+    Engine& engine = session->engine();
+    engine.AddSystem(std::make_unique<InputSystem>(engine));
+    panel->Show();
+    session->game().StepSeconds(1);
+    const ScrollView& list = *panel->scrollView;
+    TouchInput& touches = engine.Service<TouchInput>();
+    const Vector2 overARow{640.f, 260.f};
+    touches.QueueScroll({overARow, {0.f, -1.f}});
+    session->game().Step();
+    EXPECT_FLOAT_EQ(list.contentPosition().y, list.scrollStep);
+    touches.Queue({TouchInput::EventKind::Down, 0, overARow});
+    session->game().Step();
+    for (int i = 1; i <= 4; ++i) {
+        touches.Queue(
+            {TouchInput::EventKind::Move, 0, overARow + Vector2{0.f, 50.f * static_cast<float>(i)}});
+        session->game().Step();
+    }
+    touches.Queue({TouchInput::EventKind::Up, 0, overARow + Vector2{0.f, 200.f}});
+    session->game().Step();
+    EXPECT_FLOAT_EQ(list.contentPosition().y, list.scrollStep + 200.f);
 }
 
 TEST_F(DebriefPanelTest, ItsCloseButtonPutsItAway) {

@@ -329,4 +329,51 @@ TEST(NullDevice, DrawsNothingAndSaysSoWhenAskedForAScreenshot) {
     EXPECT_FALSE(std::filesystem::exists("never.png"));
 }
 
+// Offscreen with only the screenshot frames drawn: the frames between go through the same passes, so the
+// pointer's targets are what a drawn frame leaves, and only what is written is rasterised.
+class UnseenFrames : public ui_testing::UiFixture {
+  protected:
+    UnseenFrames() {
+        auto device = SdlGraphicsDevice::CreateOffscreen(320, 180);
+        EXPECT_TRUE(device) << device.error().message();
+        renderer = &test->AddSystem(std::make_unique<RenderSystem>(
+            test.engine(), std::move(device).value_or(nullptr), RenderSystem::Frames::WithScreenshot));
+        canvas->GetComponent<UICanvas>()->SetReferenceResolution({320.f, 180.f});
+        Element("Panel", {-60.f, 20.f}, {80.f, 40.f}).AddComponent<RawImage>();
+        Element("Button", {60.f, -20.f}, {120.f, 30.f}).AddComponent<RawImage>();
+        shot =
+            std::filesystem::temp_directory_path() / ("unseen-test-" + std::to_string(::getpid()) + ".png");
+    }
+    ~UnseenFrames() override { std::filesystem::remove(shot); }
+
+    // Where the corners of each pointer target lay on the device in the last frame.
+    std::vector<float> Targets() {
+        std::vector<float> corners;
+        for (const UiHitBox& box : test->Service<UiRegistry>().hitBoxes().boxes) {
+            for (const Vector2 corner :
+                 {box.toDevice.Apply({box.rect.x, box.rect.y}),
+                  box.toDevice.Apply({box.rect.x + box.rect.width, box.rect.y + box.rect.height})})
+                corners.insert(corners.end(), {corner.x, corner.y});
+        }
+        return corners;
+    }
+
+    RenderSystem* renderer;
+    std::filesystem::path shot;
+};
+
+TEST_F(UnseenFrames, RecordThePointersTargetsAsADrawnFrameDoesAndDrawOnlyWhatIsWritten) {
+    test.Step();
+    const std::vector<float> unseen = Targets();
+    EXPECT_EQ(renderer->framesDrawn(), 0u);
+    ASSERT_FALSE(unseen.empty());
+    renderer->RequestScreenshot(shot);
+    test.Step();
+    EXPECT_EQ(renderer->framesDrawn(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_EQ(Targets(), unseen);
+    test.Step();
+    EXPECT_EQ(renderer->framesDrawn(), 1u);
+}
+
 }  // namespace

@@ -1,9 +1,8 @@
 #include "MainScene.h"
 
-#include "DebriefParts.h"
 #include "UiParts.h"
-#include "main/PanelParts.h"
 #include "main/Parts.h"
+#include "main/ShellPart.h"
 
 namespace scenegen {
 
@@ -15,7 +14,9 @@ Json MainScene(const content::General& general, StringTables& texts) {
     roots.push_back(MenuBackdrop(kit));
     // One canvas for every screen; later children draw over earlier ones.
     Node ui("UI");
-    ui.With(Component("UICanvas", {{"referenceResolution", Vec2(1280, 720)}, {"sortingOrder", 10}}));
+    // The canvas is at least 720 tall and at least 1000 wide, the widest card's width and a margin: a
+    // landscape screen shows it 1280 or more wide, a portrait phone scales it up until 1000 fill its width.
+    ui.With(Component("UICanvas", {{"referenceResolution", Vec2(1000, 720)}, {"sortingOrder", 10}}));
     // The hint and the outro come over the end screen, the phase banner over the intro's last page.
     ui.Add(GameBar(kit));
     ui.Add(ScorePanel(kit));
@@ -30,7 +31,8 @@ Json MainScene(const content::General& general, StringTables& texts) {
     ui.Add(ResultPanel(kit));
     ui.Add(DebriefPanelObject());
     roots.push_back(std::move(ui));
-    roots.push_back(RunRecorderObject(kGame));
+    roots.push_back(RunRecorderObject());
+    roots.push_back(ShellOverlay());
     return Document(std::move(roots));
 }
 

@@ -1,6 +1,7 @@
 #include "MinigameTemplate.h"
 
 #include "UiParts.h"
+#include "main/ShellPart.h"
 
 #include <algorithm>
 #include <map>
@@ -75,6 +76,7 @@ class TemplateBuilder {
             for (const content::Part& part : *parts)
                 root.Add(PartNode(part, order++));
         }
+        if (auto sign = InSceneAd(game_, "/" + root_)) root.Add(std::move(*sign));
         root.Add(CanvasNode());
         return Document({std::move(root)});
     }

@@ -322,6 +322,10 @@ void PlatformService::SeedContent() {
                     {"2002", "Traffic cones, barrels and signs.", "https://sponsor.example/traffic",
                      "tray-2002.png", "large-2002.png"});
     store_.UpsertAd("3003", "*", {"3003", " ", " ", " ", " "});
+    // The road-side sign of the traffic control sites.
+    store_.UpsertAd("4004", "*",
+                    {"4004", "Road work ahead: signs and arrow boards for hire.",
+                     "https://sponsor.example/road-signs", "tray-4004.png", "large-4004.png"});
     store_.AddPlace({"Seattle", 47.6062, -122.3321, "5th Avenue", "Seattle", "WA", "United States", "98104"});
     store_.AddPlace(
         {"Austin", 30.2672, -97.7431, "Congress Avenue", "Austin", "TX", "United States", "78701"});

@@ -73,6 +73,7 @@ ScriptRunner::ScriptRunner(Engine& engine, std::string scriptName, std::vector<S
       log_(engine.log()) {}
 
 void ScriptRunner::OnFrameStart() {
+    bool quitAsked = false;
     while (!finished_ && current_ < commands_.size()) {
         const ScriptCommand& command = commands_[current_];
         if (step_ == 0 && startFrame_ == 0) {
@@ -93,10 +94,13 @@ void ScriptRunner::OnFrameStart() {
         step_ = 0;
         startFrame_ = 0;
         screenshotWritten_.reset();
-        if (command.kind == Kind::Quit) break;
+        if (command.kind == Kind::Quit) {
+            quitAsked = true;
+            break;
+        }
     }
     finished_ = true;
-    engine_.Quit();
+    if (endsTheRun_ || quitAsked) engine_.Quit();
 }
 
 ScriptRunner::Status ScriptRunner::Fail(std::string reason) {

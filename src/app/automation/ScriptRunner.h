@@ -20,7 +20,8 @@ class SceneObject;
 // Plays an automation script the way a player would: at the start of every frame, before input is
 // routed, it carries on with the current command. Taps and drags go in as touches, so whatever covers
 // the target takes them. Commands that check something fail the run at once with a message that names
-// the script line; the run ends when the script does (or at `quit`).
+// the script line; the run ends when the script does (or at `quit`), unless something else is to go on
+// after it.
 class ScriptRunner final : public platform::FrameSystem {
   public:
     // A tap's press and release, a drag's press, five moves and release: a frame each.
@@ -30,6 +31,9 @@ class ScriptRunner final : public platform::FrameSystem {
                  platform::RenderSystem* renderer);
 
     void OnFrameStart() override;
+
+    // The run goes on when the script is done (a failed command still ends it); `quit` still ends it.
+    void LeaveTheEndToOthers() { endsTheRun_ = false; }
 
     bool finished() const { return finished_; }
     bool failed() const { return !failure_.empty(); }
@@ -61,6 +65,7 @@ class ScriptRunner final : public platform::FrameSystem {
     std::size_t current_ = 0;
     std::size_t logCursor_ = 0;
     bool finished_ = false;
+    bool endsTheRun_ = true;
     std::string failure_;
     std::string reason_;
 

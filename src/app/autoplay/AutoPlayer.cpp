@@ -116,6 +116,11 @@ void AutoPlayer::OnFrameStart() {
         QuitOnceRecorded();
         return;
     }
+    if (!began_) {
+        if (options_.mayBegin && !options_.mayBegin()) return;
+        began_ = true;
+        lastProgress_ = Now();
+    }
     if (release_) {
         engine_.Service<TouchInput>().Queue({TouchInput::EventKind::Up, kBotFinger, *release_});
         release_.reset();

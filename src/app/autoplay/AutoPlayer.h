@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -33,6 +34,9 @@ class AutoPlayer final : public platform::FrameSystem {
         float accuracy = 1.f;
         std::uint32_t seed = 1;
         std::filesystem::path screenshots;  // empty: none
+        // The bot begins once this holds (at once without it): what goes first, such as a script that
+        // signs in through the platform shell, has the screen to itself until then.
+        std::function<bool()> mayBegin;
     };
 
     AutoPlayer(platform::Engine& engine, Options options, platform::RenderSystem* renderer);
@@ -74,6 +78,7 @@ class AutoPlayer final : public platform::FrameSystem {
     std::optional<platform::Vector2> release_;
     double lastTap_ = -1.0;
     double lastProgress_ = 0.0;
+    bool began_ = false;
     bool finished_ = false;
     bool stalled_ = false;
 

@@ -156,8 +156,11 @@ std::shared_ptr<const PendingLoad> Assets::StartAsync(std::type_index type, std:
     if (waiting.size() == 1) {
         executor_->Post([this, key] {
             std::shared_ptr<const Asset> asset = LoadUncached(key.first, key.second);
-            std::lock_guard lock(mutex_);
-            completed_.push_back({key, std::move(asset)});
+            {
+                std::lock_guard lock(mutex_);
+                completed_.push_back({key, std::move(asset)});
+            }
+            loadCompleted_.notify_one();
         });
     }
     return load;
@@ -171,7 +174,10 @@ void Assets::Poll() {
 
     std::vector<Completed> completed;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        // Each load in flight posts one completion.
+        if (loadsByNextFrame_)
+            loadCompleted_.wait(lock, [this] { return completed_.size() >= inFlight_.size(); });
         completed.swap(completed_);
         for (Completed& done : completed) {
             if (done.asset) done.asset = cache_.emplace(done.key, done.asset).first->second;

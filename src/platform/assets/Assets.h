@@ -5,6 +5,7 @@
 #include "platform/assets/ResourceRequest.h"
 #include "platform/runtime/MainThread.h"
 
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -107,6 +108,11 @@ class Assets {
     void UnloadUnused();
     std::size_t cachedCount() const;
     void Poll();
+    // On simulated time run as fast as the CPU allows, a frame takes none of the world's time, so an
+    // asynchronous load would last a number of frames that depends on the machine and on how long the
+    // frames take to draw. With this, every load asked for in one frame is complete when the next one
+    // begins (Poll waits for it), as on a machine fast enough: the run is the same everywhere.
+    void CompleteLoadsByNextFrame(bool on) { loadsByNextFrame_ = on; }
 
     AssetSource& source() { return *source_; }
 
@@ -132,6 +138,7 @@ class Assets {
     std::map<std::type_index, AssetLoader> loaders_;
 
     mutable std::mutex mutex_;  // guards what worker threads reach: the cache, completions, load chains
+    std::condition_variable loadCompleted_;
     std::map<Key, std::shared_ptr<const Asset>> cache_;
     std::vector<Completed> completed_;
     // The assets each thread is loading right now, outermost first, to catch a template placed in itself.
@@ -142,6 +149,7 @@ class Assets {
     std::vector<std::shared_ptr<PendingLoad>> readyNextPoll_;
 
     std::unique_ptr<AsyncExecutor> executor_;
+    bool loadsByNextFrame_ = false;
 };
 
 }  // namespace platform

@@ -56,6 +56,10 @@ class GraphicsDevice {
     virtual int height() const = 0;
 
     virtual void BeginFrame(const Color& clear) = 0;
+    // Starts a frame nobody will look at: until EndFrame its drawing changes no pixel, yet text is laid
+    // out and the frame counts for whatever the device keeps from frame to frame (prepared texts and
+    // images), just as if it had been drawn, so that the frames after it come out the same.
+    virtual void BeginUnseenFrame() = 0;
     // Drawing outside the rectangle (device pixels) is dropped until the clip is lifted with none.
     virtual void SetClip(const std::optional<Rect>& clip) = 0;
     virtual void FillRect(const Rect& rect, const Color& color) = 0;

@@ -37,27 +37,35 @@ Result<decltype(IMG_LoadSVG_RW)*> SvgReader() {
 }
 
 // The drawing, drawn at the size its header gives, as RGBA rows from the top.
-Result<std::vector<std::uint8_t>> DrawSvg(std::string_view bytes, int& width, int& height) {
+Result<std::vector<std::uint8_t>> DrawSvg(std::string_view bytes, std::uint64_t maxPixels, int& width,
+                                          int& height) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
     TRY_ASSIGN(const auto readSvg, SvgReader());
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SdlPtr<SDL_Surface> decoded(stream ? readSvg(stream) : nullptr);
     if (stream) SDL_RWclose(stream);
     if (!decoded) return Error(IMG_GetError());
-    const SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return Error(SDL_GetError());
+    TRY(Texture::CheckSize(static_cast<std::uint64_t>(decoded->w), static_cast<std::uint64_t>(decoded->h),
+                           maxPixels));
+    // The rasterizer already gives RGBA bytes on most machines; only other layouts are converted.
+    SdlPtr<SDL_Surface> converted;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) return Error(SDL_GetError());
+    }
+    SDL_Surface* const rgba = converted ? converted.get() : decoded.get();
     width = rgba->w;
     height = rgba->h;
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
-    SDL_LockSurface(rgba.get());
+    SDL_LockSurface(rgba);
     for (int row = 0; row < height; ++row) {
         std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rowBytes,
                     static_cast<const std::uint8_t*>(rgba->pixels) +
                         static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch),
                     rowBytes);
     }
-    SDL_UnlockSurface(rgba.get());
+    SDL_UnlockSurface(rgba);
     return pixels;
 }
 
@@ -74,8 +82,7 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
             return std::make_shared<Texture>(std::move(path), key.width, key.height, *std::move(pixels));
     }
     int width = 0, height = 0;
-    TRY_ASSIGN(std::vector<std::uint8_t> pixels, DrawSvg(bytes, width, height));
-    TRY(Texture::CheckSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), maxPixels));
+    TRY_ASSIGN(std::vector<std::uint8_t> pixels, DrawSvg(bytes, maxPixels, width, height));
     // Kept under the size it was asked for by its header; a drawing that came out at another size is
     // drawn again next time rather than taken for the wrong one.
     auto drawn = std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));

@@ -12,6 +12,7 @@ class NullGraphicsDevice final : public GraphicsDevice {
     int width() const override { return width_; }
     int height() const override { return height_; }
     void BeginFrame(const Color&) override {}
+    void BeginUnseenFrame() override {}
     void SetClip(const std::optional<Rect>&) override {}
     void FillRect(const Rect&, const Color&) override {}
     void DrawImage(const AssetPtr<Texture>&, const Rect&, const Rect&, const Color&) override {}

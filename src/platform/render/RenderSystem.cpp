@@ -18,8 +18,8 @@ constexpr const char* kSplashTitle = "Inspection Game";
 
 }  // namespace
 
-RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<GraphicsDevice> device)
-    : engine_(engine), device_(std::move(device)), world_(engine, *device_) {
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<GraphicsDevice> device, Frames drawn)
+    : engine_(engine), device_(std::move(device)), drawn_(drawn), world_(engine, *device_) {
     FontData::RegisterLoader(engine_.assets());
     UpdateScreenSize();
 }
@@ -35,14 +35,21 @@ void RenderSystem::OnFrameStart() {
 
 void RenderSystem::OnRender() {
     UpdateScreenSize();
+    const bool seen = drawn_ == Frames::All || !screenshots_.empty();
     const std::optional<Color> background = world_.FullScreenClear();
-    device_->BeginFrame(background.value_or(Color::black()));
+    if (seen) {
+        device_->BeginFrame(background.value_or(Color::black()));
+    } else {
+        device_->BeginUnseenFrame();
+    }
     world_.Draw(background.has_value());
     for (const auto& overlay : engine_.Service<RenderRegistry>().overlays())
         overlay->Draw(*device_);
     if (engine_.Service<SplashScreen>().isShowing()) DrawSplash();
-    ++framesDrawn_;
-    WriteScreenshots();
+    if (seen) {
+        ++framesDrawn_;
+        WriteScreenshots();
+    }
     device_->EndFrame();
 }
 

@@ -155,13 +155,20 @@ int SdlGraphicsDevice::height() const {
 
 void SdlGraphicsDevice::BeginFrame(const Color& clear) {
     ++frame_;
+    unseen_ = false;
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_.get());
 }
 
+void SdlGraphicsDevice::BeginUnseenFrame() {
+    ++frame_;
+    unseen_ = true;
+}
+
 void SdlGraphicsDevice::SetClip(const std::optional<Rect>& clip) {
+    if (unseen_) return;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         return;
@@ -180,7 +187,7 @@ void SdlGraphicsDevice::SetClip(const std::optional<Rect>& clip) {
 
 void SdlGraphicsDevice::FillRect(const Rect& rect, const Color& color) {
     const SDL_Color c = ToSdl(color);
-    if (c.a == 0) return;
+    if (c.a == 0 || unseen_) return;
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     // An opaque fill needs no blending, which the software renderer does pixel by pixel.
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
@@ -284,7 +291,11 @@ void SdlGraphicsDevice::DrawImage(const AssetPtr<Texture>& texture, const Rect& 
             toWidth,
             toHeight,
             (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b};
-        if (const Prepared* prepared = PreparedFor(texture, *upload, key)) {
+        // An image kept ready is kept by the frames that ask for it, seen or not: the frame after an
+        // unseen one draws it the way it would have been drawn after a seen one.
+        const Prepared* prepared = PreparedFor(texture, *upload, key);
+        if (unseen_) return;
+        if (prepared) {
             SDL_Texture* ready = prepared->texture.get();
             SDL_SetTextureAlphaMod(ready, c.a);
             SDL_SetTextureBlendMode(
@@ -295,6 +306,7 @@ void SdlGraphicsDevice::DrawImage(const AssetPtr<Texture>& texture, const Rect& 
             return;
         }
     }
+    if (unseen_) return;
     Tint(uploaded, color);
     SDL_SetTextureBlendMode(uploaded,
                             upload->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -305,7 +317,7 @@ void SdlGraphicsDevice::DrawImage(const AssetPtr<Texture>& texture, const Rect& 
 
 void SdlGraphicsDevice::DrawTriangles(const AssetPtr<Texture>& texture,
                                       std::span<const DeviceVertex> vertices, std::span<const int> indices) {
-    if (vertices.empty() || indices.size() < 3) return;
+    if (vertices.empty() || indices.size() < 3 || unseen_) return;
     SDL_Texture* uploaded = texture ? TextureFor(texture) : nullptr;
     if (uploaded) Tint(uploaded, Color::white());
     std::vector<SDL_Vertex> converted;
@@ -317,7 +329,7 @@ void SdlGraphicsDevice::DrawTriangles(const AssetPtr<Texture>& texture,
 }
 
 void SdlGraphicsDevice::DrawLines(std::span<const Vector2> points, const Color& color) {
-    if (points.size() < 2) return;
+    if (points.size() < 2 || unseen_) return;
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     const std::vector<SDL_FPoint> converted = ToSdl(points);
@@ -325,7 +337,7 @@ void SdlGraphicsDevice::DrawLines(std::span<const Vector2> points, const Color& 
 }
 
 void SdlGraphicsDevice::DrawPoints(std::span<const Vector2> points, const Color& color) {
-    if (points.empty()) return;
+    if (points.empty() || unseen_) return;
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     const std::vector<SDL_FPoint> converted = ToSdl(points);
@@ -417,7 +429,7 @@ void SdlGraphicsDevice::DropText(std::uint32_t index) {
 
 void SdlGraphicsDevice::DrawText(const TextImage& image, const Vector2 (&corners)[4], float alpha) {
     const TextSlot* slot = SlotOf(image.handle);
-    if (!slot) return;
+    if (!slot || unseen_) return;
     SDL_Texture* texture = slot->texture.get();
     const Color color{1.f, 1.f, 1.f, alpha};
     if (AxisAligned(corners)) {

@@ -30,6 +30,7 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     int height() const override;
 
     void BeginFrame(const Color& clear) override;
+    void BeginUnseenFrame() override;
     void SetClip(const std::optional<Rect>& clip) override;
     void FillRect(const Rect& rect, const Color& color) override;
     void DrawImage(const AssetPtr<Texture>& texture, const Rect& source, const Rect& destination,
@@ -109,6 +110,8 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     std::map<PreparedKey, Prepared> prepared_;
     std::map<FontKey, OpenFont> fonts_;
     std::uint64_t frame_ = 0;
+    // The frame is not shown: draw calls keep the caches' books and touch no pixel.
+    bool unseen_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "main/PanelParts.h"
 #include "main/Parts.h"
+#include "main/ShellPart.h"
 
 #include <algorithm>
 
@@ -95,6 +96,7 @@ Node Controller(SceneKit& kit) {
                                               {"strike1", RefTo("/UI/Score/Strike1", "TweenScale")},
                                               {"strike2", RefTo("/UI/Score/Strike2", "TweenScale")},
                                               {"strike3", RefTo("/UI/Score/Strike3", "TweenScale")}}));
+    controller.With(ShellRunFollower(kGame));
     return controller;
 }
 

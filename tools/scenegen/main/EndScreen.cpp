@@ -1,4 +1,3 @@
-#include "DebriefParts.h"
 #include "main/PanelParts.h"
 #include "main/Parts.h"
 
@@ -67,7 +66,7 @@ Node EndScreen(SceneKit& kit) {
                             {GameCall("TapNextBtn")});
     next.At(150, -210).Scaled(0, 0, 1).With(Grow(0.4f));
     panel.Add(std::move(next));
-    panel.Add(DebriefButton("/UI/Debrief", kit.Sprite("button.secondary")));
+    panel.Add(DebriefButton(kit));
     return panel;
 }
 

@@ -22,7 +22,7 @@ Node GameBar(SceneKit& kit) {
 
     Node timer("Timer");
     timer.At(0, -40)
-        .With(RectAt(0.5f, 1, 640, 36))
+        .With(RectAt(0.5f, 1, 560, 36))
         .With(Image(kit.Sprite("timer.back")))
         .With(Component("UISlider",
                         {{"value", 1}, {"interactable", false}, {"fillRect", "/UI/GameUI/Timer/Fill"}}))
@@ -33,7 +33,7 @@ Node GameBar(SceneKit& kit) {
                                         {"enabled", false},
                                         {"onFinished", List({GameCall("TimerRanOut")})}}));
     timer.Add(Node("Fill").With(RectFill()).With(Image(kit.Sprite("timer.fill"))));
-    timer.Add(Picture("Clock", -350, 0, 56, 56, kit.Sprite("planClock.dial")));
+    timer.Add(Picture("Clock", -310, 0, 56, 56, kit.Sprite("planClock.dial")));
     bar.Add(std::move(timer));
 
     Node guide("Guide");

@@ -49,4 +49,11 @@ Node PausedPanel(SceneKit& kit);
 // The short result picture shown when a minigame ends.
 Node ResultPanel(SceneKit& kit);
 
+// The recorder that keeps the trainer's record of the game flow controller's runs.
+Node RunRecorderObject();
+// The debrief after a run (its own template), over every other screen.
+Node DebriefPanelObject();
+// The end screen's button that opens the debrief, right of the button on.
+Node DebriefButton(const SceneKit& kit);
+
 }  // namespace scenegen

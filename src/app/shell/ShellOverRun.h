@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeBuilder.h"
+
+#include <memory>
+
+class GameManager;
+
+// Keeps the platform shell out of a run's way: when a run starts, the shell's main button and the start
+// screen's ad tray go away (the minigames use the whole screen, corners too); when the run ends the main
+// button comes back for the end screens, and a restart brings back the tray with the start screen.
+//
+// Scene data: `game`, the GameManager whose runs it follows.
+class ShellOverRun final : public platform::Component {
+  public:
+    platform::Ref<GameManager> game;
+
+    ShellOverRun();
+    ~ShellOverRun() override;
+
+    void OnCreate() override;
+
+    static void Describe(platform::TypeBuilder<ShellOverRun>& type);
+
+  private:
+    struct Subscriptions;
+
+    void RunStarted();
+    void RunEnded();
+    void Restarted();
+    void ShowMainButton();
+
+    std::unique_ptr<Subscriptions> subscriptions_;
+    bool mainButtonHidden_ = false;
+};

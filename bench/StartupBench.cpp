@@ -109,9 +109,20 @@ Spawned Run(const std::vector<std::string>& arguments, const std::string& cacheH
 }
 
 std::vector<std::string> GameArguments(const std::string& scene) {
-    return {INSPECTION_GAME, "--headless",       "--frames",   "1",
-            "--no-splash",   "--verbose",        "--scene",    scene,
-            "--assets",      BRELVOX_ASSETS_DIR, "--data-dir", (TheWorkspace().path() / "data").string()};
+    // A headless run rasterises only the frames it writes to files, unless told to draw every one.
+    return {INSPECTION_GAME,
+            "--headless",
+            "--draw-every-frame",
+            "--frames",
+            "1",
+            "--no-splash",
+            "--verbose",
+            "--scene",
+            scene,
+            "--assets",
+            BRELVOX_ASSETS_DIR,
+            "--data-dir",
+            (TheWorkspace().path() / "data").string()};
 }
 
 void TimeStartups(benchmark::State& state, const std::string& scene, bool warm) {

@@ -8,12 +8,15 @@
 #include "game/GameManager.h"
 #include "game/OrderedTapsMinigame.h"
 #include "localization/Localizer.h"
+#include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
+#include "platform/render/ImageDecoder.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlGraphicsDevice.h"
 #include "platform/runtime/Engine.h"
@@ -25,9 +28,11 @@
 #include "platform/touch/PresentationLayer.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -46,6 +51,7 @@ std::unique_ptr<Engine> MakeEngine() {
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
     engine->AddService<Orvanne::Net::DispatchTargets>();
+    engine->AddService<Orvanne::Net::DeploymentSettings>();
     RegisterAppTypes(engine->types());
     engine->AddSystem(std::make_unique<InputSystem>(*engine));
     Localizer::UseLanguage(*engine, "en");
@@ -108,6 +114,56 @@ void Startup_FirstFrame(benchmark::State& state) {
         engine->Step();
         benchmark::DoNotOptimize(GameManager::instance(*engine));
     }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Seconds from nothing to the main scene's first drawn frame, with its drawings taken from a raster
+// cache kept in `folder` (none: drawn anew, as without a cache). What the run leaves to do after that
+// (writing the cache, tearing down) is not counted.
+double StartWithRasterCache(const std::filesystem::path& folder) {
+    const auto start = std::chrono::steady_clock::now();
+    auto engine = MakeEngine();
+    if (!folder.empty())
+        ImageDecoder::RegisterLoaders(engine->assets(), std::make_shared<RasterCache>(folder));
+    DrawOffscreen(*engine);
+    engine->scenes().LoadScene("Main");
+    engine->Step();
+    engine->Step();
+    benchmark::DoNotOptimize(GameManager::instance(*engine));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::filesystem::path FreshFolder(const char* name) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+void Startup_NoCache(benchmark::State& state) {
+    for (auto _ : state)
+        state.SetIterationTime(StartWithRasterCache({}));
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Every drawing already kept by an earlier run.
+void Startup_WarmCache(benchmark::State& state) {
+    const auto folder = FreshFolder("brelvox-bench-rasters-warm");
+    StartWithRasterCache(folder);
+    for (auto _ : state)
+        state.SetIterationTime(StartWithRasterCache(folder));
+    std::filesystem::remove_all(folder);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// A first run: nothing kept yet, everything drawn, and written meanwhile.
+void Startup_ColdCache(benchmark::State& state) {
+    const auto folder = FreshFolder("brelvox-bench-rasters-cold");
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        state.SetIterationTime(StartWithRasterCache(folder));
+    }
+    std::filesystem::remove_all(folder);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -201,6 +257,10 @@ BENCHMARK(Run_Autoplay18)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Run_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Startup_FirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(Startup_Baseline)->Unit(benchmark::kMillisecond);
+// In wall time to the first frame: the template's images are decoded on several threads at once.
+BENCHMARK(Startup_NoCache)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Startup_WarmCache)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Startup_ColdCache)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Load_MinigameTemplate)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(Minigame_Frame)->Unit(benchmark::kMillisecond);
@@ -222,6 +282,10 @@ int main(int argc, char** argv) {
     report.AddGoal("Run_Autoplay18/iterations:3", "Run_Baseline/iterations:3", 500e6,
                    "autoplay run of 18 minigames");
     report.AddGoal("Startup_FirstFrame", "Startup_Baseline", 150e6, "start-up to the first frame");
+    report.AddGoal("Startup_WarmCache/manual_time", "Startup_NoCache/manual_time", 40e6,
+                   "start-up to the first frame, drawings kept from an earlier run");
+    report.AddRatioGoal("Startup_ColdCache/manual_time", "Startup_NoCache/manual_time", 1.0,
+                        "start-up to the first frame, nothing kept yet");
     report.AddGoal("Load_MinigameTemplate", "Load_Baseline", 20e6, "minigame template load");
     report.AddGoal("Minigame_Frame", "Frame_Baseline", 5e6, "minigame frame at 1280x720");
     int missed = report.Run(argc, argv);

@@ -6,6 +6,7 @@
 #include "BenchReport.h"
 #include "StandinServer.h"
 #include "net/AWSWrapper.h"
+#include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "platform/http/Http.h"
 #include "platform/runtime/Engine.h"
@@ -123,6 +124,7 @@ std::unique_ptr<platform::Engine> MakeEngine(std::unique_ptr<platform::Clock> cl
     auto engine = std::make_unique<platform::Engine>(std::move(settings));
     platform::AddServiceLayer(*engine);
     engine->AddService<Orvanne::Net::DispatchTargets>();
+    engine->AddService<Orvanne::Net::DeploymentSettings>();
     return engine;
 }
 

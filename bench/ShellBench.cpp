@@ -11,6 +11,7 @@
 #include "game/OrderedTapsMinigame.h"
 #include "localization/Localizer.h"
 #include "net/AWSWrapper.h"
+#include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "net/WebComms.h"
 #include "platform/assets/FileAssetSource.h"
@@ -53,6 +54,7 @@ std::unique_ptr<Engine> MakeEngine(std::unique_ptr<Clock> clock) {
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
     engine->AddService<Orvanne::Net::DispatchTargets>();
+    engine->AddService<Orvanne::Net::DeploymentSettings>();
     RegisterAppTypes(engine->types());
     return engine;
 }

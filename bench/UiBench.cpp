@@ -13,6 +13,7 @@
 #include "motion/TweenToPosition.h"
 #include "motion/TweenToTransform.h"
 #include "motion/TweenToTransformPosition.h"
+#include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/render/FontData.h"
@@ -63,6 +64,7 @@ std::unique_ptr<Engine> MakeEngine(std::unique_ptr<AssetSource> assets = nullptr
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
     engine->AddService<Orvanne::Net::DispatchTargets>();
+    engine->AddService<Orvanne::Net::DeploymentSettings>();
     RegisterAppTypes(engine->types());
     return engine;
 }

@@ -78,7 +78,7 @@ platform::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_p
             waited += engine.time().realDeltaTime();
             co_await platform::Wait::NextFrame();
         }
-        const std::int64_t maxPixels = engine.Statics<Net::DeploymentSettings>().maxImagePixels;
+        const std::int64_t maxPixels = engine.Service<Net::DeploymentSettings>().maxImagePixels;
         if (!transfer->isDone()) {
             engine.log().Warning("Problem downloading badge image: no answer within " +
                                  std::to_string(static_cast<int>(kImageTimeOutSeconds)) + " s");

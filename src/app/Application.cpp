@@ -15,6 +15,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/ImageDecoder.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlGraphicsDevice.h"
 #include "platform/render/SdlWindow.h"
@@ -24,7 +25,6 @@
 #include "platform/runtime/RealClock.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/storage/SpriteCache.h"
 #include "platform/storage/Storage.h"
 #include "platform/system/LinkOpener.h"
 #include "platform/system/Screen.h"
@@ -77,7 +77,12 @@ Application::Application(const AppOptions& options) : options_(options) {
     // A run as fast as the CPU allows is the same on every machine, drawn or not.
     if (options_.dt && !options_.paced) engine_->assets().CompleteLoadsByNextFrame(true);
     platform::AddPresentationLayer(*engine_);
+    // Drawings rasterised in one run are kept for the next, in the user's cache folder.
+    platform::ImageDecoder::RegisterLoaders(
+        engine_->assets(), std::make_shared<platform::RasterCache>(
+                               platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName)));
     engine_->AddService<Orvanne::Net::DispatchTargets>();
+    engine_->AddService<Orvanne::Net::DeploymentSettings>();
     if (!options_.logFile.empty()) {
         if (const auto opened = engine_->log().OpenFile(options_.logFile); !opened)
             engine_->log().Error(opened.error().message());
@@ -126,7 +131,6 @@ void Application::OpenDisplay() {
         }
         device = *std::move(offscreen);
     }
-    UseSpriteCache();
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
     // Offscreen, nobody sees a frame that is not written to a file.
     const auto drawn = window_ || options_.drawEveryFrame ? platform::RenderSystem::Frames::All
@@ -134,13 +138,6 @@ void Application::OpenDisplay() {
     renderer_ =
         &engine_->AddSystem(std::make_unique<platform::RenderSystem>(*engine_, std::move(device), drawn));
     if (!window_) NoteLinksInstead();
-}
-
-void Application::UseSpriteCache() {
-    // The drawings are kept for the next start in the user's cache folder.
-    const auto folder = platform::SpriteCache::DefaultFolder(platform::StorageSettings{}.appName);
-    platform::ImageDecoder::RegisterLoaders(engine_->assets(),
-                                            std::make_shared<platform::SpriteCache>(folder, engine_->log()));
 }
 
 void Application::NoteLinksInstead() {

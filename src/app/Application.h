@@ -42,7 +42,6 @@ class Application {
     void StartAutoplay();
     void OpenDisplay();
     void NoteLinksInstead();
-    void UseSpriteCache();
     platform::Result<void> LoadScript();
     std::uint64_t RunFrames();
     // Logs where the time up to the first frame went.

@@ -139,7 +139,7 @@ void DeploymentSettings::Apply(platform::Engine& engine) const {
     GetZipCode::Statics& location = GetZipCode::statics(engine);
     location.geocodingBase = geocodingBase;
     location.geocodingKey = geocodingKey;
-    engine.Statics<DeploymentSettings>() = *this;
+    engine.Service<DeploymentSettings>() = *this;
 }
 
 std::string DeploymentSettings::ToJsonText() const {

@@ -16,7 +16,8 @@ namespace Orvanne::Net {
 // The values a deployment gives the client: the service it talks to and how. They come from a
 // settings file (JSON), then the environment (BRELVOX_API_BASE, BRELVOX_API_KEY, BRELVOX_PROFILE_SITE,
 // BRELVOX_GEOCODING_BASE, BRELVOX_GEOCODING_KEY, BRELVOX_CA_FILE), then --api-base; the code holds
-// none of them.
+// none of them. An engine service that a program adds at start-up, before it applies the values it
+// loaded: engine.AddService<DeploymentSettings>().
 struct DeploymentSettings {
     std::string apiBase;        // "https://api.example.com": no trailing slash
     std::string apiKey;         // the API-key header's value
@@ -47,7 +48,8 @@ struct DeploymentSettings {
                                                      const std::string& apiBaseOverride,
                                                      const Environment& environment);
 
-    // Gives the values to the wrapper, the service client and the postal-code lookup of this engine.
+    // Gives the values to the wrapper, the service client and the postal-code lookup of this engine, and
+    // keeps them as the engine's settings service.
     void Apply(platform::Engine& engine) const;
 
     // The settings as a file would hold them (the stand-in writes one for the client).

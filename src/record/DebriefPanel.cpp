@@ -52,15 +52,18 @@ void DebriefPanel::Fill(const RunRecord* run) {
     if (TextLabel* line = summary.get()) line->text = DebriefText(engine()).Summary(run);
     LayoutRectangle* list = content.get();
     if (!run || !list) return;
-    if (!rowTemplate) {
+    const bool narrow = narrowRowTemplate && list->size().x < narrowBelow;
+    const AssetPtr<Template>& layout = narrow ? narrowRowTemplate : rowTemplate;
+    const float height = narrow ? narrowRowHeight : rowHeight;
+    if (!layout) {
         engine().log().Error("The debrief " + name() + " has no row template");
         return;
     }
     const GameManager* game = recorder && recorder->game ? recorder->game.get() : nullptr;
-    const float step = rowHeight + rowGap;
+    const float step = height + rowGap;
     for (std::size_t i = 0; i < run->minigames.size(); ++i) {
         const MinigameRecord& minigame = run->minigames[i];
-        const Ref<SceneObject> created = engine().scenes().Instantiate(*rowTemplate, &list->transform());
+        const Ref<SceneObject> created = engine().scenes().Instantiate(*layout, &list->transform());
         DebriefRow* row = created ? created->GetComponent<DebriefRow>() : nullptr;
         if (!row) {
             engine().log().Error("The debrief's row template has no DebriefRow");
@@ -74,7 +77,7 @@ void DebriefPanel::Fill(const RunRecord* run) {
         }
         row->Show(minigame, static_cast<int>(i) + 1, std::move(icon));
         if (LayoutRectangle* place = row->GetComponent<LayoutRectangle>()) {
-            place->SetSizeDelta({place->sizeDelta().x, rowHeight});
+            place->SetSizeDelta({place->sizeDelta().x, height});
             place->SetAnchoredPosition({0.f, -rowGap - step * static_cast<float>(i)});
         }
         rows_.emplace_back(*row);
@@ -92,6 +95,9 @@ void DebriefPanel::Describe(TypeBuilder<DebriefPanel>& type) {
         .Field("closeLabel", &DebriefPanel::closeLabel)
         .Field("rowHeight", &DebriefPanel::rowHeight)
         .Field("rowGap", &DebriefPanel::rowGap)
+        .Field("narrowRowTemplate", &DebriefPanel::narrowRowTemplate)
+        .Field("narrowRowHeight", &DebriefPanel::narrowRowHeight)
+        .Field("narrowBelow", &DebriefPanel::narrowBelow)
         .Method("DebriefButton_OnTap", &DebriefPanel::DebriefButton_OnTap)
         .Method("CloseButton_OnTap", &DebriefPanel::CloseButton_OnTap)
         .Method("Show", &DebriefPanel::Show)

@@ -26,8 +26,10 @@ class RunRecorder;
 //
 // Scene data: `recorder` (the first live RunRecorder when empty), `rowTemplate` (one row, carrying a
 // DebriefRow), `scrollView` and its `content`, `title`, `summary` and `closeLabel` (text labels),
-// `rowHeight` and `rowGap` (canvas units), and a GamePanel on the same object. Bind the end screen's
-// debrief button to DebriefButton_OnTap and the panel's own close button to CloseButton_OnTap.
+// `rowHeight` and `rowGap` (canvas units), and a GamePanel on the same object. A list narrower than
+// `narrowBelow` (a portrait phone's) takes `narrowRowTemplate` rows of `narrowRowHeight`, when given. Bind
+// the end screen's debrief button to DebriefButton_OnTap and the panel's own close button to
+// CloseButton_OnTap.
 class DebriefPanel final : public platform::Component {
   public:
     platform::Ref<RunRecorder> recorder;
@@ -39,6 +41,9 @@ class DebriefPanel final : public platform::Component {
     platform::Ref<platform::TextLabel> closeLabel;
     float rowHeight = 212.f;
     float rowGap = 12.f;
+    platform::AssetPtr<platform::Template> narrowRowTemplate;
+    float narrowRowHeight = 282.f;
+    float narrowBelow = 1000.f;
 
     void DebriefButton_OnTap() { Show(); }
     void CloseButton_OnTap() { Hide(); }

@@ -196,7 +196,7 @@ void RunRecorder::Restarted() {
 RecordActor RunRecorder::Actor() const {
     Engine& engine = this->engine();
     if (Orvanne::Net::WebComms::LoggedIn(engine)) {
-        const auto& settings = engine.Statics<Orvanne::Net::DeploymentSettings>();
+        const auto& settings = engine.Service<Orvanne::Net::DeploymentSettings>();
         return {settings.profileSite.empty() ? settings.apiBase : settings.profileSite,
                 Orvanne::Brelvox::CurrentVexler::GetVxid(engine)};
     }

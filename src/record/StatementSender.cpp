@@ -24,7 +24,7 @@ void StatementSender::SendWaiting() {
     // A call queued on a wrapper that went away with its scene is never answered.
     if (busy() && !AWSWrapper::statics(engine_).instance) inFlightRun_.clear();
     if (busy() || refused_) return;
-    endpoint_ = engine_.Statics<Orvanne::Net::DeploymentSettings>().lrsEndpoint;
+    endpoint_ = engine_.Service<Orvanne::Net::DeploymentSettings>().lrsEndpoint;
     if (endpoint_.empty()) return;
     const auto credentials = Orvanne::Net::LrsCredentials::Load(engine_);
     if (!credentials) {

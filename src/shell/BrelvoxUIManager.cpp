@@ -70,7 +70,7 @@ void BrelvoxUIManager::OnCreate() {
     }
     if (!root.parent()) engine().scenes().SurviveSceneChange(root);
 
-    const std::string& site = engine().Statics<Net::DeploymentSettings>().profileSite;
+    const std::string& site = engine().Service<Net::DeploymentSettings>().profileSite;
     createAccountWebLink = site + "/signup/";
     changePasswordWebLink = site + "/changepassword";
     profileWebLink = site + "/profile/";

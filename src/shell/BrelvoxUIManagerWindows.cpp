@@ -87,7 +87,7 @@ void BrelvoxUIManager::ForgotPasswordButton_OnTap() {
 }
 
 void BrelvoxUIManager::OpenProfileSite(const std::string& link) {
-    if (engine().Statics<Net::DeploymentSettings>().profileSite.empty()) {
+    if (engine().Service<Net::DeploymentSettings>().profileSite.empty()) {
         engine().log().Message("No profile site is set: the link is not opened");
         return;
     }

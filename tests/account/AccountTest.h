@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/AccountLink.h"
+#include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "platform/http/Http.h"
 #include "platform/http/ScriptedHttpClient.h"
@@ -29,6 +30,7 @@ class AccountTest : public ::testing::Test {
         auto client = std::make_unique<platform::ScriptedHttpClient>();
         http = client.get();
         engine().AddService<Orvanne::Net::DispatchTargets>();
+        engine().AddService<Orvanne::Net::DeploymentSettings>();
         platform::Http::Of(engine()).Install(std::move(client));
         Orvanne::Brelvox::AccountLink::Install(engine());
     }

@@ -52,7 +52,7 @@ TEST_F(BadgeControllerTest, AFailedDownloadStillQueuesTheBadgeWithoutAnImage) {
 
 // An image larger than the settings allow, or one that never arrives, leaves the badge without it.
 TEST_F(BadgeControllerTest, AnImageTooLargeOrTooSlowIsLeftOutOfItsBadge) {
-    engine().Statics<Orvanne::Net::DeploymentSettings>().maxImagePixels = 3;
+    engine().Service<Orvanne::Net::DeploymentSettings>().maxImagePixels = 3;
     Add("Large", "https://cdn.test/large.png");
     http->Respond(0, 200, kTinyPng);  // 2x2
     Add("Slow", "https://cdn.test/slow.png");

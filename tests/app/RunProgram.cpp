@@ -68,17 +68,19 @@ RunResult RunProgram(const std::vector<std::string>& arguments) {
                                      0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     // The program never sees a display, so runs are the same on a desktop and on a CI machine, and
-    // keeps its data (preferences) in the run's own folder.
+    // keeps its data (preferences) and its cache (rasterised drawings) in the run's own folder.
     std::vector<char*> environment;
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view entry(*variable);
         if (entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=") ||
-            entry.starts_with("XDG_DATA_HOME="))
+            entry.starts_with("XDG_DATA_HOME=") || entry.starts_with("XDG_CACHE_HOME="))
             continue;
         environment.push_back(*variable);
     }
     std::string dataHome = "XDG_DATA_HOME=" + folder.File("data").string();
     environment.push_back(dataHome.data());
+    std::string cacheHome = "XDG_CACHE_HOME=" + folder.File("cache").string();
+    environment.push_back(cacheHome.data());
     environment.push_back(nullptr);
     pid_t child = 0;
     RunResult result;

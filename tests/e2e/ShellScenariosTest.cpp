@@ -265,8 +265,10 @@ TEST_F(ShellScenarios, ATapOnATrafficControlSitesSponsorSignOpensItsAd) {
 // control sites' sponsor sign fetches its ad, and the badges the run earns come back from the service.
 TEST_F(ShellScenarios, AWholeGameRunWithTheShellOnTop) {
     const ProcessResult run =
+        // Unpaced, game time runs far ahead of the stand-in's answers: the sign-in's chain of calls gets
+        // ten minutes of it (a few seconds of real time).
         Play(SignIn() +
-                 "wait-until-log \"Event send successful\" 20\n"
+                 "wait-until-log \"Event send successful\" 600\n"
                  "wait 1\n"
                  "expect-text BrelvoxShell/Top/Banner/Sub \"Dana Reyes\"\n"
                  "expect-active BrelvoxShell/Dock/TrayDock/AdTray\n"

@@ -94,6 +94,7 @@ TEST_F(DeploymentSettingsTest, WrongValuesAreRefusedWithAReason) {
 
 TEST_F(DeploymentSettingsTest, ApplyingGivesTheValuesToTheWrapperTheClientAndTheLocationLookup) {
     testing_support::TestEngine test;
+    test.engine().AddService<DeploymentSettings>();
     WebComms::Init(test.engine());
     EXPECT_FALSE(WebComms::statics(test.engine()).isCacheGameData);  // only a setting turns it on
     DeploymentSettings settings;

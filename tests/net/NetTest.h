@@ -3,6 +3,7 @@
 #include "net/AWSRequestModel.h"
 #include "net/AWSResponseModel.h"
 #include "net/AWSWrapper.h"
+#include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "platform/http/Http.h"
 #include "platform/http/ScriptedHttpClient.h"
@@ -24,6 +25,7 @@ class NetTest : public ::testing::Test {
         auto client = std::make_unique<platform::ScriptedHttpClient>();
         http = client.get();
         engine().AddService<Orvanne::Net::DispatchTargets>();
+        engine().AddService<Orvanne::Net::DeploymentSettings>();
         platform::Http::Of(engine()).Install(std::move(client));
         Orvanne::Net::AWSWrapper::Statics& wrapper = Orvanne::Net::AWSWrapper::statics(engine());
         wrapper.rootUrl = "https://api.test";

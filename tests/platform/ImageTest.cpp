@@ -5,8 +5,6 @@
 #include "platform/assets/PngWriter.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/ImageDecoder.h"
-#include "platform/runtime/Log.h"
-#include "platform/storage/SpriteCache.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -127,31 +125,6 @@ TEST(TextureTest, AnImageDeclaringMorePixelsThanAllowedIsRefusedUndecoded) {
     EXPECT_EQ(limited.error().message(), "the image is 2x2 pixels, more than the 3 allowed");
     EXPECT_EQ(ImageDecoder::Decode("gif", std::string("GIF89a\x01\x00\x01\x00", 10)).error().message(),
               "not a PNG, JPEG or SVG image");
-}
-
-// The cache stands in for drawing: what it gives must be what drawing gives, and a drawing that changed
-// at the same size must not be served the old pixels.
-TEST(ImageDecoderTest, ACachedDrawingIsTheDrawingAndAChangedOneIsDrawnAnew) {
-    const testing_support::TemporaryFolder folder;
-    Log log(Log::Console::None);
-    SpriteCache cache(folder.path(), log);
-    const auto drawing = [](const char* fill) {
-        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="2" fill=")" +
-               std::string(fill) + R"("/></svg>)";
-    };
-    for (const char* fill : {"#ff0000", "#0000ff"}) {
-        const auto fresh = ImageDecoder::Decode("sprite", drawing(fill));
-        ASSERT_TRUE(fresh) << fill;
-        for (int run = 0; run < 2; ++run) {
-            const auto cached =
-                ImageDecoder::Decode("sprite", drawing(fill), Texture::kDefaultMaxPixels, &cache);
-            ASSERT_TRUE(cached) << fill;
-            EXPECT_EQ((*cached)->width(), 4);
-            EXPECT_EQ((*cached)->pixels(), (*fresh)->pixels()) << fill << ", run " << run;
-            cache.Flush();
-        }
-    }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
 // Screenshots are written straight from the drawing surface, whose bytes are in another order.

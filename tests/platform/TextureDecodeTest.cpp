@@ -61,3 +61,25 @@ TEST(TextureDecode, WhatIsNotAWholePngOrJpegFailsWithAReason) {
 }
 
 }  // namespace
+
+// Runs that draw nothing read an image's size alone: every format the game ships, no pixels, the same
+// limit as decoding.
+TEST(TextureDecode, SizeOnlyReadsTheSizeOfEachFormatWithoutPixels) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        int width;
+        int height;
+    } cases[] = {{"png", ReadImage("rgba-3x2.png"), 3, 2},
+                 {"jpeg", ReadImage("red-4x3.jpg"), 4, 3},
+                 {"svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="320" height="520"/>)", 320, 520}};
+    for (const auto& c : cases) {
+        const auto texture = Texture::SizeOnly(c.name, c.bytes);
+        ASSERT_TRUE(texture) << c.name << ": " << texture.error().message();
+        EXPECT_EQ((*texture)->width(), c.width) << c.name;
+        EXPECT_EQ((*texture)->height(), c.height) << c.name;
+        EXPECT_TRUE((*texture)->pixels().empty()) << c.name;
+    }
+    EXPECT_FALSE(Texture::SizeOnly("text", "not an image"));
+    EXPECT_FALSE(Texture::SizeOnly("png", ReadImage("rgba-3x2.png"), 5));
+}

@@ -35,7 +35,8 @@ class DebriefPanelTest : public ::testing::Test {
     void Open(const std::string& language, bool play = true) {
         session = std::make_unique<RecordSession>(
             data.path(), [&](Engine& engine) { Localizer::UseLanguage(engine, language); });
-        for (const char* path : {"Prefabs/Debrief/Panel.json", "Prefabs/Debrief/Row.json"})
+        for (const char* path :
+             {"Prefabs/Debrief/Panel.json", "Prefabs/Debrief/Row.json", "Prefabs/Debrief/NarrowRow.json"})
             session->test.assets().Add(path, ReadAsset(path));
         if (play) PlayEveryOutcome();
         SceneObject* canvas = session->engine().scenes().Find("UI", true);
@@ -179,6 +180,27 @@ TEST_F(DebriefPanelTest, ItsCloseButtonPutsItAway) {
     ASSERT_NE(close, nullptr);
     close->GetComponent<UIButton>()->Press();
     EXPECT_FALSE(panel->isShowing());
+}
+
+TEST_F(DebriefPanelTest, ANarrowListTakesTheNarrowRowsThatTellTheSame) {
+    Open("en");
+    panel->Show();
+    const std::vector<std::string> wide = Column("outcome");
+    const std::vector<std::string> wideTimes = Column("time");
+    EXPECT_FLOAT_EQ(panel->rows().front()->GetComponent<LayoutRectangle>()->sizeDelta().y, panel->rowHeight);
+
+    // The harness's list is 1280 canvas units wide at most: narrower than this.
+    panel->narrowBelow = 2000.f;
+    panel->Show();
+    session->game().Step();
+    ASSERT_EQ(panel->rows().size(), 4u);
+    const LayoutRectangle& last = *panel->rows().back()->GetComponent<LayoutRectangle>();
+    EXPECT_FLOAT_EQ(last.sizeDelta().y, panel->narrowRowHeight);
+    EXPECT_FLOAT_EQ(last.anchoredPosition().y, -panel->rowGap - 3 * (panel->narrowRowHeight + panel->rowGap));
+    EXPECT_FLOAT_EQ(panel->content->sizeDelta().y,
+                    panel->rowGap + 4 * (panel->narrowRowHeight + panel->rowGap));
+    EXPECT_EQ(Column("outcome"), wide);
+    EXPECT_EQ(Column("time"), wideTimes);
 }
 
 TEST_F(DebriefPanelTest, BeforeAnyRunItSaysSo) {

@@ -3,6 +3,7 @@
 #include "StatementRules.h"
 #include "game/GameTypes.h"
 #include "motion/MotionTypes.h"
+#include "net/DeploymentSettings.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/Engine.h"
@@ -54,6 +55,7 @@ RecordSession::RecordSession(const std::filesystem::path& dataFolder,
         const std::string path = std::string("Strings/Record/") + language + ".xml";
         test.assets().Add(path, ReadAsset(path));
     }
+    test.engine().AddService<Orvanne::Net::DeploymentSettings>();
     StorageSettings storage;
     storage.dataFolder = dataFolder;
     storage.credentials = CredentialStorageKind::Memory;

@@ -6,6 +6,7 @@
 #include "localization/LocalizationTypes.h"
 #include "motion/MotionTypes.h"
 #include "net/AWSWrapper.h"
+#include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/http/Http.h"
@@ -80,6 +81,7 @@ class ShellSession {
         http->SetResponder([this](const platform::ScriptedHttpClient::Sent& sent) { return Answer(sent); });
         platform::Http::Of(engine()).Install(std::move(client));
         engine().AddService<Orvanne::Net::DispatchTargets>();
+        engine().AddService<Orvanne::Net::DeploymentSettings>();
         Orvanne::Net::AWSWrapper::statics(engine()).rootUrl = "https://api.test";
         Orvanne::Brelvox::AccountLink::Install(engine());
         engine().Service<platform::LinkOpener>().SetLauncher([this](const std::string& url) {

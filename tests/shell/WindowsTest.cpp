@@ -200,7 +200,7 @@ TEST_F(WindowsTest, TheProfileLinksOpenOnlyWithAProfileSiteAndNeverCarryTheToken
     EXPECT_TRUE(test.log().Contains("No profile site is set: the link is not opened"));
 
     shell_test::ShellSession withSite;
-    withSite.engine().Statics<Orvanne::Net::DeploymentSettings>().profileSite = "https://profile.test";
+    withSite.engine().Service<Orvanne::Net::DeploymentSettings>().profileSite = "https://profile.test";
     withSite.StartShell();
     withSite.SignInByForm();
     withSite.Wait(1.0);

@@ -17,7 +17,7 @@ int LrsCredentialsCommand::Run(platform::Engine& engine, const std::string& key,
         return ReportFailure(usable.error(), 2);
     if (const auto stored = Orvanne::Net::LrsCredentials::Store(engine, key, *secret); !stored)
         return ReportFailure(stored.error(), 1);
-    if (engine.Statics<Orvanne::Net::DeploymentSettings>().lrsEndpoint.empty())
+    if (engine.Service<Orvanne::Net::DeploymentSettings>().lrsEndpoint.empty())
         TellUser("the settings name no learning record store (lrsEndpoint): the credentials wait for one");
     platform::Json line = platform::Json::MakeObject();
     line.AddMember("lrsCredentials", "stored");

@@ -8,6 +8,7 @@
 #include "PasswordInput.h"
 #include "account/PlatformClient.h"
 #include "net/AWSWrapper.h"
+#include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
@@ -38,6 +39,7 @@ int RunCommand(const ConsoleOptions& options) {
     platform::Engine engine(std::move(settings));
     platform::AddServiceLayer(engine);
     engine.AddService<Orvanne::Net::DispatchTargets>();
+    engine.AddService<Orvanne::Net::DeploymentSettings>();
     if (!options.logFile.empty()) {
         if (auto opened = engine.log().OpenFile(options.logFile); !opened)
             return ReportFailure(std::move(opened).error(), 2);

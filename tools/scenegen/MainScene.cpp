@@ -29,8 +29,8 @@ Json MainScene(const content::General& general, StringTables& texts) {
     ui.Add(PhaseBanner(kit));
     ui.Add(PausedPanel(kit));
     ui.Add(ResultPanel(kit));
-    ui.Add(DebriefPanelObject());
     roots.push_back(std::move(ui));
+    roots.push_back(DebriefCanvas());
     roots.push_back(RunRecorderObject());
     roots.push_back(ShellOverlay());
     return Document(std::move(roots));

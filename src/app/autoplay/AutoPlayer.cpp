@@ -271,13 +271,12 @@ bool AutoPlayer::VisitDebrief(GameManager& manager) {
             Capture("debrief", debrief->isShowing(), 0.9);
             const bool read = captured_.count("debrief") || !renderer_ || options_.screenshots.empty();
             if (!read || !After(debriefSince_, debrief->isShowing(), kDebriefSeconds)) return true;
+            const SceneObject* close = ButtonBoundTo(debrief->sceneObject(), "CloseButton_OnTap");
+            if (!close || !Tap(*close)) return true;
             engine_.log().Message("Autoplay: the debrief lists " + std::to_string(debrief->rows().size()) +
                                   " minigames");
-            const SceneObject* close = ButtonBoundTo(debrief->sceneObject(), "CloseButton_OnTap");
-            if (close && Tap(*close)) {
-                debriefStep_ = DebriefStep::Closing;
-                debriefSince_ = -1.0;
-            }
+            debriefStep_ = DebriefStep::Closing;
+            debriefSince_ = -1.0;
             return true;
         }
         case DebriefStep::Closing:

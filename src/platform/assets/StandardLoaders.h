@@ -14,6 +14,7 @@ class Assets;
 class Texture;
 
 // Makes a texture of an image file's bytes; fails when they are not one or declare more than `maxPixels`.
+// Called from the loader threads.
 using ImageDecode = std::function<Result<std::shared_ptr<Texture>>(std::string path, std::string_view bytes,
                                                                    std::uint64_t maxPixels)>;
 

@@ -51,8 +51,8 @@ Node ResultPanel(SceneKit& kit);
 
 // The recorder that keeps the trainer's record of the game flow controller's runs.
 Node RunRecorderObject();
-// The debrief after a run (its own template), over every other screen.
-Node DebriefPanelObject();
+// The debrief after a run (its own template) on a canvas of its own, over every other screen.
+Node DebriefCanvas();
 // The end screen's button that opens the debrief, right of the button on.
 Node DebriefButton(const SceneKit& kit);
 

@@ -1,0 +1,232 @@
+#include "platform/render/RasterCache.h"
+
+#include "platform/assets/Texture.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// Raised whenever the rasteriser or the file layout changes, so that older files no longer match.
+constexpr std::uint32_t kFormat = 1;
+constexpr char kMagic[4] = {'B', 'X', 'R', 'C'};
+constexpr std::chrono::milliseconds kQuietBeforeWriting{250};
+
+// What precedes the pixels in a cache file: the raster's own size may differ from the size asked for
+// by rounding.
+struct Header {
+    char magic[4];
+    std::uint32_t format;
+    std::uint8_t key[32];
+    std::uint32_t width;
+    std::uint32_t height;
+    std::uint64_t checksum;
+};
+static_assert(sizeof(Header) == 56, "the header is written as it lies in memory");
+
+// Larger than any raster a decoder accepts: a header that says more is damaged.
+constexpr std::uint64_t kMaxPixels = 1ull << 28;
+
+// A quick checksum of the pixels, eight bytes at a time: it catches a file damaged on disk without
+// costing what the drawing would.
+std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t sum = 0x9e3779b97f4a7c15ull ^ size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        sum = (sum ^ word) * 0x100000001b3ull;
+        sum ^= sum >> 29;
+    }
+    for (; i < size; ++i)
+        sum = (sum ^ data[i]) * 0x100000001b3ull;
+    return sum;
+}
+
+std::filesystem::path EnvironmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return {};
+    std::filesystem::path path(value);
+    return path.is_absolute() ? path : std::filesystem::path();
+}
+
+// Reads exactly `size` bytes, or fails.
+bool ReadAll(int fd, void* into, std::size_t size) {
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t got = ::read(fd, at, size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+std::string Hex(const std::uint8_t* bytes, std::size_t size) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < size; ++i) {
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 15];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::filesystem::path RasterCache::DefaultFolder(std::string_view appName) {
+    std::filesystem::path base = EnvironmentPath("XDG_CACHE_HOME");
+    if (base.empty()) {
+        const std::filesystem::path home = EnvironmentPath("HOME");
+        base = (home.empty() ? std::filesystem::temp_directory_path() : home) / ".cache";
+    }
+    return base / std::string(appName) / "rasters";
+}
+
+RasterCache::Key RasterCache::KeyOf(std::string_view drawing, std::uint64_t width, std::uint64_t height) {
+    Key key{};
+    // Safe to call again and from any thread; it picks the hash's implementation once.
+    if (sodium_init() < 0) return key;
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, sizeof key.bytes);
+    const std::uint64_t parts[3] = {kFormat, width, height};
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(parts), sizeof parts);
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(drawing.data()), drawing.size());
+    crypto_generichash_final(&state, key.bytes, sizeof key.bytes);
+    return key;
+}
+
+std::filesystem::path RasterCache::FileOf(const Key& key) const {
+    return folder_ / (Hex(key.bytes, sizeof key.bytes) + ".rgba");
+}
+
+std::optional<RasterCache::Raster> RasterCache::Find(std::string_view drawing, std::uint64_t width,
+                                                     std::uint64_t height) const {
+    const Key key = KeyOf(drawing, width, height);
+    const int fd = ::open(FileOf(key).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const std::optional<Raster> raster = ReadRaster(fd, key);
+    ::close(fd);
+    return raster;
+}
+
+std::optional<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
+    struct stat info {};
+    Header header{};
+    if (::fstat(fd, &info) != 0 || !ReadAll(fd, &header, sizeof header)) return std::nullopt;
+    const std::uint64_t pixelCount = static_cast<std::uint64_t>(header.width) * header.height;
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat ||
+        std::memcmp(header.key, key.bytes, sizeof key.bytes) != 0 || pixelCount == 0 ||
+        pixelCount > kMaxPixels)
+        return std::nullopt;
+    // Exactly that long: nothing missing, nothing after the pixels.
+    if (static_cast<std::uint64_t>(info.st_size) != sizeof header + pixelCount * 4) return std::nullopt;
+    Raster raster{static_cast<int>(header.width), static_cast<int>(header.height),
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(pixelCount) * 4)};
+    if (!ReadAll(fd, raster.pixels.data(), raster.pixels.size())) return std::nullopt;
+    if (Checksum(raster.pixels.data(), raster.pixels.size()) != header.checksum) return std::nullopt;
+    return raster;
+}
+
+RasterCache::RasterCache(std::filesystem::path folder)
+    : folder_(std::move(folder)), writer_([this] { WriteWhatComes(); }) {}
+
+RasterCache::~RasterCache() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+}
+
+void RasterCache::Keep(std::string_view drawing, std::uint64_t width, std::uint64_t height,
+                       std::shared_ptr<const Texture> drawn) {
+    if (!drawn) return;
+    Job job{KeyOf(drawing, width, height), std::move(drawn)};
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        lastKeep_ = std::chrono::steady_clock::now();
+    }
+    changed_.notify_all();
+}
+
+void RasterCache::Flush() {
+    std::unique_lock lock(mutex_);
+    flushing_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return jobs_.empty() && !writing_; });
+    flushing_ = false;
+}
+
+void RasterCache::WriteWhatComes() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;
+        // Drawings come in bursts while a scene loads; the files wait for the burst to end, so that
+        // writing them does not take the processor from the loads that a frame is waiting for.
+        while (!stopping_ && !flushing_ && std::chrono::steady_clock::now() < lastKeep_ + kQuietBeforeWriting)
+            changed_.wait_until(lock, lastKeep_ + kQuietBeforeWriting);
+        const Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        Write(job);
+        lock.lock();
+        writing_ = false;
+        changed_.notify_all();
+    }
+}
+
+void RasterCache::Write(const Job& job) const {
+    const Texture& drawn = *job.drawn;
+    const std::vector<std::uint8_t>& pixels = drawn.pixels();
+    if (drawn.width() <= 0 || drawn.height() <= 0 ||
+        pixels.size() !=
+            static_cast<std::size_t>(drawn.width()) * static_cast<std::size_t>(drawn.height()) * 4)
+        return;
+    std::error_code failure;
+    std::filesystem::create_directories(folder_, failure);
+    if (failure) return;
+    Header header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.format = kFormat;
+    std::memcpy(header.key, job.key.bytes, sizeof job.key.bytes);
+    header.width = static_cast<std::uint32_t>(drawn.width());
+    header.height = static_cast<std::uint32_t>(drawn.height());
+    header.checksum = Checksum(pixels.data(), pixels.size());
+    // A name of its own for each process: two runs keeping the same drawing do not meet.
+    const std::filesystem::path file = FileOf(job.key);
+    const std::filesystem::path partial = file.string() + "." + std::to_string(::getpid()) + ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::filesystem::remove(partial, failure);
+            return;
+        }
+    }
+    std::filesystem::rename(partial, file, failure);
+    if (failure) std::filesystem::remove(partial, failure);
+}
+
+}  // namespace platform

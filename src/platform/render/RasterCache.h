@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class Texture;
+
+// Drawings (SVG) rasterised in earlier runs, kept in a folder of the user's cache: one file for each
+// drawing and size, named after a hash of the drawing's bytes and the size. A file is used only when
+// everything it says of itself matches what is asked for (its format, the whole key, the size, its
+// length and a checksum of its pixels); anything else is drawn anew and the file replaced. Files are
+// written whole under another name and then renamed into place, so a run that stops half way leaves
+// nothing half written; they are written on a thread of the cache's own once the drawing stops for a
+// moment, so that keeping a drawing does not hold up the loads of a start-up. Used from the loader threads at
+// once.
+class RasterCache {
+  public:
+    struct Raster {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> pixels;  // RGBA, rows top to bottom
+    };
+
+    // $XDG_CACHE_HOME/<appName>/rasters, or ~/.cache/<appName>/rasters when that is unset or relative.
+    static std::filesystem::path DefaultFolder(std::string_view appName);
+
+    explicit RasterCache(std::filesystem::path folder);
+    // Writes what is still waiting to be kept.
+    ~RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+
+    // What was kept for this drawing drawn at this size (its header's); none when nothing trustworthy is.
+    std::optional<Raster> Find(std::string_view drawing, std::uint64_t width, std::uint64_t height) const;
+    // Keeps the drawing's texture for the next runs, soon; a folder that cannot be written only costs the
+    // next run time.
+    void Keep(std::string_view drawing, std::uint64_t width, std::uint64_t height,
+              std::shared_ptr<const Texture> drawn);
+    // Returns once everything handed to Keep so far is written (or could not be).
+    void Flush();
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+  private:
+    struct Key {
+        std::uint8_t bytes[32];
+    };
+    struct Job {
+        Key key;
+        std::shared_ptr<const Texture> drawn;
+    };
+    static Key KeyOf(std::string_view drawing, std::uint64_t width, std::uint64_t height);
+    std::filesystem::path FileOf(const Key& key) const;
+    static std::optional<Raster> ReadRaster(int fd, const Key& key);
+    void Write(const Job& job) const;
+    void WriteWhatComes();
+
+    std::filesystem::path folder_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> jobs_;
+    std::chrono::steady_clock::time_point lastKeep_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    bool flushing_ = false;
+    std::thread writer_;
+};
+
+}  // namespace platform

@@ -1,8 +1,9 @@
-// Start-up goals: the game, started as a player starts it (a new process, headless at 1280x720), shows
-// the first frame of its main scene within 40 ms when its sprite cache is warm, and no later than before
-// the cache (81 ms on the reference machine) when the cache is empty. The clock runs from the spawn to
-// the debug line the program writes right after its first frame; the baseline is the spawn of a program
-// that does nothing, measured in the same run.
+// Start-up goals: the game, started as a player starts it (a new process, headless at 1280x720, its
+// first frame drawn), shows the first frame of its main scene within 40 ms when its raster cache is
+// warm, and no later with an empty cache than with no usable cache at all (every drawing drawn, as
+// before there was a cache). The clock runs from the spawn to the debug line the program writes right
+// after its first frame; the baselines, measured in the same run: spawning a program that does nothing,
+// and the start with no usable cache.
 
 #include "BenchReport.h"
 
@@ -143,6 +144,27 @@ void TimeStartups(benchmark::State& state, const std::string& scene, bool warm) 
     state.SetItemsProcessed(state.iterations());
 }
 
+// A cache folder that cannot be made (a file stands where it would go): nothing is found or kept.
+std::string UnusableCacheHome() {
+    const std::filesystem::path blocked = TheWorkspace().path() / "not-a-folder";
+    if (!std::filesystem::exists(blocked)) std::fclose(std::fopen(blocked.c_str(), "w"));
+    return blocked.string();
+}
+
+void Startup_Main_NoCache(benchmark::State& state) {
+    const auto arguments = GameArguments("Main");
+    const std::string cacheHome = UnusableCacheHome();
+    for (auto _ : state) {
+        const Spawned run = Run(arguments, cacheHome, kFirstFrameLine);
+        if (!run.sawLine) {
+            state.SkipWithError("the game wrote no start-up line");
+            return;
+        }
+        state.SetIterationTime(run.secondsToLine);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void Startup_Main_WarmCache(benchmark::State& state) {
     TimeStartups(state, "Main", true);
 }
@@ -171,6 +193,7 @@ void Startup_Baseline_EmptyProcess(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Startup_Baseline_EmptyProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Startup_Main_NoCache)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Startup_Main_WarmCache)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Startup_Main_ColdCache)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Startup_Gallery_WarmCache)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -181,7 +204,7 @@ int main(int argc, char** argv) {
     const std::string baseline = "Startup_Baseline_EmptyProcess/manual_time";
     report.AddGoal("Startup_Main_WarmCache/manual_time", baseline, 40e6,
                    "start to the first frame, warm cache");
-    report.AddGoal("Startup_Main_ColdCache/manual_time", baseline, 81e6,
-                   "start to the first frame, empty cache");
+    report.AddRatioGoal("Startup_Main_ColdCache/manual_time", "Startup_Main_NoCache/manual_time", 1.0,
+                        "start to the first frame, empty cache against none");
     return report.Run(argc, argv) == 0 ? 0 : 1;
 }

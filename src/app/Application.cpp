@@ -79,8 +79,9 @@ Application::Application(const AppOptions& options) : options_(options) {
     platform::AddPresentationLayer(*engine_);
     // Drawings rasterised in one run are kept for the next, in the user's cache folder.
     platform::ImageDecoder::RegisterLoaders(
-        engine_->assets(), std::make_shared<platform::RasterCache>(
-                               platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName)));
+        engine_->assets(),
+        std::make_shared<platform::RasterCache>(
+            platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName), &engine_->log()));
     engine_->AddService<Orvanne::Net::DispatchTargets>();
     engine_->AddService<Orvanne::Net::DeploymentSettings>();
     if (!options_.logFile.empty()) {

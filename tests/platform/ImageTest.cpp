@@ -2,13 +2,16 @@
 // header first and refused before anything is allocated for it.
 
 #include "platform/assets/ImageHeader.h"
+#include "platform/assets/PngWriter.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/ImageDecoder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -162,6 +165,36 @@ TEST(TextureTest, DrawingsTheSvgDecoderWouldMisreadAreDrawnAsWritten) {
         EXPECT_EQ(std::vector<std::uint8_t>((*texture)->pixels().begin(), (*texture)->pixels().begin() + 4),
                   c.firstPixel);
     }
+}
+
+// Screenshots are written straight from the drawing surface, whose bytes are in another order.
+TEST(PngWriterTest, EachByteOrderIsWrittenAsTheSameRgbaPixels) {
+    const testing_support::TemporaryFolder folder;
+    // Two pixels: opaque orange, then half-transparent blue; the rows are padded to 12 bytes.
+    const std::vector<std::uint8_t> rgba{250, 120, 10, 255, 0, 40, 200, 128};
+    struct Case {
+        PngWriter::ByteOrder order;
+        std::vector<std::uint8_t> row;
+    };
+    const Case cases[] = {
+        {PngWriter::ByteOrder::Rgba, {250, 120, 10, 255, 0, 40, 200, 128, 9, 9, 9, 9}},
+        {PngWriter::ByteOrder::Bgra, {10, 120, 250, 255, 200, 40, 0, 128, 9, 9, 9, 9}},
+        {PngWriter::ByteOrder::Argb, {255, 250, 120, 10, 128, 0, 40, 200, 9, 9, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> rows = c.row;
+        rows.insert(rows.end(), c.row.begin(), c.row.end());
+        const auto file = folder / "shot.png";
+        ASSERT_TRUE(PngWriter::Write(file, 2, 2, rows.data(), 12, c.order));
+        const auto decoded = Texture::Decode("shot", folder.Read("shot.png"));
+        ASSERT_TRUE(decoded);
+        std::vector<std::uint8_t> expected = rgba;
+        expected.insert(expected.end(), rgba.begin(), rgba.end());
+        EXPECT_EQ((*decoded)->pixels(), expected) << static_cast<int>(c.order);
+    }
+    const auto refused =
+        PngWriter::Write(folder / "missing" / "shot.png", 2, 2, rgba.data(), 8, PngWriter::ByteOrder::Rgba);
+    EXPECT_FALSE(refused);
 }
 
 }  // namespace

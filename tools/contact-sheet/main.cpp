@@ -66,7 +66,6 @@ int main(int argc, char** argv) {
         std::cerr << "contact-sheet: cannot start SDL: " << SDL_GetError() << "\n";
         return 1;
     }
-    platform::ImageDecoder::Prepare();
     std::filesystem::create_directories(out);
     return RenderAll(assets, out, font) == 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/render/RasterCache.h"
 #include "platform/render/SdlResources.h"
+#include "platform/runtime/SharedLibrary.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -80,6 +81,14 @@ std::optional<std::string> WrittenForDecoder(std::string_view bytes, const Image
     return std::move(written).str();
 }
 
+// SDL_image's SVG reader. The library (and the libraries it brings) is opened the first time a drawing
+// has to be drawn, not at start-up: a start whose drawings all come from the cache never maps it.
+Result<decltype(IMG_LoadSVG_RW)*> SvgReader() {
+    static const Result<SharedLibrary> library = SharedLibrary::Open(SDL2_IMAGE_LIBRARY);
+    if (!library) return library.error();
+    return library->Find<decltype(IMG_LoadSVG_RW)>("IMG_LoadSVG_RW");
+}
+
 // An SVG drawing, drawn at the size its header gives, or as it was drawn in an earlier run.
 Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view bytes, std::uint64_t maxPixels,
                                            RasterCache* cache) {
@@ -97,8 +106,9 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
     const std::optional<std::string> written = WrittenForDecoder(bytes, header);
     if (!written) return Error("not a PNG, JPEG or SVG image");
     if (written->size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
+    TRY_ASSIGN(const auto readSvg, SvgReader());
     SDL_RWops* stream = SDL_RWFromConstMem(written->data(), static_cast<int>(written->size()));
-    const SdlPtr<SDL_Surface> decoded(stream ? IMG_LoadSVG_RW(stream) : nullptr);
+    const SdlPtr<SDL_Surface> decoded(stream ? readSvg(stream) : nullptr);
     if (stream) SDL_RWclose(stream);
     if (!decoded) return Error(IMG_GetError());
     TRY(Texture::CheckSize(static_cast<std::uint64_t>(decoded->w), static_cast<std::uint64_t>(decoded->h),
@@ -129,10 +139,6 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
 
 }  // namespace
 
-void ImageDecoder::Prepare() {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
-
 Result<std::shared_ptr<Texture>> ImageDecoder::Decode(std::string path, std::string_view bytes,
                                                       std::uint64_t maxPixels, RasterCache* cache) {
     if (Texture::CanDecode(bytes)) return Texture::Decode(std::move(path), bytes, maxPixels);
@@ -140,7 +146,6 @@ Result<std::shared_ptr<Texture>> ImageDecoder::Decode(std::string path, std::str
 }
 
 void ImageDecoder::RegisterLoaders(Assets& assets, std::shared_ptr<RasterCache> cache) {
-    Prepare();
     RegisterImageLoaders(assets, [cache = std::move(cache)](std::string path, std::string_view bytes,
                                                             std::uint64_t maxPixels) {
         return Decode(std::move(path), bytes, maxPixels, cache.get());

@@ -4,10 +4,5 @@
 #include "platform/render/ImageDecoder.h"
 
 void fuzzing::Image(std::string_view bytes) {
-    static const bool prepared = [] {
-        platform::ImageDecoder::Prepare();
-        return true;
-    }();
-    (void)prepared;
     (void)platform::ImageDecoder::Decode("fuzz", bytes);
 }

@@ -48,6 +48,8 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     app.add_option("--data-dir", options.dataDir, "The application's data folder");
     app.add_option("--settings", options.settings, "Deployment settings file");
     app.add_option("--log-file", options.logFile, "Also write every log line to this file as \"LEVEL text\"");
+    app.add_flag("--verbose", options.verbose,
+                 "Also log debug lines: where start-up time goes, what the sprite cache finds");
     app.add_flag("--no-splash", noSplash, "Skip the start-up splash");
     auto* autoplay =
         app.add_flag("--autoplay", options.autoplay,

@@ -24,6 +24,7 @@ struct AppOptions {
     std::string dataDir;
     std::string settings;
     std::string logFile;
+    bool verbose = false;  // debug lines too: start-up timings, the sprite cache's decisions
     bool splash = true;
     bool autoplay = false;
     float accuracy = 1.f;       // with autoplay: the chance of tapping the issue part in each minigame

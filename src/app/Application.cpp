@@ -73,13 +73,15 @@ Application::Application(const AppOptions& options) : options_(options) {
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     settings.seed = seed_;
     engine_ = std::make_unique<platform::Engine>(std::move(settings));
+    engine_->log().ShowDebug(options_.verbose);
     // A run as fast as the CPU allows is the same on every machine, drawn or not.
     if (options_.dt && !options_.paced) engine_->assets().CompleteLoadsByNextFrame(true);
     platform::AddPresentationLayer(*engine_);
     // Drawings rasterised in one run are kept for the next, in the user's cache folder.
     platform::ImageDecoder::RegisterLoaders(
-        engine_->assets(), std::make_shared<platform::RasterCache>(
-                               platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName)));
+        engine_->assets(),
+        std::make_shared<platform::RasterCache>(
+            platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName), &engine_->log()));
     engine_->AddService<Orvanne::Net::DispatchTargets>();
     engine_->AddService<Orvanne::Net::DeploymentSettings>();
     if (!options_.logFile.empty()) {
@@ -87,6 +89,7 @@ Application::Application(const AppOptions& options) : options_(options) {
             engine_->log().Error(opened.error().message());
     }
     RegisterAppTypes(engine_->types());
+    startup_.Mark("engine");
 }
 
 Application::~Application() = default;
@@ -206,7 +209,9 @@ void Application::StartAutoplay() {
 
 int Application::Run() {
     if (const auto started = StartPlatformClient(); !started) return ReportFailure(started.error(), 2);
+    startup_.Mark("storage and platform client");
     OpenDisplay();
+    startup_.Mark("display");
     if (const auto loaded = LoadScript(); !loaded) return ReportFailure(loaded.error(), 2);
     if (options_.autoplay) StartAutoplay();
     engine_->AddSystem(std::make_unique<platform::InputSystem>(*engine_));
@@ -220,6 +225,7 @@ int Application::Run() {
         return 1;
     }
     scenes.LoadScene(options_.scene);
+    startup_.Mark("systems");
     const auto start = std::chrono::steady_clock::now();
     const std::uint64_t frames = RunFrames();
     const double realSeconds =
@@ -259,6 +265,7 @@ std::uint64_t Application::RunFrames() {
         engine_->Step();
         ++frames;
         // The scene is read in the first frame; a run of one that cannot be read ends there.
+        if (frames == 1) NoteStartup();
         if (frames == 1 && !engine_->scenes().FindScene(options_.scene)) {
             sceneUnreadable_ = true;
             return frames;
@@ -272,6 +279,11 @@ std::uint64_t Application::RunFrames() {
     }
     if (!options_.screenshot.empty() && !renderer_) screenshotFailed_ = true;
     return frames;
+}
+
+void Application::NoteStartup() {
+    startup_.Mark("first frame (scene, sprites, drawing)");
+    engine_->log().Debug(startup_.Summary());
 }
 
 void Application::Summarise(std::uint64_t frames, double realSeconds) {

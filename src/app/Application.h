@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "platform/runtime/Result.h"
+#include "platform/runtime/StartupTimings.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,8 +44,12 @@ class Application {
     void NoteLinksInstead();
     platform::Result<void> LoadScript();
     std::uint64_t RunFrames();
+    // Logs where the time up to the first frame went.
+    void NoteStartup();
     void Summarise(std::uint64_t frames, double realSeconds);
 
+    // Made first, so that it tells what ran before the program did.
+    platform::StartupTimings startup_;
     AppOptions options_;
     // Declared before the engine, so the window outlives the renderer drawing into it.
     std::unique_ptr<platform::SdlWindow> window_;

@@ -31,7 +31,6 @@ std::string ReadAll(const std::filesystem::path& file) {
 class Catalogue : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        platform::ImageDecoder::Prepare();
         for (const auto& file : content::MinigameFiles(kAssets / "content")) {
             auto loaded = content::LoadMinigame(file);
             for (const std::string& problem : loaded.problems)
@@ -274,7 +273,6 @@ TEST_F(Catalogue, TapAreasDoNotOverlap) {
 }
 
 TEST(GeneralContent, HasHintsIntroPagesTalkBubbleAndScreenArtInBothLanguages) {
-    platform::ImageDecoder::Prepare();
     auto loaded = content::LoadGeneral(kAssets / "content" / "General.json");
     for (const std::string& problem : loaded.problems)
         ADD_FAILURE() << problem;

@@ -2,13 +2,16 @@
 // header first and refused before anything is allocated for it.
 
 #include "platform/assets/ImageHeader.h"
+#include "platform/assets/PngWriter.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/ImageDecoder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -122,6 +125,76 @@ TEST(TextureTest, AnImageDeclaringMorePixelsThanAllowedIsRefusedUndecoded) {
     EXPECT_EQ(limited.error().message(), "the image is 2x2 pixels, more than the 3 allowed");
     EXPECT_EQ(ImageDecoder::Decode("gif", std::string("GIF89a\x01\x00\x01\x00", 10)).error().message(),
               "not a PNG, JPEG or SVG image");
+}
+
+// The SVG decoder reads XML its own way: it ends a tag at the first ">" even inside a quoted value,
+// takes " 2" for no width, the size of a drawing nested inside (or written in a CDATA section) for the
+// whole drawing's; finding no size, it gave nothing and leaked what it had read (found by
+// fuzzing; the inputs kept under fuzz/regressions/image show the leak in a sanitizer build). Such
+// drawings are written again for it, at the size their header gives.
+TEST(TextureTest, DrawingsTheSvgDecoderWouldMisreadAreDrawnAsWritten) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+    const std::string red = R"(<rect width="2" height="2" fill="#ff0000"/>)";
+    const std::vector<std::uint8_t> opaqueRed{255, 0, 0, 255};
+    const std::vector<std::uint8_t> clear{0, 0, 0, 0};
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::uint8_t> firstPixel;
+    } cases[] = {
+        {"a space before the width", svg + R"(width=" 2" height="2 "></svg>)", clear},
+        {"a size in another unit",
+         svg + R"(width="0.02083in" height="2px" viewBox="0 0 2 2">)" + red + "</svg>", opaqueRed},
+        {"a \">\" in an attribute of the drawing",
+         svg + R"(data-note="a > b" width="2" height="2">)" + red + "</svg>", opaqueRed},
+        {"a size given twice", svg + R"(width="2" height="2" height="0">)" + red + "</svg>", opaqueRed},
+        {"a drawing inside without a size",
+         svg + R"(width="2" height="2"><svg width="">)" + red + "</svg></svg>", opaqueRed},
+        {"a tag written in a CDATA section",
+         svg + R"(width="2" height="2"><desc><![CDATA[ a > <svg width=""/> ]]></desc>)" + red + "</svg>",
+         opaqueRed},
+        {"a \">\" in an attribute of a shape",
+         svg + R"(width="2" height="2"><g class="x>y">)" + red + "</g></svg>", opaqueRed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto texture = ImageDecoder::Decode(c.name, c.bytes);
+        ASSERT_TRUE(texture) << texture.error().message();
+        ASSERT_EQ((*texture)->width(), 2);
+        ASSERT_EQ((*texture)->height(), 2);
+        EXPECT_EQ(std::vector<std::uint8_t>((*texture)->pixels().begin(), (*texture)->pixels().begin() + 4),
+                  c.firstPixel);
+    }
+}
+
+// Screenshots are written straight from the drawing surface, whose bytes are in another order.
+TEST(PngWriterTest, EachByteOrderIsWrittenAsTheSameRgbaPixels) {
+    const testing_support::TemporaryFolder folder;
+    // Two pixels: opaque orange, then half-transparent blue; the rows are padded to 12 bytes.
+    const std::vector<std::uint8_t> rgba{250, 120, 10, 255, 0, 40, 200, 128};
+    struct Case {
+        PngWriter::ByteOrder order;
+        std::vector<std::uint8_t> row;
+    };
+    const Case cases[] = {
+        {PngWriter::ByteOrder::Rgba, {250, 120, 10, 255, 0, 40, 200, 128, 9, 9, 9, 9}},
+        {PngWriter::ByteOrder::Bgra, {10, 120, 250, 255, 200, 40, 0, 128, 9, 9, 9, 9}},
+        {PngWriter::ByteOrder::Argb, {255, 250, 120, 10, 128, 0, 40, 200, 9, 9, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> rows = c.row;
+        rows.insert(rows.end(), c.row.begin(), c.row.end());
+        const auto file = folder / "shot.png";
+        ASSERT_TRUE(PngWriter::Write(file, 2, 2, rows.data(), 12, c.order));
+        const auto decoded = Texture::Decode("shot", folder.Read("shot.png"));
+        ASSERT_TRUE(decoded);
+        std::vector<std::uint8_t> expected = rgba;
+        expected.insert(expected.end(), rgba.begin(), rgba.end());
+        EXPECT_EQ((*decoded)->pixels(), expected) << static_cast<int>(c.order);
+    }
+    const auto refused =
+        PngWriter::Write(folder / "missing" / "shot.png", 2, 2, rgba.data(), 8, PngWriter::ByteOrder::Rgba);
+    EXPECT_FALSE(refused);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "platform/assets/Texture.h"
 #include "platform/render/ImageDecoder.h"
 #include "platform/render/RasterCache.h"
+#include "platform/runtime/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -64,9 +66,50 @@ TEST_F(RasterCacheTest, AnotherDrawingOrSizeIsAnotherEntry) {
     EXPECT_FALSE(cache.Find(Drawing("#0000ff"), 6, 4));
 }
 
+unsigned ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+// The cache holds pictures of what the player sees: nobody else on the machine reads them.
+TEST_F(RasterCacheTest, TheFoldersItMakesAndItsFilesArePrivate) {
+    const auto inner = folder / "cache" / "inspection-game" / "rasters";
+    {
+        RasterCache cache(inner);
+        ASSERT_TRUE(ImageDecoder::Decode("drawing", Drawing("#ff0000"), Texture::kDefaultMaxPixels, &cache));
+    }
+    for (const auto& made : {folder / "cache", folder / "cache" / "inspection-game", inner})
+        EXPECT_EQ(ModeOf(made), 0700u) << made;
+    const auto files = std::filesystem::directory_iterator(inner);
+    ASSERT_NE(files, std::filesystem::directory_iterator());
+    EXPECT_EQ(ModeOf(files->path()), 0600u);
+}
+
+TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenIsWarnedAboutOnceAndTheDrawingsAreStillDrawn) {
+    // A plain file where a folder should be: no folder can be made below it, not even by root.
+    folder.Write("taken", "not a folder");
+    const auto blocked = folder / "taken" / "rasters";
+    Log log(Log::Console::None);
+    LogCapture capture(log);
+    {
+        RasterCache cache(blocked, &log);
+        for (const char* fill : {"#ff0000", "#00ff00"})
+            EXPECT_TRUE(ImageDecoder::Decode("drawing", Drawing(fill), Texture::kDefaultMaxPixels, &cache));
+        cache.Flush();
+        EXPECT_FALSE(cache.Find(Drawing("#ff0000"), 6, 4));
+    }
+    EXPECT_EQ(
+        capture.Lines(),
+        (std::vector<LogLine>{{LogLevel::Warning, "The raster cache folder " + blocked.string() +
+                                                      " cannot be written (Not a directory): drawings are "
+                                                      "drawn from their files at every start"}}));
+}
+
 struct Damage {
     const char* name;
     std::function<void(std::string&)> apply;
+    const char* reason;
 };
 
 class DamagedFile : public RasterCacheTest, public ::testing::WithParamInterface<Damage> {};
@@ -80,7 +123,13 @@ TEST_P(DamagedFile, IsNeverTrustedAndIsReplaced) {
     std::string bytes = folder.Read(file.filename().string());
     GetParam().apply(bytes);
     folder.Write(file.filename().string(), bytes);
-    EXPECT_FALSE(RasterCache(folder.path()).Find(Drawing("#ff0000"), 6, 4));
+    Log log(Log::Console::None);
+    LogCapture capture(log);
+    EXPECT_FALSE(RasterCache(folder.path(), &log).Find(Drawing("#ff0000"), 6, 4));
+    EXPECT_EQ(
+        capture.Lines(),
+        (std::vector<LogLine>{{LogLevel::Debug, "Raster cache: " + file.string() + " is not used (" +
+                                                    GetParam().reason + "); the drawing is drawn again"}}));
 
     const auto redrawn = Decode(Drawing("#ff0000"));
     ASSERT_TRUE(redrawn);
@@ -88,35 +137,19 @@ TEST_P(DamagedFile, IsNeverTrustedAndIsReplaced) {
     EXPECT_TRUE(RasterCache(folder.path()).Find(Drawing("#ff0000"), 6, 4));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedFile,
-                         ::testing::Values(Damage{"Truncated",
-                                                  [](std::string& b) {
-                                                      b.resize(b.size() - 1);
-                                                  }},
-                                           Damage{"LongerThanItSays",
-                                                  [](std::string& b) {
-                                                      b += '\0';
-                                                  }},
-                                           Damage{"APixelChanged",
-                                                  [](std::string& b) {
-                                                      b[b.size() - 2] ^= 0x40;
-                                                  }},
-                                           Damage{"AnotherFormat",
-                                                  [](std::string& b) {
-                                                      b[4] ^= 0x01;
-                                                  }},
-                                           Damage{"AnotherKey",
-                                                  [](std::string& b) {
-                                                      b[8] ^= 0x01;
-                                                  }},
-                                           Damage{"ASizeThatDoesNotFit",
-                                                  [](std::string& b) {
-                                                      b[40] ^= 0x02;
-                                                  }},
-                                           Damage{"NotACacheFile",
-                                                  [](std::string& b) {
-                                                      b = "not a raster";
-                                                  }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFile,
+    ::testing::Values(
+        Damage{"Truncated", [](std::string& b) { b.resize(b.size() - 1); },
+               "it is not as long as its header says"},
+        Damage{"LongerThanItSays", [](std::string& b) { b += '\0'; }, "it is not as long as its header says"},
+        Damage{"APixelChanged", [](std::string& b) { b[b.size() - 2] ^= 0x40; },
+               "its checksum does not match"},
+        Damage{"AnotherFormat", [](std::string& b) { b[4] ^= 0x01; }, "it was written in another format"},
+        Damage{"AnotherKey", [](std::string& b) { b[8] ^= 0x01; }, "it holds another drawing"},
+        Damage{"ASizeThatDoesNotFit", [](std::string& b) { b[40] ^= 0x02; },
+               "it is not as long as its header says"},
+        Damage{"NotACacheFile", [](std::string& b) { b = "not a raster"; }, "it is shorter than a header"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

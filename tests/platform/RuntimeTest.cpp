@@ -3,6 +3,7 @@
 #include "platform/runtime/LogCapture.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/ScriptedRandomSource.h"
+#include "platform/runtime/SharedLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,42 @@ TEST(LogTest, FileGetsLevelAndTextLinesAndListenersSeeEveryLine) {
     EXPECT_EQ(text.str(),
               "MESSAGE Waiting...\nWARNING trench 2 0\nERROR Null orderedTapsMinigame instance\n");
     std::filesystem::remove(file);
+}
+
+TEST(LogTest, DebugLinesReachTheFileOnlyOnceShownButListenersAlways) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("log-debug-" + std::to_string(::getpid()) + ".txt");
+    {
+        Log log(Log::Console::None);
+        LogCapture capture(log);
+        ASSERT_TRUE(log.OpenFile(file));
+        log.Debug("hidden");
+        log.ShowDebug(true);
+        log.Debug("shown");
+        log.ShowDebug(false);
+        log.Debug("hidden again");
+        EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Debug, "hidden"},
+                                                         {LogLevel::Debug, "shown"},
+                                                         {LogLevel::Debug, "hidden again"}}));
+    }
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "DEBUG shown\n");
+    std::filesystem::remove(file);
+}
+
+TEST(SharedLibraryTest, ALibraryOrFunctionThatIsNotThereIsAnErrorNotACrash) {
+    const auto missing = SharedLibrary::Open("libno-such-library.so.7");
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.error().message().starts_with("cannot load libno-such-library.so.7: "));
+    const auto c = SharedLibrary::Open("libc.so.6");
+    ASSERT_TRUE(c);
+    const auto length = c->Find<std::size_t(const char*)>("strlen");
+    ASSERT_TRUE(length);
+    EXPECT_EQ((*length)("four"), 4u);
+    EXPECT_EQ(c->Find<void()>("no_such_function_here").error().message(),
+              "the library has no no_such_function_here");
 }
 
 TEST(JsonTest, ParsesAndWritesCompactTextKeepingMemberOrder) {

@@ -3,7 +3,6 @@
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "platform/render/FontData.h"
-#include "platform/render/ImageDecoder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -67,7 +66,6 @@ int main(int argc, char** argv) {
     app.add_option("--font", font, "TrueType font for the texts")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
-    platform::ImageDecoder::Prepare();
     std::filesystem::create_directories(out);
     return RenderAll(assets, out, font) == 0 ? 0 : 1;
 }

@@ -28,10 +28,16 @@ AssetSource::ReadResult FileAssetSource::Read(const std::string& relativePath) c
     std::filesystem::path file;
     const Status status = Locate(relativePath, file);
     if (status != Status::Found) return {status, {}};
-    std::ifstream stream(file, std::ios::binary);
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream) return {Status::Missing, {}};
-    return {Status::Found,
-            std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>())};
+    // In one read of the size the file has: fonts and scenes are read at every start.
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+    stream.seekg(0);
+    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    // A file that grew meanwhile is read to its end.
+    if (stream) bytes.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    return {Status::Found, std::move(bytes)};
 }
 
 AssetSource::Status FileAssetSource::Probe(const std::string& relativePath) const {

@@ -17,8 +17,6 @@ class RasterCache;
 // that an image declaring more pixels than allowed is refused before it is drawn.
 class ImageDecoder {
   public:
-    // Readies the decoders; call on the main thread before the first decode on any thread.
-    static void Prepare();
     // Fails when the bytes are not a PNG, JPEG or SVG image, or declare more than `maxPixels` pixels. An
     // SVG drawing is taken from `cache` when it holds it, and kept there once drawn.
     static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes,

@@ -1,6 +1,7 @@
 #include "platform/render/RasterCache.h"
 
 #include "platform/assets/Texture.h"
+#include "platform/runtime/Log.h"
 
 #include <fcntl.h>
 #include <sodium.h>
@@ -76,6 +77,18 @@ bool ReadAll(int fd, void* into, std::size_t size) {
     return true;
 }
 
+bool WriteAll(int fd, const void* from, std::size_t size) {
+    const auto* at = static_cast<const char*>(from);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, at, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        at += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
 std::string Hex(const std::uint8_t* bytes, std::size_t size) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
@@ -117,33 +130,42 @@ std::filesystem::path RasterCache::FileOf(const Key& key) const {
 std::optional<RasterCache::Raster> RasterCache::Find(std::string_view drawing, std::uint64_t width,
                                                      std::uint64_t height) const {
     const Key key = KeyOf(drawing, width, height);
-    const int fd = ::open(FileOf(key).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    const std::optional<Raster> raster = ReadRaster(fd, key);
+    const std::filesystem::path file = FileOf(key);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;  // never drawn at this size, or no cache yet
+    Result<Raster> raster = ReadRaster(fd, key);
     ::close(fd);
-    return raster;
+    if (raster) return *std::move(raster);
+    if (log_)
+        log_->Debug("Raster cache: " + file.string() + " is not used (" + raster.error().message() +
+                    "); the drawing is drawn again");
+    return std::nullopt;
 }
 
-std::optional<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
+Result<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
     struct stat info {};
     Header header{};
-    if (::fstat(fd, &info) != 0 || !ReadAll(fd, &header, sizeof header)) return std::nullopt;
+    if (::fstat(fd, &info) != 0 || !ReadAll(fd, &header, sizeof header))
+        return Error("it is shorter than a header");
     const std::uint64_t pixelCount = static_cast<std::uint64_t>(header.width) * header.height;
-    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat ||
-        std::memcmp(header.key, key.bytes, sizeof key.bytes) != 0 || pixelCount == 0 ||
-        pixelCount > kMaxPixels)
-        return std::nullopt;
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0) return Error("it is not a raster cache file");
+    if (header.format != kFormat) return Error("it was written in another format");
+    if (std::memcmp(header.key, key.bytes, sizeof key.bytes) != 0) return Error("it holds another drawing");
+    if (pixelCount == 0 || pixelCount > kMaxPixels) return Error("its size does not fit");
     // Exactly that long: nothing missing, nothing after the pixels.
-    if (static_cast<std::uint64_t>(info.st_size) != sizeof header + pixelCount * 4) return std::nullopt;
+    if (static_cast<std::uint64_t>(info.st_size) != sizeof header + pixelCount * 4)
+        return Error("it is not as long as its header says");
     Raster raster{static_cast<int>(header.width), static_cast<int>(header.height),
                   std::vector<std::uint8_t>(static_cast<std::size_t>(pixelCount) * 4)};
-    if (!ReadAll(fd, raster.pixels.data(), raster.pixels.size())) return std::nullopt;
-    if (Checksum(raster.pixels.data(), raster.pixels.size()) != header.checksum) return std::nullopt;
+    if (!ReadAll(fd, raster.pixels.data(), raster.pixels.size()))
+        return Error("it cannot be read to its end");
+    if (Checksum(raster.pixels.data(), raster.pixels.size()) != header.checksum)
+        return Error("its checksum does not match");
     return raster;
 }
 
-RasterCache::RasterCache(std::filesystem::path folder)
-    : folder_(std::move(folder)), writer_([this] { WriteWhatComes(); }) {}
+RasterCache::RasterCache(std::filesystem::path folder, Log* log)
+    : folder_(std::move(folder)), log_(log), writer_([this] { WriteWhatComes(); }) {}
 
 RasterCache::~RasterCache() {
     {
@@ -194,16 +216,14 @@ void RasterCache::WriteWhatComes() {
     }
 }
 
-void RasterCache::Write(const Job& job) const {
+void RasterCache::Write(const Job& job) {
     const Texture& drawn = *job.drawn;
     const std::vector<std::uint8_t>& pixels = drawn.pixels();
-    if (drawn.width() <= 0 || drawn.height() <= 0 ||
+    if (!writable_ || drawn.width() <= 0 || drawn.height() <= 0 ||
         pixels.size() !=
             static_cast<std::size_t>(drawn.width()) * static_cast<std::size_t>(drawn.height()) * 4)
         return;
-    std::error_code failure;
-    std::filesystem::create_directories(folder_, failure);
-    if (failure) return;
+    if (!PrepareFolder()) return;
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.format = kFormat;
@@ -211,22 +231,53 @@ void RasterCache::Write(const Job& job) const {
     header.width = static_cast<std::uint32_t>(drawn.width());
     header.height = static_cast<std::uint32_t>(drawn.height());
     header.checksum = Checksum(pixels.data(), pixels.size());
-    // A name of its own for each process: two runs keeping the same drawing do not meet.
+    // A name of its own for each process: two runs keeping the same drawing do not meet. Made private
+    // as it is made, so that no other user can read it even for a moment.
     const std::filesystem::path file = FileOf(job.key);
     const std::filesystem::path partial = file.string() + "." + std::to_string(::getpid()) + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(partial, failure);
-            return;
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return WarnUnwritable(std::strerror(errno));
+    const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, &header, sizeof header) &&
+                         WriteAll(fd, pixels.data(), pixels.size());
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written) {
+        const int error = written ? errno : writeError;
+        ::unlink(partial.c_str());
+        return WarnUnwritable(std::strerror(error));
+    }
+    if (::rename(partial.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(partial.c_str());
+        WarnUnwritable(std::strerror(error));
+    }
+}
+
+bool RasterCache::PrepareFolder() {
+    // Each missing folder on the way is made private as it is made.
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder_) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            WarnUnwritable(std::strerror(errno));
+            return false;
         }
     }
-    std::filesystem::rename(partial, file, failure);
-    if (failure) std::filesystem::remove(partial, failure);
+    struct stat info {};
+    if (::stat(folder_.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        WarnUnwritable("it is not a folder");
+        return false;
+    }
+    if ((info.st_mode & 077) != 0 && ::chmod(folder_.c_str(), 0700) != 0) {
+        WarnUnwritable("it cannot be made private: " + std::string(std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+void RasterCache::WarnUnwritable(const std::string& reason) {
+    if (!writable_.exchange(false) || !log_) return;
+    log_->Warning("The raster cache folder " + folder_.string() + " cannot be written (" + reason +
+                  "): drawings are drawn from their files at every start");
 }
 
 }  // namespace platform

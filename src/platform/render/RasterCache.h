@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -8,12 +11,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 namespace platform {
 
+class Log;
 class Texture;
 
 // Drawings (SVG) rasterised in earlier runs, kept in a folder of the user's cache: one file for each
@@ -22,8 +27,10 @@ class Texture;
 // length and a checksum of its pixels); anything else is drawn anew and the file replaced. Files are
 // written whole under another name and then renamed into place, so a run that stops half way leaves
 // nothing half written; they are written on a thread of the cache's own once the drawing stops for a
-// moment, so that keeping a drawing does not hold up the loads of a start-up. Used from the loader threads at
-// once.
+// moment, so that keeping a drawing does not hold up the loads of a start-up. The folder is private to the
+// user (0700) and so is every file (0600). A file that is not used says why in a debug line; a folder
+// that cannot be written is warned about once, and the drawings are then drawn at every start. Used from
+// the loader threads at once.
 class RasterCache {
   public:
     struct Raster {
@@ -35,7 +42,8 @@ class RasterCache {
     // $XDG_CACHE_HOME/<appName>/rasters, or ~/.cache/<appName>/rasters when that is unset or relative.
     static std::filesystem::path DefaultFolder(std::string_view appName);
 
-    explicit RasterCache(std::filesystem::path folder);
+    // `log` hears of damaged files and of a folder that cannot be written; none: nobody does.
+    explicit RasterCache(std::filesystem::path folder, Log* log = nullptr);
     // Writes what is still waiting to be kept.
     ~RasterCache();
     RasterCache(const RasterCache&) = delete;
@@ -62,11 +70,15 @@ class RasterCache {
     };
     static Key KeyOf(std::string_view drawing, std::uint64_t width, std::uint64_t height);
     std::filesystem::path FileOf(const Key& key) const;
-    static std::optional<Raster> ReadRaster(int fd, const Key& key);
-    void Write(const Job& job) const;
+    static Result<Raster> ReadRaster(int fd, const Key& key);
+    void Write(const Job& job);
+    bool PrepareFolder();
+    void WarnUnwritable(const std::string& reason);
     void WriteWhatComes();
 
     std::filesystem::path folder_;
+    Log* log_;
+    std::atomic<bool> writable_ = true;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> jobs_;

@@ -1,10 +1,10 @@
 #include "platform/render/SdlGraphicsDevice.h"
 
+#include "platform/assets/PngWriter.h"
 #include "platform/render/FontData.h"
 #include "platform/render/TextLines.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -210,14 +210,14 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
     }
     // In the drawing surface's own format, so that copies need no conversion pixel by pixel.
     const int pitch = texture->width() * 4;
-    std::vector<std::uint8_t> converted(texture->pixels().size());
+    if (converting_.size() < texture->pixels().size()) converting_.resize(texture->pixels().size());
     SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->pixels().data(),
-                      pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
+                      pitch, SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
     SdlPtr<SDL_Texture> uploaded(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                                    SDL_TEXTUREACCESS_STATIC, texture->width(),
                                                    texture->height()));
     if (!uploaded) return nullptr;
-    SDL_UpdateTexture(uploaded.get(), nullptr, converted.data(), pitch);
+    SDL_UpdateTexture(uploaded.get(), nullptr, converting_.data(), pitch);
     SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
     bool opaque = true;
     const std::vector<std::uint8_t>& pixels = texture->pixels();
@@ -475,8 +475,14 @@ Result<void> SdlGraphicsDevice::SaveScreenshot(const std::filesystem::path& file
         }
         image = copy.get();
     }
-    if (IMG_SavePNG(image, file.string().c_str()) != 0) return Error(IMG_GetError());
-    return {};
+    // Both surfaces are ARGB8888: a 32-bit value, laid out in memory as the machine orders its bytes.
+    const auto order = SDL_PIXELFORMAT_ARGB8888 == SDL_PIXELFORMAT_BGRA32 ? PngWriter::ByteOrder::Bgra
+                                                                          : PngWriter::ByteOrder::Argb;
+    SDL_LockSurface(image);
+    const Result<void> written = PngWriter::Write(file, image->w, image->h, image->pixels,
+                                                  static_cast<std::size_t>(image->pitch), order);
+    SDL_UnlockSurface(image);
+    return written;
 }
 
 Result<std::shared_ptr<Texture>> SdlGraphicsDevice::Capture(const Rect& area) {

@@ -105,6 +105,9 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     SdlPtr<SDL_Renderer> renderer_;
     SDL_Window* window_;
     std::unordered_map<const Texture*, Upload> uploads_;
+    // Where textures are converted on their way up, kept from one upload to the next: a fresh buffer
+    // for each would have its memory paged in anew every time, which costs more than the conversion.
+    std::vector<std::uint8_t> converting_;
     std::vector<TextSlot> texts_;
     std::vector<std::uint32_t> freeTexts_;
     std::unordered_map<std::string, std::uint32_t> textsByKey_;

@@ -12,6 +12,8 @@ namespace platform {
 
 std::string_view LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "DEBUG";
         case LogLevel::Message:
             return "MESSAGE";
         case LogLevel::Warning:
@@ -26,6 +28,8 @@ namespace {
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return spdlog::level::debug;
         case LogLevel::Message:
             return spdlog::level::info;
         case LogLevel::Warning:
@@ -75,6 +79,7 @@ struct Log::Impl {
     std::vector<std::pair<ListenerId, Listener>> listeners;
     ListenerId nextListenerId = 1;
     std::vector<std::string> secrets;
+    bool showDebug = false;
 
     void BlankSecrets(std::string& text) const {
         for (const std::string& secret : secrets) {
@@ -109,7 +114,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::string line;
         line.reserve(shown.size() + 8);
         line.append(LevelName(level)).append(" ").append(shown);
-        impl_->logger.log(ToSpdlog(level), std::string_view(line));
+        if (level != LogLevel::Debug || impl_->showDebug)
+            impl_->logger.log(ToSpdlog(level), std::string_view(line));
         listeners.reserve(impl_->listeners.size());
         for (const auto& entry : impl_->listeners)
             listeners.push_back(entry.second);
@@ -149,6 +155,11 @@ void Log::SetConsole(Console console) {
     std::lock_guard lock(impl_->mutex);
     impl_->consoleSink = MakeConsoleSink(console);
     impl_->RebuildSinks();
+}
+
+void Log::ShowDebug(bool show) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->showDebug = show;
 }
 
 Log::ListenerId Log::AddListener(Listener listener) {

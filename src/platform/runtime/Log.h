@@ -11,13 +11,15 @@
 
 namespace platform {
 
-enum class LogLevel { Message, Warning, Error };
+enum class LogLevel { Debug, Message, Warning, Error };
 
-// "MESSAGE", "WARNING" or "ERROR": the level as it starts every written line.
+// "DEBUG", "MESSAGE", "WARNING" or "ERROR": the level as it starts every written line.
 std::string_view LevelName(LogLevel level);
 
-// The engine's log: three levels, written as "LEVEL text" lines to the console and, when opened, to a file.
-// Listeners see every line (tests capture the log through one). Safe to call from worker threads.
+// The engine's log: written as "LEVEL text" lines to the console and, when opened, to a file. Debug lines
+// (timings, cache decisions: what a developer looks at, not a player) are written only once ShowDebug
+// asks for them. Listeners see every line, debug lines too (tests capture the log through one). Safe to
+// call from worker threads.
 class Log {
   public:
     enum class Console { None, StandardOutput, StandardError };
@@ -29,6 +31,7 @@ class Log {
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
+    void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     void Message(std::string_view text) { Write(LogLevel::Message, text); }
     void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -44,6 +47,8 @@ class Log {
     // Writes every later line to the file as well; fails when it cannot be opened.
     Result<void> OpenFile(const std::filesystem::path& path);
     void SetConsole(Console console);
+    // Writes debug lines to the console and the file as well (listeners always see them).
+    void ShowDebug(bool show);
 
     ListenerId AddListener(Listener listener);
     void RemoveListener(ListenerId id);

@@ -93,11 +93,23 @@ void Tweeners(benchmark::State& state, void (*prepare)(Engine&, SceneObject&, T&
 template <class T>
 void Nothing(Engine&, SceneObject&, T&) {}
 
-template <class T>
-void Towards(Engine& engine, SceneObject&, T& tween) {
+Transform& Target(Engine& engine, const Quaternion& rotation) {
     SceneObject& target = engine.scenes().CreateObject("Target");
     target.transform().SetPosition({5.f, 5.f, 0.f});
-    tween.to = Ref<Transform>(target.transform());
+    target.transform().SetLocalRotation(rotation);
+    return target.transform();
+}
+
+template <class T>
+void Towards(Engine& engine, SceneObject&, T& tween) {
+    tween.to = Ref<Transform>(Target(engine, Quaternion::identity()));
+}
+
+// The same towards targets turned by a different angle each, so that every step interpolates a rotation.
+template <class T>
+void TowardsTurned(Engine& engine, SceneObject& object, T& tween) {
+    const float degrees = 30.f + 0.01f * static_cast<float>(object.transform().GetSiblingIndex());
+    tween.to = Ref<Transform>(Target(engine, Quaternion::Euler(0.f, 0.f, degrees)));
 }
 
 void WithSprite(Engine&, SceneObject& object, Component&) {
@@ -163,6 +175,12 @@ void Target_TweenToPosition(benchmark::State& s) {
 }
 void Target_TweenToTransform(benchmark::State& s) {
     Tweeners<TweenToTransform>(s, &Towards<TweenToTransform>);
+}
+void Toolkit_TweenTransform_Turning(benchmark::State& s) {
+    Tweeners<TweenTransform>(s, &TowardsTurned<TweenTransform>);
+}
+void Target_TweenToTransform_Turning(benchmark::State& s) {
+    Tweeners<TweenToTransform>(s, &TowardsTurned<TweenToTransform>);
 }
 void Target_TweenToTransformPosition(benchmark::State& s) {
     Tweeners<TweenToTransformPosition>(s, &Towards<TweenToTransformPosition>);
@@ -383,6 +401,8 @@ BENCHMARK(Shell_TweenPosition_BX);
 BENCHMARK(Shell_TweenScale_BX);
 BENCHMARK(Target_TweenToPosition);
 BENCHMARK(Target_TweenToTransform);
+BENCHMARK(Toolkit_TweenTransform_Turning);
+BENCHMARK(Target_TweenToTransform_Turning);
 BENCHMARK(Target_TweenToTransformPosition);
 BENCHMARK(Target_TweenSpriteFill);
 BENCHMARK(Target_TweenSlider);
@@ -406,7 +426,8 @@ int main(int argc, char** argv) {
         "Toolkit_TweenFill",      "Shell_TweenAlpha_BX",    "Shell_TweenPosition_BX", "Shell_TweenScale_BX",
         "Target_TweenToPosition", "Target_TweenSpriteFill", "Target_TweenSlider"};
     const char* const followingKinds[] = {"Toolkit_TweenTransform", "Target_TweenToTransform",
-                                          "Target_TweenToTransformPosition"};
+                                          "Target_TweenToTransformPosition", "Toolkit_TweenTransform_Turning",
+                                          "Target_TweenToTransform_Turning"};
     for (const char* kind : simpleKinds) {
         report.AddGoal(kind, "Tweeners_Baseline", 10, "tweener and frame");
         report.AddRatioGoal(kind, "Tweeners_Baseline", 4, "tweener and frame");

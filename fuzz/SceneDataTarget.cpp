@@ -18,9 +18,15 @@
 
 using namespace platform;
 
-namespace {
-
+// Outside the anonymous namespace: clang spells that namespace with a "(", which the enumerator count
+// of EnumTraits takes for a value that is not an enumerator.
+namespace fuzzing::scene_data {
 enum class Mode { Off, On, Blinking };
+}  // namespace fuzzing::scene_data
+
+using fuzzing::scene_data::Mode;
+
+namespace {
 
 struct Pair {
     Mode mode = Mode::Off;

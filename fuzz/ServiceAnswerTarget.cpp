@@ -7,6 +7,7 @@
 #include "account/CurrentVexler.h"
 #include "account/EventManagerBase.h"
 #include "net/AWSWrapper.h"
+#include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "net/GoogleGeoCodeResponse.h"
 #include "net/SecretRedaction.h"
@@ -31,6 +32,7 @@ void fuzzing::ServiceAnswer(std::string_view bytes) {
     platform::Engine engine(std::move(settings));
     platform::AddServiceLayer(engine);
     engine.AddService<Orvanne::Net::DispatchTargets>();
+    engine.AddService<Orvanne::Net::DeploymentSettings>();
     auto client = std::make_unique<platform::ScriptedHttpClient>();
     const std::string body(bytes);
     client->SetResponder([&body](const platform::ScriptedHttpClient::Sent&) {

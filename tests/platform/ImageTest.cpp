@@ -157,4 +157,44 @@ TEST(PngWriterTest, EachByteOrderIsWrittenAsTheSameRgbaPixels) {
     EXPECT_FALSE(refused);
 }
 
+// The SVG decoder reads XML its own way: it ends a tag at the first ">" even inside a quoted value,
+// takes " 2" for no width, the size of a drawing nested inside (or written in a CDATA section) for the
+// whole drawing's; finding no size, it gave nothing and leaked what it had read (found by
+// fuzzing; the inputs kept under fuzz/regressions/image show the leak in a sanitizer build). Such
+// drawings are written again for it, at the size their header gives.
+TEST(TextureTest, DrawingsTheSvgDecoderWouldMisreadAreDrawnAsWritten) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+    const std::string red = R"(<rect width="2" height="2" fill="#ff0000"/>)";
+    const std::vector<std::uint8_t> opaqueRed{255, 0, 0, 255};
+    const std::vector<std::uint8_t> clear{0, 0, 0, 0};
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::uint8_t> firstPixel;
+    } cases[] = {
+        {"a space before the width", svg + R"(width=" 2" height="2 "></svg>)", clear},
+        {"a size in another unit",
+         svg + R"(width="0.02083in" height="2px" viewBox="0 0 2 2">)" + red + "</svg>", opaqueRed},
+        {"a \">\" in an attribute of the drawing",
+         svg + R"(data-note="a > b" width="2" height="2">)" + red + "</svg>", opaqueRed},
+        {"a size given twice", svg + R"(width="2" height="2" height="0">)" + red + "</svg>", opaqueRed},
+        {"a drawing inside without a size",
+         svg + R"(width="2" height="2"><svg width="">)" + red + "</svg></svg>", opaqueRed},
+        {"a tag written in a CDATA section",
+         svg + R"(width="2" height="2"><desc><![CDATA[ a > <svg width=""/> ]]></desc>)" + red + "</svg>",
+         opaqueRed},
+        {"a \">\" in an attribute of a shape",
+         svg + R"(width="2" height="2"><g class="x>y">)" + red + "</g></svg>", opaqueRed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto texture = ImageDecoder::Decode(c.name, c.bytes);
+        ASSERT_TRUE(texture) << texture.error().message();
+        ASSERT_EQ((*texture)->width(), 2);
+        ASSERT_EQ((*texture)->height(), 2);
+        EXPECT_EQ(std::vector<std::uint8_t>((*texture)->pixels().begin(), (*texture)->pixels().begin() + 4),
+                  c.firstPixel);
+    }
+}
+
 }  // namespace

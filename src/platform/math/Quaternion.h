@@ -31,6 +31,9 @@ struct Quaternion {
     // Inline, with the arc's sines out of line: tweeners interpolate thousands of rotations every frame,
     // nearly all of them between rotations so close that a lerp is as exact.
     static Quaternion SlerpDirection(const Quaternion& a, const Quaternion& b, float t) {
+        // Between a rotation and itself every step is that rotation: the common case of an object
+        // carried onto another without turning.
+        if (a == b) return a;
         float cosTheta = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
         // Take the shorter arc.
         const float sign = cosTheta < 0.f ? -1.f : 1.f;

@@ -9,10 +9,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -25,6 +31,62 @@ Result<decltype(IMG_LoadSVG_RW)*> SvgReader() {
     static const Result<SharedLibrary> library = SharedLibrary::Open(SDL2_IMAGE_LIBRARY);
     if (!library) return library.error();
     return library->Find<decltype(IMG_LoadSVG_RW)>("IMG_LoadSVG_RW");
+}
+
+void RemoveClosingBrackets(pugi::xml_node node) {
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        std::string value = attribute.value();
+        if (value.find('>') == std::string::npos) continue;
+        value.erase(std::remove(value.begin(), value.end(), '>'), value.end());
+        attribute.set_value(value.c_str());
+    }
+}
+
+// Every attribute of these names; the XML reader keeps a name given twice, and the decoder reads the last.
+void RemoveAll(pugi::xml_node node, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        while (node.remove_attribute(name)) {}
+    }
+}
+
+// The drawing written again for the SVG decoder, which reads XML its own way and keeps (leaks) what it
+// read whenever it finds no positive size in it: its width and height are given first, as the pixels
+// the header says; no attribute value keeps a ">", at which the decoder would end the tag (none of the
+// values it draws with has one); a drawing nested inside keeps no size of its own, which the decoder
+// would take for the whole drawing's; and CDATA sections become plain text, as the decoder would read
+// the tags written in them. None when the drawing is not well-formed XML.
+std::optional<std::string> WrittenForDecoder(std::string_view bytes, const ImageHeader& header) {
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default & ~pugi::parse_doctype,
+                              pugi::encoding_utf8)) {
+        return std::nullopt;
+    }
+    std::vector<pugi::xml_node> sections;
+    for (pugi::xml_node node = document.first_child(); node;) {
+        if (node.type() == pugi::node_cdata) sections.push_back(node);
+        RemoveClosingBrackets(node);
+        if (node != document.document_element() && std::strcmp(node.name(), "svg") == 0)
+            RemoveAll(node, {"width", "height", "viewBox", "preserveAspectRatio"});
+        // Depth first without recursion: the first child, else the next sibling of the nearest ancestor.
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node) node = node.next_sibling();
+    }
+    for (pugi::xml_node section : sections) {
+        section.parent().insert_child_before(pugi::node_pcdata, section).set_value(section.value());
+        section.parent().remove_child(section);
+    }
+    pugi::xml_node root = document.document_element();
+    RemoveAll(root, {"width", "height"});
+    root.prepend_attribute("height").set_value(std::to_string(header.height).c_str());
+    root.prepend_attribute("width").set_value(std::to_string(header.width).c_str());
+    std::ostringstream written;
+    document.save(written, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(written).str();
 }
 
 // An SVG drawing, drawn at the size its header gives, or as it was drawn in an earlier run.
@@ -41,9 +103,11 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
                                              std::move(kept->pixels));
         }
     }
-    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
+    const std::optional<std::string> written = WrittenForDecoder(bytes, header);
+    if (!written) return Error("not a PNG, JPEG or SVG image");
+    if (written->size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
     TRY_ASSIGN(const auto readSvg, SvgReader());
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* stream = SDL_RWFromConstMem(written->data(), static_cast<int>(written->size()));
     const SdlPtr<SDL_Surface> decoded(stream ? readSvg(stream) : nullptr);
     if (stream) SDL_RWclose(stream);
     if (!decoded) return Error(IMG_GetError());

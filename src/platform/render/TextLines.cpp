@@ -122,8 +122,8 @@ class Breaker {
             line_ = Fresh(broken.resume);
             if (broken.end > broken.resume) {  // the word the break carries over
                 line_.end = broken.end;
-                line_.width = broken.width - broken.resumeWidth;
-                line_.widthWithSpaces = broken.widthWithSpaces - broken.resumeWidth;
+                line_.width = std::max(0, broken.width - broken.resumeWidth);
+                line_.widthWithSpaces = std::max(0, broken.widthWithSpaces - broken.resumeWidth);
                 line_.last = broken.last;
             }
             return;

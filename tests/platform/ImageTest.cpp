@@ -127,36 +127,6 @@ TEST(TextureTest, AnImageDeclaringMorePixelsThanAllowedIsRefusedUndecoded) {
               "not a PNG, JPEG or SVG image");
 }
 
-// Screenshots are written straight from the drawing surface, whose bytes are in another order.
-TEST(PngWriterTest, EachByteOrderIsWrittenAsTheSameRgbaPixels) {
-    const testing_support::TemporaryFolder folder;
-    // Two pixels: opaque orange, then half-transparent blue; the rows are padded to 12 bytes.
-    const std::vector<std::uint8_t> rgba{250, 120, 10, 255, 0, 40, 200, 128};
-    struct Case {
-        PngWriter::ByteOrder order;
-        std::vector<std::uint8_t> row;
-    };
-    const Case cases[] = {
-        {PngWriter::ByteOrder::Rgba, {250, 120, 10, 255, 0, 40, 200, 128, 9, 9, 9, 9}},
-        {PngWriter::ByteOrder::Bgra, {10, 120, 250, 255, 200, 40, 0, 128, 9, 9, 9, 9}},
-        {PngWriter::ByteOrder::Argb, {255, 250, 120, 10, 128, 0, 40, 200, 9, 9, 9, 9}},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::uint8_t> rows = c.row;
-        rows.insert(rows.end(), c.row.begin(), c.row.end());
-        const auto file = folder / "shot.png";
-        ASSERT_TRUE(PngWriter::Write(file, 2, 2, rows.data(), 12, c.order));
-        const auto decoded = Texture::Decode("shot", folder.Read("shot.png"));
-        ASSERT_TRUE(decoded);
-        std::vector<std::uint8_t> expected = rgba;
-        expected.insert(expected.end(), rgba.begin(), rgba.end());
-        EXPECT_EQ((*decoded)->pixels(), expected) << static_cast<int>(c.order);
-    }
-    const auto refused =
-        PngWriter::Write(folder / "missing" / "shot.png", 2, 2, rgba.data(), 8, PngWriter::ByteOrder::Rgba);
-    EXPECT_FALSE(refused);
-}
-
 // The SVG decoder reads XML its own way: it ends a tag at the first ">" even inside a quoted value,
 // takes " 2" for no width, the size of a drawing nested inside (or written in a CDATA section) for the
 // whole drawing's; finding no size, it gave nothing and leaked what it had read (found by
@@ -195,6 +165,36 @@ TEST(TextureTest, DrawingsTheSvgDecoderWouldMisreadAreDrawnAsWritten) {
         EXPECT_EQ(std::vector<std::uint8_t>((*texture)->pixels().begin(), (*texture)->pixels().begin() + 4),
                   c.firstPixel);
     }
+}
+
+// Screenshots are written straight from the drawing surface, whose bytes are in another order.
+TEST(PngWriterTest, EachByteOrderIsWrittenAsTheSameRgbaPixels) {
+    const testing_support::TemporaryFolder folder;
+    // Two pixels: opaque orange, then half-transparent blue; the rows are padded to 12 bytes.
+    const std::vector<std::uint8_t> rgba{250, 120, 10, 255, 0, 40, 200, 128};
+    struct Case {
+        PngWriter::ByteOrder order;
+        std::vector<std::uint8_t> row;
+    };
+    const Case cases[] = {
+        {PngWriter::ByteOrder::Rgba, {250, 120, 10, 255, 0, 40, 200, 128, 9, 9, 9, 9}},
+        {PngWriter::ByteOrder::Bgra, {10, 120, 250, 255, 200, 40, 0, 128, 9, 9, 9, 9}},
+        {PngWriter::ByteOrder::Argb, {255, 250, 120, 10, 128, 0, 40, 200, 9, 9, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> rows = c.row;
+        rows.insert(rows.end(), c.row.begin(), c.row.end());
+        const auto file = folder / "shot.png";
+        ASSERT_TRUE(PngWriter::Write(file, 2, 2, rows.data(), 12, c.order));
+        const auto decoded = Texture::Decode("shot", folder.Read("shot.png"));
+        ASSERT_TRUE(decoded);
+        std::vector<std::uint8_t> expected = rgba;
+        expected.insert(expected.end(), rgba.begin(), rgba.end());
+        EXPECT_EQ((*decoded)->pixels(), expected) << static_cast<int>(c.order);
+    }
+    const auto refused =
+        PngWriter::Write(folder / "missing" / "shot.png", 2, 2, rgba.data(), 8, PngWriter::ByteOrder::Rgba);
+    EXPECT_FALSE(refused);
 }
 
 }  // namespace

@@ -25,14 +25,6 @@ namespace platform {
 
 namespace {
 
-// SDL_image's SVG reader. The library (and the libraries it brings) is opened the first time a drawing
-// has to be drawn, not at start-up: a start whose drawings all come from the cache never maps it.
-Result<decltype(IMG_LoadSVG_RW)*> SvgReader() {
-    static const Result<SharedLibrary> library = SharedLibrary::Open(SDL2_IMAGE_LIBRARY);
-    if (!library) return library.error();
-    return library->Find<decltype(IMG_LoadSVG_RW)>("IMG_LoadSVG_RW");
-}
-
 void RemoveClosingBrackets(pugi::xml_node node) {
     for (pugi::xml_attribute attribute : node.attributes()) {
         std::string value = attribute.value();
@@ -87,6 +79,14 @@ std::optional<std::string> WrittenForDecoder(std::string_view bytes, const Image
     std::ostringstream written;
     document.save(written, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return std::move(written).str();
+}
+
+// SDL_image's SVG reader. The library (and the libraries it brings) is opened the first time a drawing
+// has to be drawn, not at start-up: a start whose drawings all come from the cache never maps it.
+Result<decltype(IMG_LoadSVG_RW)*> SvgReader() {
+    static const Result<SharedLibrary> library = SharedLibrary::Open(SDL2_IMAGE_LIBRARY);
+    if (!library) return library.error();
+    return library->Find<decltype(IMG_LoadSVG_RW)>("IMG_LoadSVG_RW");
 }
 
 // An SVG drawing, drawn at the size its header gives, or as it was drawn in an earlier run.

@@ -23,3 +23,30 @@ TEST(EnumTraitsTest, NamesValuesBothWaysAndNamesTheTypeAndItsDeclaringType) {
 }
 
 }  // namespace
+
+namespace {
+enum class Hidden { First, Second, Third };
+}  // namespace
+
+// Each compiler spells an enumerator and a cast number its own way, and an anonymous namespace with
+// parentheses under one of them; the count of enumerators must not take one for the other.
+TEST(EnumTraitsTest, EnumeratorsAreToldFromCastNumbersHoweverTheCompilerSpellsThem) {
+    struct Case {
+        std::string_view spelling;
+        bool enumerator;
+    };
+    constexpr Case cases[] = {
+        {"n::E::X]", true},
+        {"(n::E)3]", false},
+        {"<unnamed>::E::X]", true},
+        {"(<unnamed>::E)5]", false},
+        {"(anonymous namespace)::E::X]", true},
+        {"((anonymous namespace)::E)5]", false},
+        {"((anonymous namespace)::E)-7]", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::enum_detail::SpellsAnEnumerator(c.spelling), c.enumerator) << c.spelling;
+    }
+    static_assert(platform::EnumeratorCount<Hidden>() == 3);
+}

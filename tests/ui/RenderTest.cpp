@@ -18,6 +18,8 @@
 #include "platform/ui/WidgetGroup.h"
 #include "ui/UiFixture.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -312,6 +314,36 @@ TEST(SdlDevice, AHandleToADroppedTextIsRefusedEvenWhenItsSlotHoldsAnotherText) {
     EXPECT_EQ(LitPixels(device), 0);
     device.DrawText(fresh, corners, 1.f);
     EXPECT_GT(LitPixels(device), 0);
+    device.EndFrame();
+}
+
+TEST(SdlDevice, ACaptureHoldsTheDrawnPixelsOfItsAreaCutToTheSurface) {
+    auto made = SdlGraphicsDevice::CreateOffscreen(40, 20);
+    ASSERT_TRUE(made) << made.error().message();
+    SdlGraphicsDevice& device = **made;
+    device.BeginFrame(Color::black());
+    device.FillRect({10.f, 5.f, 10.f, 10.f}, {1.f, 0.f, 0.f, 1.f});
+
+    const auto inside = device.Capture({5.f, 5.f, 10.f, 10.f});
+    ASSERT_TRUE(inside) << inside.error().message();
+    ASSERT_EQ((*inside)->width(), 10);
+    ASSERT_EQ((*inside)->height(), 10);
+    const auto at = [](const Texture& image, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * image.width() + x) * 4;
+        return std::array{image.pixels()[i], image.pixels()[i + 1], image.pixels()[i + 2],
+                          image.pixels()[i + 3]};
+    };
+    using Px = std::array<std::uint8_t, 4>;
+    EXPECT_EQ(at(**inside, 4, 0), (Px{0, 0, 0, 255}));
+    EXPECT_EQ(at(**inside, 5, 0), (Px{255, 0, 0, 255}));
+    EXPECT_EQ(at(**inside, 9, 9), (Px{255, 0, 0, 255}));
+
+    const auto overhanging = device.Capture({30.f, 10.f, 20.f, 20.f});
+    ASSERT_TRUE(overhanging) << overhanging.error().message();
+    EXPECT_EQ((*overhanging)->width(), 10);
+    EXPECT_EQ((*overhanging)->height(), 10);
+
+    EXPECT_FALSE(device.Capture({50.f, 0.f, 10.f, 10.f}));
     device.EndFrame();
 }
 

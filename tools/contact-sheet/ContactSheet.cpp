@@ -3,6 +3,7 @@
 #include "platform/render/ImageDecoder.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -29,11 +30,11 @@ constexpr Rgba kTapArea{0, 180, 230};
 constexpr Rgba kPlanArea{255, 210, 60};
 constexpr Rgba kTileBack{210, 210, 205};
 
-SDL_Rect ToRect(const Area& area) {
+PixelRect ToRect(const Area& area) {
     return {area.x, area.y, area.width, area.height};
 }
 
-SDL_Rect Grow(SDL_Rect rect, int by, int width, int height) {
+PixelRect Grow(PixelRect rect, int by, int width, int height) {
     const int x0 = std::max(0, rect.x - by), y0 = std::max(0, rect.y - by);
     const int x1 = std::min(width, rect.x + rect.w + by), y1 = std::min(height, rect.y + rect.h + by);
     return {x0, y0, x1 - x0, y1 - y0};
@@ -53,19 +54,24 @@ std::string KindName(PieceKind kind) {
 
 }  // namespace
 
-ContactSheet::ContactSheet(std::filesystem::path assetRoot, const std::filesystem::path& fontFile)
+ContactSheet::ContactSheet(std::filesystem::path assetRoot,
+                           const platform::AssetPtr<platform::FontData>& font)
     : assetRoot_(std::move(assetRoot)),
-      body_(TTF_OpenFont(fontFile.c_str(), 17)),
-      heading_(TTF_OpenFont(fontFile.c_str(), 22)),
-      title_(TTF_OpenFont(fontFile.c_str(), 30)) {
-    if (heading_) TTF_SetFontStyle(heading_.get(), TTF_STYLE_BOLD);
-    if (title_) TTF_SetFontStyle(title_.get(), TTF_STYLE_BOLD);
+      body_{font, 17, platform::FontStyle::Normal},
+      heading_{font, 22, platform::FontStyle::Bold},
+      title_{font, 30, platform::FontStyle::Bold} {}
+
+bool ContactSheet::fontLoaded() const {
+    auto probe = Canvas::Create(8, 8, kPaper);
+    if (!probe) return false;
+    return std::ranges::all_of(std::array{&body_, &heading_, &title_},
+                               [&](const Typeface* face) { return probe->Measure(*face, "Ag", 0) > 0; });
 }
 
-const platform::Texture* ContactSheet::Sprite(const std::string& sprite) {
+platform::AssetPtr<platform::Texture> ContactSheet::Sprite(const std::string& sprite) {
     if (sprite.empty()) return nullptr;
     auto found = textures_.find(sprite);
-    if (found != textures_.end()) return found->second.get();
+    if (found != textures_.end()) return found->second;
     std::shared_ptr<platform::Texture> texture;
     if (auto file = SpriteFile(assetRoot_, sprite)) {
         std::ifstream in(*file, std::ios::binary);
@@ -80,98 +86,107 @@ const platform::Texture* ContactSheet::Sprite(const std::string& sprite) {
     } else {
         problems_.push_back(sprite + ": no such sprite under " + (assetRoot_ / "Sprites").string());
     }
-    return textures_.emplace(sprite, std::move(texture)).first->second.get();
+    return textures_.emplace(sprite, std::move(texture)).first->second;
 }
 
-platform::Texture ContactSheet::SceneCrop(const Minigame& game, const Part& part, const Situation& situation,
-                                          SDL_Rect crop) {
-    Canvas canvas(crop.w, crop.h, kTileBack);
+platform::AssetPtr<platform::Texture> ContactSheet::Snapshot(Canvas& view, PixelRect area) {
+    auto taken = view.Snapshot(area);
+    if (!taken) {
+        problems_.push_back("cannot read back a drawn view: " + taken.error().message());
+        return nullptr;
+    }
+    return *std::move(taken);
+}
+
+platform::AssetPtr<platform::Texture> ContactSheet::SceneCrop(Canvas& scene, const Minigame& game,
+                                                              const Part& part, const Situation& situation,
+                                                              PixelRect crop) {
+    scene.Clear(kTileBack);
     for (const std::string& layer : {game.sceneView.underlay, game.sceneView.sprite}) {
-        if (const platform::Texture* texture = Sprite(layer))
-            canvas.Draw(*texture, crop, {0, 0, crop.w, crop.h});
+        if (const auto texture = Sprite(layer)) scene.Draw(texture, crop, crop);
     }
     for (const std::string& sprite : situation.sprites) {
-        if (const platform::Texture* texture = Sprite(sprite)) {
-            canvas.Draw(*texture, {0, 0, texture->width(), texture->height()},
-                        {part.scene.x - crop.x, part.scene.y - crop.y, texture->width(), texture->height()});
+        if (const auto texture = Sprite(sprite)) {
+            const PixelRect whole{0, 0, texture->width(), texture->height()};
+            scene.Draw(texture, whole, {part.scene.x, part.scene.y, texture->width(), texture->height()});
         }
     }
-    return canvas.Snapshot();
+    return Snapshot(scene, crop);
 }
 
-platform::Texture ContactSheet::PlanCrop(const Minigame& game, const Part& part, const PlanPiece* piece,
-                                         SDL_Rect crop) {
-    Canvas canvas(crop.w, crop.h, kTileBack);
-    if (const platform::Texture* plan = Sprite(game.planView.sprite))
-        canvas.Draw(*plan, crop, {0, 0, crop.w, crop.h});
+platform::AssetPtr<platform::Texture> ContactSheet::PlanCrop(Canvas& plan, const Minigame& game,
+                                                             const Part& part, const PlanPiece* piece,
+                                                             PixelRect crop) {
+    plan.Clear(kTileBack);
+    if (const auto texture = Sprite(game.planView.sprite)) plan.Draw(texture, crop, crop);
     if (piece) {
         const Area where = piece->area ? *piece->area : part.planImage->area;
-        if (const platform::Texture* texture = Sprite(piece->sprite)) {
-            canvas.Draw(*texture, {0, 0, texture->width(), texture->height()},
-                        {where.x - crop.x, where.y - crop.y, texture->width(), texture->height()});
+        if (const auto texture = Sprite(piece->sprite)) {
+            const PixelRect whole{0, 0, texture->width(), texture->height()};
+            plan.Draw(texture, whole, {where.x, where.y, texture->width(), texture->height()});
         }
     }
-    return canvas.Snapshot();
+    return Snapshot(plan, crop);
 }
 
-void ContactSheet::DrawOverview(Canvas& canvas, const Minigame& game, int top) {
+void ContactSheet::DrawOverview(Canvas& canvas, Views& views, const Minigame& game, int top) {
     const int viewW = (kSheetWidth - 3 * kMargin) / 2;
     // The scene as it looks when every part shows its first matching situation.
-    Canvas scene(game.sceneView.width, game.sceneView.height, kTileBack);
-    SDL_Rect whole{0, 0, game.sceneView.width, game.sceneView.height};
+    Canvas& scene = views.scene;
+    Canvas& plan = views.plan;
+    scene.Clear(kTileBack);
+    plan.Clear(kTileBack);
+    const PixelRect whole{0, 0, game.sceneView.width, game.sceneView.height};
     for (const std::string& layer : {game.sceneView.underlay, game.sceneView.sprite})
-        if (const platform::Texture* texture = Sprite(layer)) scene.Draw(*texture, whole, whole);
-    Canvas plan(game.planView.width, game.planView.height, kTileBack);
-    SDL_Rect planWhole{0, 0, game.planView.width, game.planView.height};
-    if (const platform::Texture* texture = Sprite(game.planView.sprite))
-        plan.Draw(*texture, planWhole, planWhole);
+        if (const auto texture = Sprite(layer)) scene.Draw(texture, whole, whole);
+    const PixelRect planWhole{0, 0, game.planView.width, game.planView.height};
+    if (const auto texture = Sprite(game.planView.sprite)) plan.Draw(texture, planWhole, planWhole);
     for (const Part& part : game.parts) {
         const Situation& first = part.matching.front();
         for (const std::string& sprite : first.sprites)
-            if (const platform::Texture* texture = Sprite(sprite))
-                scene.Draw(*texture, {0, 0, texture->width(), texture->height()}, ToRect(part.scene));
+            if (const auto texture = Sprite(sprite))
+                scene.Draw(texture, {0, 0, texture->width(), texture->height()}, ToRect(part.scene));
         if (first.matchPlanPiece) {
             const Area where =
                 first.matchPlanPiece->area ? *first.matchPlanPiece->area : part.planImage->area;
-            if (const platform::Texture* texture = Sprite(first.matchPlanPiece->sprite))
-                plan.Draw(*texture, {0, 0, texture->width(), texture->height()}, ToRect(where));
+            if (const auto texture = Sprite(first.matchPlanPiece->sprite))
+                plan.Draw(texture, {0, 0, texture->width(), texture->height()}, ToRect(where));
         }
         scene.Outline(ToRect(part.tapArea), kTapArea, 3);
         if (part.planImage) plan.Outline(ToRect(part.planImage->area), kPlanArea, 3);
     }
-    const SDL_Rect sceneBox = FitInside(scene.width(), scene.height(), {kMargin, top, viewW, kOverviewH});
-    canvas.Draw(scene.Snapshot(), {0, 0, scene.width(), scene.height()}, sceneBox);
-    const SDL_Rect planBox =
-        FitInside(plan.width(), plan.height(), {2 * kMargin + viewW, top, viewW, kOverviewH});
-    canvas.Draw(plan.Snapshot(), {0, 0, plan.width(), plan.height()}, planBox);
+    const PixelRect sceneBox = FitInside(whole.w, whole.h, {kMargin, top, viewW, kOverviewH});
+    canvas.Draw(Snapshot(scene, whole), whole, sceneBox);
+    const PixelRect planBox =
+        FitInside(planWhole.w, planWhole.h, {2 * kMargin + viewW, top, viewW, kOverviewH});
+    canvas.Draw(Snapshot(plan, planWhole), planWhole, planBox);
     const double scale = static_cast<double>(sceneBox.w) / game.sceneView.width;
     for (const Part& part : game.parts) {
-        canvas.Write(*body_, part.name, sceneBox.x + static_cast<int>(part.tapArea.x * scale) + 4,
+        canvas.Write(body_, part.name, sceneBox.x + static_cast<int>(part.tapArea.x * scale) + 4,
                      sceneBox.y + static_cast<int>(part.tapArea.y * scale) + 2, 300, kInk);
     }
 }
 
-int ContactSheet::RowHeight(const Row& row) {
+int ContactSheet::RowHeight(Canvas& measure, const Row& row) {
     if (!row.variant) return kTileH + 12;
-    const auto measure = [&](const std::string& text) {
-        SurfacePtr rendered(TTF_RenderUTF8_Blended_Wrapped(body_.get(), text.c_str(), SDL_Color{0, 0, 0, 255},
-                                                           static_cast<Uint32>(kTextW)));
-        return rendered ? rendered->h : 0;
+    const auto height = [&](const std::string& text) {
+        return measure.Measure(body_, text, kTextW);
     };
-    const int text = 30 + measure("EN  " + row.variant->feedback.en) +
-                     measure("ES  " + row.variant->feedback.es) + measure("Source: " + row.variant->source) +
+    const int text = 30 + height("EN  " + row.variant->feedback.en) +
+                     height("ES  " + row.variant->feedback.es) + height("Source: " + row.variant->source) +
                      24;
     return std::max(kTileH, text) + 12;
 }
 
-void ContactSheet::DrawRow(Canvas& canvas, const Minigame& game, const Row& row, int top) {
+void ContactSheet::DrawRow(Canvas& canvas, Views& views, const Minigame& game, const Row& row, int top) {
     const Part& part = *row.part;
     const Situation& situation = *row.situation;
-    const SDL_Rect crop = Grow(ToRect(part.scene), kCropMargin, game.sceneView.width, game.sceneView.height);
-    const platform::Texture sceneTile = SceneCrop(game, part, situation, crop);
+    const PixelRect crop = Grow(ToRect(part.scene), kCropMargin, game.sceneView.width, game.sceneView.height);
     canvas.Fill({kMargin, top, kSceneTileW, kTileH}, kTileBack);
-    canvas.Draw(sceneTile, {0, 0, sceneTile.width(), sceneTile.height()},
-                FitInside(crop.w, crop.h, {kMargin, top, kSceneTileW, kTileH}));
+    if (const auto sceneTile = SceneCrop(views.scene, game, part, situation, crop)) {
+        canvas.Draw(sceneTile, {0, 0, sceneTile->width(), sceneTile->height()},
+                    FitInside(crop.w, crop.h, {kMargin, top, kSceneTileW, kTileH}));
+    }
 
     const PlanPiece* piece = row.variant ? (row.variant->planPiece ? &*row.variant->planPiece : nullptr)
                                          : (situation.matchPlanPiece ? &*situation.matchPlanPiece : nullptr);
@@ -181,24 +196,26 @@ void ContactSheet::DrawRow(Canvas& canvas, const Minigame& game, const Row& row,
         const Area where = piece && piece->area ? *piece->area
                            : part.planImage     ? part.planImage->area
                                                 : part.scene;
-        const SDL_Rect planCrop = Grow(ToRect(where), kCropMargin, game.planView.width, game.planView.height);
-        const platform::Texture planTile = PlanCrop(game, part, piece, planCrop);
-        canvas.Draw(planTile, {0, 0, planTile.width(), planTile.height()},
-                    FitInside(planCrop.w, planCrop.h, {planX, top, kPlanTileW, kTileH}));
+        const PixelRect planCrop =
+            Grow(ToRect(where), kCropMargin, game.planView.width, game.planView.height);
+        if (const auto planTile = PlanCrop(views.plan, game, part, piece, planCrop)) {
+            canvas.Draw(planTile, {0, 0, planTile->width(), planTile->height()},
+                        FitInside(planCrop.w, planCrop.h, {planX, top, kPlanTileW, kTileH}));
+        }
     }
     if (!piece)
-        canvas.Write(*body_, "(nothing on the plan)", planX + 8, top + kTileH - 26, kPlanTileW, kMuted);
+        canvas.Write(body_, "(nothing on the plan)", planX + 8, top + kTileH - 26, kPlanTileW, kMuted);
 
     const bool matching = row.variant == nullptr;
     std::string heading = (matching ? "MATCHES  " : "DOES NOT MATCH  ") + situation.name + "   [" +
                           situation.issueType + ", " + KindName(situation.kind) + "]";
     if (!matching && situation.variants.size() > 1)
         heading += "  variant " + std::to_string(row.variantIndex);
-    int y = top + canvas.Write(*heading_, heading, kTextX, top, kTextW, matching ? kMatch : kIssue) + 6;
+    int y = top + canvas.Write(heading_, heading, kTextX, top, kTextW, matching ? kMatch : kIssue) + 6;
     if (matching) return;
-    y += canvas.Write(*body_, "EN  " + row.variant->feedback.en, kTextX, y, kTextW, kInk) + 6;
-    y += canvas.Write(*body_, "ES  " + row.variant->feedback.es, kTextX, y, kTextW, kInk) + 6;
-    canvas.Write(*body_, "Source: " + row.variant->source, kTextX, y, kTextW, kMuted);
+    y += canvas.Write(body_, "EN  " + row.variant->feedback.en, kTextX, y, kTextW, kInk) + 6;
+    y += canvas.Write(body_, "ES  " + row.variant->feedback.es, kTextX, y, kTextW, kInk) + 6;
+    canvas.Write(body_, "Source: " + row.variant->source, kTextX, y, kTextW, kMuted);
 }
 
 std::vector<std::string> ContactSheet::Render(const Minigame& game, const std::filesystem::path& file) {
@@ -224,21 +241,34 @@ std::vector<std::string> ContactSheet::Render(const Minigame& game, const std::f
         }
     }
 
+    auto scene = Canvas::Create(game.sceneView.width, game.sceneView.height, kTileBack);
+    auto plan = Canvas::Create(game.planView.width, game.planView.height, kTileBack);
+    if (!scene || !plan) {
+        problems_.push_back("cannot draw the views: " + (scene ? plan : scene).error().message());
+        return problems_;
+    }
+    Views views{*std::move(scene), *std::move(plan)};
+
     int height = kMargin + 90 + kOverviewH + kMargin;
     for (Section& section : sections) {
         height += 44;
         for (const Row& row : section.rows)
-            height += RowHeight(row);
+            height += RowHeight(views.scene, row);
     }
-    Canvas canvas(kSheetWidth, height + kMargin, kPaper);
+    auto made = Canvas::Create(kSheetWidth, height + kMargin, kPaper);
+    if (!made) {
+        problems_.push_back(file.string() + ": cannot be drawn: " + made.error().message());
+        return problems_;
+    }
+    Canvas& canvas = *made;
     int y = kMargin;
-    y += canvas.Write(*title_,
+    y += canvas.Write(title_,
                       game.sceneType + " phase " + std::to_string(game.phase) + "    " + game.resourcePath,
                       kMargin, y, kSheetWidth - 2 * kMargin, kInk);
-    y += canvas.Write(*body_, game.site.en + "   /   " + game.site.es, kMargin, y + 4,
+    y += canvas.Write(body_, game.site.en + "   /   " + game.site.es, kMargin, y + 4,
                       kSheetWidth - 2 * kMargin, kMuted);
     y = kMargin + 90;
-    DrawOverview(canvas, game, y);
+    DrawOverview(canvas, views, game, y);
     y += kOverviewH + kMargin;
     for (const Section& section : sections) {
         std::string heading = (section.linked ? "Linked part  " : "Part  ") + section.part->name;
@@ -247,14 +277,14 @@ std::vector<std::string> ContactSheet::Render(const Minigame& game, const std::f
         for (const std::string& linked : section.part->linkedParts)
             heading += "    links " + linked;
         canvas.Fill({kMargin, y + 4, kSheetWidth - 2 * kMargin, 2}, kMuted);
-        canvas.Write(*heading_, heading, kMargin, y + 10, kSheetWidth - 2 * kMargin, kInk);
+        canvas.Write(heading_, heading, kMargin, y + 10, kSheetWidth - 2 * kMargin, kInk);
         y += 44;
         for (const Row& row : section.rows) {
-            DrawRow(canvas, game, row, y);
-            y += RowHeight(row);
+            DrawRow(canvas, views, game, row, y);
+            y += RowHeight(canvas, row);
         }
     }
-    if (const auto saved = canvas.SavePng(file.string()); !saved)
+    if (const auto saved = canvas.SavePng(file); !saved)
         problems_.push_back(file.string() + ": cannot be written: " + saved.error().message());
     return problems_;
 }

@@ -15,9 +15,10 @@ namespace content {
 // its plan piece, with the feedback texts of the not-matching variants underneath.
 class ContactSheet {
   public:
-    ContactSheet(std::filesystem::path assetRoot, const std::filesystem::path& fontFile);
+    ContactSheet(std::filesystem::path assetRoot, const platform::AssetPtr<platform::FontData>& font);
 
-    bool fontLoaded() const { return body_ && heading_ && title_; }
+    // Whether the font's texts can be drawn.
+    bool fontLoaded() const;
     // Writes the sheet of `game` to `file`; returns the problems met (missing or undecodable sprites).
     std::vector<std::string> Render(const Minigame& game, const std::filesystem::path& file);
 
@@ -29,18 +30,28 @@ class ContactSheet {
         int variantIndex;
     };
 
-    const platform::Texture* Sprite(const std::string& sprite);
-    platform::Texture SceneCrop(const Minigame& game, const Part& part, const Situation& situation,
-                                SDL_Rect crop);
-    platform::Texture PlanCrop(const Minigame& game, const Part& part, const PlanPiece* piece, SDL_Rect crop);
-    void DrawOverview(Canvas& canvas, const Minigame& game, int top);
-    int RowHeight(const Row& row);
-    void DrawRow(Canvas& canvas, const Minigame& game, const Row& row, int top);
+    // Canvases as large as the scene and the plan, where their pieces are put together before they
+    // are drawn smaller on the sheet.
+    struct Views {
+        Canvas scene;
+        Canvas plan;
+    };
+
+    platform::AssetPtr<platform::Texture> Sprite(const std::string& sprite);
+    platform::AssetPtr<platform::Texture> SceneCrop(Canvas& scene, const Minigame& game, const Part& part,
+                                                    const Situation& situation, PixelRect crop);
+    platform::AssetPtr<platform::Texture> PlanCrop(Canvas& plan, const Minigame& game, const Part& part,
+                                                   const PlanPiece* piece, PixelRect crop);
+    // The view's picture, or none (and a problem noted) when it cannot be read.
+    platform::AssetPtr<platform::Texture> Snapshot(Canvas& view, PixelRect area);
+    void DrawOverview(Canvas& canvas, Views& views, const Minigame& game, int top);
+    int RowHeight(Canvas& measure, const Row& row);
+    void DrawRow(Canvas& canvas, Views& views, const Minigame& game, const Row& row, int top);
 
     std::filesystem::path assetRoot_;
-    FontPtr body_;
-    FontPtr heading_;
-    FontPtr title_;
+    Typeface body_;
+    Typeface heading_;
+    Typeface title_;
     std::map<std::string, std::shared_ptr<platform::Texture>> textures_;
     std::vector<std::string> problems_;
 };

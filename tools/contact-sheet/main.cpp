@@ -2,24 +2,30 @@
 // one PNG per minigame, so the content can be reviewed as the game will draw it.
 #include "Catalogue.h"
 #include "ContactSheet.h"
-#include "platform/render/ImageDecoder.h"
-#include "platform/render/SdlResources.h"
+#include "platform/render/FontData.h"
 
 #include <CLI/CLI.hpp>
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <memory>
 
 namespace {
 
-// Renders every sheet; the fonts and textures are released here, before the libraries shut down.
+platform::AssetPtr<platform::FontData> ReadFont(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::make_shared<platform::FontData>(
+        file.string(), std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+// Renders every sheet; the number of sheets that failed.
 int RenderAll(const std::filesystem::path& assets, const std::filesystem::path& out,
               const std::filesystem::path& font) {
-    content::ContactSheet sheet(assets, font);
+    content::ContactSheet sheet(assets, ReadFont(font));
     if (!sheet.fontLoaded()) {
-        std::cerr << "contact-sheet: cannot open the font " << font << ": " << TTF_GetError() << "\n";
+        std::cerr << "contact-sheet: cannot draw text in the font " << font << "\n";
         return 1;
     }
     const auto files = content::MinigameFiles(assets / "content");
@@ -60,12 +66,6 @@ int main(int argc, char** argv) {
     app.add_option("--font", font, "TrueType font for the texts")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
-    const auto sdl = platform::SdlSubsystem::Sdl(0);
-    const auto ttf = platform::SdlSubsystem::Ttf();
-    if (!sdl.ok() || !ttf.ok()) {
-        std::cerr << "contact-sheet: cannot start SDL: " << SDL_GetError() << "\n";
-        return 1;
-    }
     std::filesystem::create_directories(out);
     return RenderAll(assets, out, font) == 0 ? 0 : 1;
 }

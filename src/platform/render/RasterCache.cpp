@@ -5,8 +5,12 @@
 
 #include <fcntl.h>
 #include <sodium.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+// Compiled in with the code that uses it: no library to load at start-up for one function.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 #include <cerrno>
 #include <chrono>
@@ -22,7 +26,7 @@ namespace platform {
 namespace {
 
 // Raised whenever the rasteriser or the file layout changes, so that older files no longer match.
-constexpr std::uint32_t kFormat = 1;
+constexpr std::uint32_t kFormat = 2;
 constexpr char kMagic[4] = {'B', 'X', 'R', 'C'};
 constexpr std::chrono::milliseconds kQuietBeforeWriting{250};
 
@@ -41,21 +45,30 @@ static_assert(sizeof(Header) == 56, "the header is written as it lies in memory"
 // Larger than any raster a decoder accepts: a header that says more is damaged.
 constexpr std::uint64_t kMaxPixels = 1ull << 28;
 
-// A quick checksum of the pixels, eight bytes at a time: it catches a file damaged on disk without
-// costing what the drawing would.
+// A quick checksum of the pixels (XXH3, many bytes a cycle): it catches a file damaged on disk without
+// costing what the drawing would, nor much of what reading it does.
 std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
-    std::uint64_t sum = 0x9e3779b97f4a7c15ull ^ size;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, 8);
-        sum = (sum ^ word) * 0x100000001b3ull;
-        sum ^= sum >> 29;
-    }
-    for (; i < size; ++i)
-        sum = (sum ^ data[i]) * 0x100000001b3ull;
-    return sum;
+    return XXH3_64bits(data, size);
 }
+
+// A file's bytes mapped into memory, unmapped on every path out.
+class MappedFile {
+  public:
+    MappedFile(int fd, std::size_t size)
+        : size_(size), address_(size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED) {}
+    ~MappedFile() {
+        if (address_ != MAP_FAILED) ::munmap(address_, size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    const std::uint8_t* bytes() const {
+        return address_ == MAP_FAILED ? nullptr : static_cast<const std::uint8_t*>(address_);
+    }
+
+  private:
+    std::size_t size_;
+    void* address_;
+};
 
 std::filesystem::path EnvironmentPath(const char* name) {
     const char* value = std::getenv(name);
@@ -155,13 +168,14 @@ Result<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
     // Exactly that long: nothing missing, nothing after the pixels.
     if (static_cast<std::uint64_t>(info.st_size) != sizeof header + pixelCount * 4)
         return Error("it is not as long as its header says");
-    Raster raster{static_cast<int>(header.width), static_cast<int>(header.height),
-                  std::vector<std::uint8_t>(static_cast<std::size_t>(pixelCount) * 4)};
-    if (!ReadAll(fd, raster.pixels.data(), raster.pixels.size()))
-        return Error("it cannot be read to its end");
-    if (Checksum(raster.pixels.data(), raster.pixels.size()) != header.checksum)
-        return Error("its checksum does not match");
-    return raster;
+    // Mapped rather than read into a zeroed buffer: the pixels are copied once, into the raster.
+    const MappedFile mapped(fd, static_cast<std::size_t>(info.st_size));
+    if (!mapped.bytes()) return Error("it cannot be read to its end");
+    const std::uint8_t* pixels = mapped.bytes() + sizeof header;
+    const auto pixelBytes = static_cast<std::size_t>(pixelCount) * 4;
+    if (Checksum(pixels, pixelBytes) != header.checksum) return Error("its checksum does not match");
+    return Raster{static_cast<int>(header.width), static_cast<int>(header.height),
+                  std::vector<std::uint8_t>(pixels, pixels + pixelBytes)};
 }
 
 RasterCache::RasterCache(std::filesystem::path folder, Log* log)

@@ -485,4 +485,17 @@ Result<void> SdlGraphicsDevice::SaveScreenshot(const std::filesystem::path& file
     return written;
 }
 
+Result<std::shared_ptr<Texture>> SdlGraphicsDevice::Capture(const Rect& area) {
+    const int x0 = std::max(0, static_cast<int>(std::lround(area.x)));
+    const int y0 = std::max(0, static_cast<int>(std::lround(area.y)));
+    const int x1 = std::min(width(), static_cast<int>(std::lround(area.x + area.width)));
+    const int y1 = std::min(height(), static_cast<int>(std::lround(area.y + area.height)));
+    if (x1 <= x0 || y1 <= y0) return Error("nothing of the area to capture is on the drawing surface");
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rect.w) * rect.h * 4);
+    if (SDL_RenderReadPixels(renderer_.get(), &rect, SDL_PIXELFORMAT_RGBA32, pixels.data(), rect.w * 4) != 0)
+        return Error(SDL_GetError());
+    return std::make_shared<Texture>("capture", rect.w, rect.h, std::move(pixels));
+}
+
 }  // namespace platform

@@ -43,6 +43,10 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     void DrawText(const TextImage& image, const Vector2 (&corners)[4], float alpha) override;
     void EndFrame() override;
     Result<void> SaveScreenshot(const std::filesystem::path& file) override;
+    // The pixels of `area` (device pixels, rounded to whole ones) of what has been drawn so far, as a
+    // texture to draw elsewhere; the area is cut to the drawing surface. Fails when nothing of it is on
+    // the surface or the pixels cannot be read.
+    Result<std::shared_ptr<Texture>> Capture(const Rect& area);
 
   private:
     struct Upload {

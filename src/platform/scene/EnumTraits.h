@@ -38,13 +38,27 @@ concept NamedEnum = std::is_enum_v<E> && requires {
 
 namespace enum_detail {
 
+// Whether the spelling of a value in a signature names an enumerator ("E::X", and in an anonymous
+// namespace "(anonymous namespace)::E::X") rather than casting a number ("(E)7", "((anonymous
+// namespace)::E)7"): a cast's closing parenthesis is followed by the number, a namespace's by "::".
+constexpr bool SpellsAnEnumerator(std::string_view spelling) {
+    if (spelling.empty()) return false;
+    if (spelling.front() != '(') return true;
+    int depth = 0;
+    for (std::size_t i = 0; i < spelling.size(); ++i) {
+        if (spelling[i] == '(') ++depth;
+        if (spelling[i] == ')' && --depth == 0) return spelling.substr(i + 1).starts_with("::");
+    }
+    return false;
+}
+
 // The compiler spells an enumerator by its name in a function's signature, and any other value of the
-// enum as a cast: "V = (E)7".
+// enum as a cast.
 template <auto V>
 constexpr bool IsEnumerator() {
     constexpr std::string_view signature = __PRETTY_FUNCTION__;
     constexpr std::size_t value = signature.rfind("V = ");
-    return value != std::string_view::npos && signature[value + 4] != '(';
+    return value != std::string_view::npos && SpellsAnEnumerator(signature.substr(value + 4));
 }
 
 constexpr int kLowest = -64;

@@ -45,11 +45,46 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     return SlerpDirection(a, b, t).Normalized();
 }
 
+namespace {
+
+// acos(c) for c in [0, 1], as sqrt(1 - c) times a degree-7 polynomial fitted to float precision. The
+// polynomials are evaluated in Estrin's form: a shorter chain of dependent steps than Horner's, which is
+// what bounds their speed here.
+float ArcCosine(float c) {
+    constexpr float a0 = 1.570796312505f, a1 = -2.145996894900e-1f, a2 = 8.899561391894e-2f,
+                    a3 = -5.028845578873e-2f, a4 = 3.125903583854e-2f, a5 = -1.768672385789e-2f,
+                    a6 = 7.149144314835e-3f, a7 = -1.411853801158e-3f;
+    const float c2 = c * c;
+    const float c4 = c2 * c2;
+    const float low = (a0 + a1 * c) + c2 * (a2 + a3 * c);
+    const float high = (a4 + a5 * c) + c2 * (a6 + a7 * c);
+    return std::sqrt(1.f - c) * (low + c4 * high);
+}
+
+// sin(x) for x in [-pi/2, pi/2], odd degree 9, within 1.3e-7 of the sine relative to it.
+float SineWithinQuarterTurn(float x) {
+    constexpr float s1 = -1.666665998815e-1f, s2 = 8.333075658722e-3f, s3 = -1.981020634706e-4f,
+                    s4 = 2.606978413200e-6f;
+    const float y = x * x;
+    const float p = (s1 + s2 * y) + (y * y) * (s3 + s4 * y);
+    return x + (x * y) * p;
+}
+
+}  // namespace
+
 void Quaternion::ArcWeights(float cosTheta, float t, float& wa, float& wb) {
-    const float theta = std::acos(std::min(cosTheta, 1.f));
-    const float sinTheta = std::sin(theta);
-    wa = std::sin((1.f - t) * theta) / sinTheta;
-    wb = std::sin(t * theta) / sinTheta;
+    const float inverseSinTheta = 1.f / std::sqrt((1.f - cosTheta) * (1.f + cosTheta));
+    if (t < 0.f || t > 1.f) {
+        // Beyond the ends the arc's angles leave the range the polynomials hold.
+        const float theta = std::acos(cosTheta);
+        wa = std::sin((1.f - t) * theta) * inverseSinTheta;
+        wb = std::sin(t * theta) * inverseSinTheta;
+        return;
+    }
+    // cosTheta >= 0, so theta <= pi/2 and both angles below stay within a quarter turn.
+    const float theta = ArcCosine(cosTheta);
+    wa = SineWithinQuarterTurn((1.f - t) * theta) * inverseSinTheta;
+    wb = SineWithinQuarterTurn(t * theta) * inverseSinTheta;
 }
 
 Vector3 Quaternion::EulerAngles() const {

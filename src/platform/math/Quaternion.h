@@ -28,7 +28,7 @@ struct Quaternion {
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     // Slerp's result before it is scaled to unit length, for callers that normalise it themselves.
-    // Inline, with the arc's sines out of line: tweeners interpolate thousands of rotations every frame,
+    // Inline, with the arc's weights out of line: tweeners interpolate thousands of rotations every frame,
     // nearly all of them between rotations so close that a lerp is as exact.
     static Quaternion SlerpDirection(const Quaternion& a, const Quaternion& b, float t) {
         // Between a rotation and itself every step is that rotation: the common case of an object

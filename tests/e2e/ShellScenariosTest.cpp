@@ -330,12 +330,12 @@ TEST_F(ShellScenarios, UnderFaultsNothingCrashesNothingLeaksAndTheShellRecovers)
               "expect-text BrelvoxShell/Top/MainButton/Initials/Text DR\n";
     const auto file = (folder / "faults.script").string();
     std::ofstream(file) << script;
-    // A small screen: this run is about the shell's logic, and its frames come quicker. Every frame is
-    // drawn all the same, so that a frame lasts long enough for the last sign-in's answers (the stand-in
-    // checks a password for tens of milliseconds) to come within the client's time-out in game time.
+    // A small screen: this run is about the shell's logic. While a request is out, unpaced frames keep
+    // within fifty times real time, so the stand-in's password checks (tens of milliseconds) come within
+    // the client's time-out in game time, and its 15 s delays do not.
     Subprocess game({INSPECTION_GAME, "--assets", BRELVOX_ASSETS_DIR, "--scene", kScene, "--headless",
-                     "--draw-every-frame", "--size", "480x270", "--dt", "0.0166667", "--no-splash",
-                     "--settings", spoiled.settingsFile(), "--data-dir", dataFolder(), "--script", file});
+                     "--size", "480x270", "--dt", "0.0166667", "--no-splash", "--settings",
+                     spoiled.settingsFile(), "--data-dir", dataFolder(), "--script", file});
     std::thread stopFaults([&] {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline)

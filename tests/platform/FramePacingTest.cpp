@@ -1,4 +1,5 @@
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/FixedStepClock.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ class DueClock final : public Clock {
 // Wakes as scripted and records each wait; Due once the script is used up.
 class ScriptedWaiter final : public IdleWaiter {
   public:
-    explicit ScriptedWaiter(std::deque<Wake> script) : script_(std::move(script)) {}
+    explicit ScriptedWaiter(std::deque<Wake> script, bool inFlight = false)
+        : script_(std::move(script)), inFlight_(inFlight) {}
     Wake WaitUntil(TimePoint due) override {
         dues.push_back(due);
         if (script_.empty()) return Wake::Due;
@@ -37,10 +39,12 @@ class ScriptedWaiter final : public IdleWaiter {
         script_.pop_front();
         return wake;
     }
+    bool HasTransfersInFlight() const override { return inFlight_; }
     std::vector<TimePoint> dues;
 
   private:
     std::deque<Wake> script_;
+    bool inFlight_;
 };
 
 struct PacingCase {
@@ -90,6 +94,42 @@ TEST(FramePacingTest, AClockWithoutDueTimesNeverWaits) {
     engine.Step();
     engine.SetIdleWaiter(nullptr);
     EXPECT_TRUE(waiter.dues.empty());
+}
+
+// Simulated time run as fast as the CPU allows still leaves a peer real time to answer: while a
+// request is out a frame lasts a fiftieth of its step at least, and an answer starts the next at once.
+TEST(FramePacingTest, SimulatedTimeWaitsForAnAnswerOnlyWhileARequestIsOut) {
+    constexpr double kStep = 0.5;
+    struct Case {
+        const char* name;
+        bool inFlight;
+        std::deque<Wake> wakes;
+        std::size_t waits;
+    };
+    const Case cases[] = {
+        {"NothingOutNeverWaits", false, {}, 0},
+        {"ARequestOutWaitsItsShareOfTheStep", true, {Wake::Activity, Wake::Due}, 2},
+        {"AnAnswerStartsTheFrameAtOnce", true, {Wake::Answer}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineSettings settings;
+        settings.clock = std::make_unique<FixedStepClock>(kStep);
+        settings.console = Log::Console::None;
+        Engine engine(std::move(settings));
+        engine.Step();
+        const auto firstStarted = std::chrono::steady_clock::now();
+        ScriptedWaiter waiter(c.wakes, c.inFlight);
+        engine.SetIdleWaiter(&waiter);
+        engine.Step();
+        engine.SetIdleWaiter(nullptr);
+        ASSERT_EQ(waiter.dues.size(), c.waits);
+        const auto shortest = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(kStep / FixedStepClock::kMostAheadOfRealTime));
+        for (const auto asked : waiter.dues)
+            EXPECT_LE(asked, firstStarted + shortest);
+        EXPECT_EQ(engine.time().frameCount(), 2);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class CurlHttpClient final : public HttpClient {
 
     // Transfers started and neither completed nor given up.
     std::size_t activeTransfers() const;
+    bool HasTransfersInFlight() const override { return activeTransfers() > 0; }
     // New connections opened so far (a reused connection adds none).
     long connectionsOpened() const;
 

@@ -20,6 +20,9 @@ class Http::Poller final : public FrameSystem, public IdleWaiter {
         std::this_thread::sleep_until(due);
         return Wake::Due;
     }
+    bool HasTransfersInFlight() const override {
+        return http_.client_ && http_.client_->HasTransfersInFlight();
+    }
 
   private:
     Http& http_;

@@ -26,6 +26,8 @@ class HttpClient {
         std::this_thread::sleep_until(due);
         return IdleWaiter::Wake::Due;
     }
+    // Whether a request it started is still waiting for its answer.
+    virtual bool HasTransfersInFlight() const { return false; }
 };
 
 }  // namespace platform

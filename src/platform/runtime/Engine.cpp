@@ -57,7 +57,12 @@ void Engine::SetClock(std::unique_ptr<Clock> clock) {
 }
 
 void Engine::WaitForFrame() {
-    const auto due = clock_->NextFrameDue();
+    auto due = clock_->NextFrameDue();
+    bool startsEarlyOnAnswer = clock_->StartsEarlyOnAnswer();
+    if (!due) {
+        due = DueWhileTransfersAreOut();
+        startsEarlyOnAnswer = true;
+    }
     if (!due) return;
     if (!idleWaiter_) {
         std::this_thread::sleep_until(*due);
@@ -66,13 +71,21 @@ void Engine::WaitForFrame() {
     for (;;) {
         const IdleWaiter::Wake wake = idleWaiter_->WaitUntil(*due);
         if (wake == IdleWaiter::Wake::Due) return;
-        if (wake == IdleWaiter::Wake::Answer && clock_->StartsEarlyOnAnswer()) return;
+        if (wake == IdleWaiter::Wake::Answer && startsEarlyOnAnswer) return;
     }
+}
+
+std::optional<IdleWaiter::TimePoint> Engine::DueWhileTransfersAreOut() const {
+    if (!idleWaiter_ || !idleWaiter_->HasTransfersInFlight()) return std::nullopt;
+    const auto shortest = clock_->ShortestFrameWhileTransfersAreOut();
+    if (!shortest) return std::nullopt;
+    return frameStarted_ + *shortest;
 }
 
 void Engine::Step() {
     mainThread_.Require();
     WaitForFrame();
+    frameStarted_ = std::chrono::steady_clock::now();
     time_.BeginFrame(clock_->NextFrameDuration());
     routines_->BeginFrame();
     scenes_->ApplyPendingLoads();

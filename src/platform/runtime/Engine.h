@@ -125,6 +125,7 @@ class Engine {
     };
 
     void WaitForFrame();
+    std::optional<IdleWaiter::TimePoint> DueWhileTransfersAreOut() const;
     void RunFixedSteps();
     void DestroyStatics();
 
@@ -143,6 +144,7 @@ class Engine {
     std::vector<std::unique_ptr<FrameSystem>> systems_;
     std::unique_ptr<SceneManager> scenes_;
     IdleWaiter* idleWaiter_ = nullptr;
+    IdleWaiter::TimePoint frameStarted_{};
     double fixedBacklog_ = 0.0;
     int maxFixedSteps_;
     bool quitRequested_ = false;

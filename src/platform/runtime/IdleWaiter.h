@@ -23,6 +23,8 @@ class IdleWaiter {
     // Sleeps until `due` or until the transport has something to do, whichever comes first, and does
     // it. Returns Due only once `due` has passed.
     virtual Wake WaitUntil(TimePoint due) = 0;
+    // Whether a request is out and its answer still to come.
+    virtual bool HasTransfersInFlight() const { return false; }
 };
 
 }  // namespace platform

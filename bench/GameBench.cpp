@@ -179,37 +179,34 @@ void Startup_Baseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// A minigame template loaded on the loader's thread while frames go on, with every sprite it names.
-void Load_MinigameTemplate(benchmark::State& state) {
-    auto engine = MakeEngine();
-    DrawOffscreen(*engine);
+// The minigame template loaded as a T on the loader's thread while frames go on, unloaded (untimed)
+// after each.
+template <class T>
+void LoadTemplateAs(benchmark::State& state, Engine& engine) {
     for (auto _ : state) {
-        auto request = engine->assets().LoadAsync<Template>(kTemplate);
+        auto request = engine.assets().LoadAsync<T>(kTemplate);
         while (!request->isDone())
-            engine->Step();
+            engine.Step();
         benchmark::DoNotOptimize(request->asset());
         request.reset();
         state.PauseTiming();
-        engine->assets().UnloadUnused();
+        engine.assets().UnloadUnused();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());
 }
 
+// A minigame template loaded with every sprite it names.
+void Load_MinigameTemplate(benchmark::State& state) {
+    auto engine = MakeEngine();
+    DrawOffscreen(*engine);
+    LoadTemplateAs<Template>(state, *engine);
+}
+
 // Reading the same template's file, without compiling it or loading what it names.
 void Load_Baseline(benchmark::State& state) {
     auto engine = MakeEngine();
-    for (auto _ : state) {
-        auto request = engine->assets().LoadAsync<TextAsset>(kTemplate);
-        while (!request->isDone())
-            engine->Step();
-        benchmark::DoNotOptimize(request->asset());
-        request.reset();
-        state.PauseTiming();
-        engine->assets().UnloadUnused();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations());
+    LoadTemplateAs<TextAsset>(state, *engine);
 }
 
 // Frames of a minigame in play, drawn offscreen at 1280x720: the site, the plan going away, the bar.

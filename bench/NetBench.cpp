@@ -128,10 +128,14 @@ std::unique_ptr<platform::Engine> MakeEngine(std::unique_ptr<platform::Clock> cl
     return engine;
 }
 
-// An engine as the console client runs it: on the real clock, a frame as soon as an answer arrives.
+// An engine as the console client runs it (on the real clock, a frame as soon as an answer arrives),
+// its wrapper calling the bench's service through libcurl.
 std::unique_ptr<platform::Engine> MakeConsoleEngine() {
-    return MakeEngine(
+    auto engine = MakeEngine(
         std::make_unique<platform::RealClock>(60.0, 0.5, platform::RealClock::Pace::FrameRateOrAnswer));
+    (void)platform::Http::Of(*engine).UseCurl({});
+    AWSWrapper::statics(*engine).rootUrl = TheService().baseUrl();
+    return engine;
 }
 
 AWSRequestModel AdRequest() {
@@ -142,9 +146,7 @@ AWSRequestModel AdRequest() {
 
 void Net_WrapperCalls(benchmark::State& state) {
     auto engine = MakeConsoleEngine();
-    (void)platform::Http::Of(*engine).UseCurl({});
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(*engine);
-    wrapper.rootUrl = TheService().baseUrl();
     int reported = 0;
     int failed = 0;
     wrapper.onApiCallFinished.Add([&](const AWSResponseModel& response) {
@@ -228,9 +230,7 @@ constexpr int kSignInCalls = 4;
 // A sign-in as the console client makes it: four calls, each made from the answer of the one before.
 void Net_SignIn(benchmark::State& state) {
     auto engine = MakeConsoleEngine();
-    (void)platform::Http::Of(*engine).UseCurl({});
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(*engine);
-    wrapper.rootUrl = TheService().baseUrl();
     int reported = 0;
     int failed = 0;
     wrapper.onApiCallFinished.Add([&](const AWSResponseModel& response) {

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,14 +127,12 @@ std::vector<std::string> GameArguments(const std::string& scene) {
             (TheWorkspace().path() / "data").string()};
 }
 
-void TimeStartups(benchmark::State& state, const std::string& scene, bool warm) {
-    const std::string cacheHome = (TheWorkspace().path() / ("cache-" + scene)).string();
-    const auto arguments = GameArguments(scene);
-    std::error_code ignored;
-    std::filesystem::remove_all(cacheHome, ignored);
-    if (warm) Run(arguments, cacheHome, kFirstFrameLine);
+// Each iteration spawns the game with its cache at `cacheHome`, after `beforeEach` (untimed, as the
+// spawn is what is timed), and times it to its first frame.
+void TimeEachStartup(benchmark::State& state, const std::vector<std::string>& arguments,
+                     const std::string& cacheHome, const std::function<void()>& beforeEach) {
     for (auto _ : state) {
-        if (!warm) std::filesystem::remove_all(cacheHome, ignored);
+        beforeEach();
         const Spawned run = Run(arguments, cacheHome, kFirstFrameLine);
         if (!run.sawLine) {
             state.SkipWithError("the game wrote no start-up line");
@@ -142,6 +141,17 @@ void TimeStartups(benchmark::State& state, const std::string& scene, bool warm) 
         state.SetIterationTime(run.secondsToLine);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+void TimeStartups(benchmark::State& state, const std::string& scene, bool warm) {
+    const std::string cacheHome = (TheWorkspace().path() / ("cache-" + scene)).string();
+    const auto arguments = GameArguments(scene);
+    std::error_code ignored;
+    std::filesystem::remove_all(cacheHome, ignored);
+    if (warm) Run(arguments, cacheHome, kFirstFrameLine);
+    TimeEachStartup(state, arguments, cacheHome, [&] {
+        if (!warm) std::filesystem::remove_all(cacheHome, ignored);
+    });
 }
 
 // A cache folder that cannot be made (a file stands where it would go): nothing is found or kept.
@@ -153,16 +163,7 @@ std::string UnusableCacheHome() {
 
 void Startup_Main_NoCache(benchmark::State& state) {
     const auto arguments = GameArguments("Main");
-    const std::string cacheHome = UnusableCacheHome();
-    for (auto _ : state) {
-        const Spawned run = Run(arguments, cacheHome, kFirstFrameLine);
-        if (!run.sawLine) {
-            state.SkipWithError("the game wrote no start-up line");
-            return;
-        }
-        state.SetIterationTime(run.secondsToLine);
-    }
-    state.SetItemsProcessed(state.iterations());
+    TimeEachStartup(state, arguments, UnusableCacheHome(), [] {});
 }
 
 void Startup_Main_WarmCache(benchmark::State& state) {

@@ -265,8 +265,8 @@ TEST_F(ShellScenarios, ATapOnATrafficControlSitesSponsorSignOpensItsAd) {
 // control sites' sponsor sign fetches its ad, and the badges the run earns come back from the service.
 TEST_F(ShellScenarios, AWholeGameRunWithTheShellOnTop) {
     const ProcessResult run =
-        // Unpaced, game time runs far ahead of the stand-in's answers: the sign-in's chain of calls gets
-        // ten minutes of it (a few seconds of real time).
+        // Unpaced, game time runs up to fifty times real time while a call is out: the sign-in's chain of
+        // calls gets ten minutes of it (at least twelve seconds of real time).
         Play(SignIn() +
                  "wait-until-log \"Event send successful\" 600\n"
                  "wait 1\n"

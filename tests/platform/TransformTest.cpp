@@ -1,6 +1,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "support/TestEngine.h"
+#include "support/VectorExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,10 @@
 #include <cmath>
 
 using namespace platform;
+using testing_support::ExpectNear;
 using testing_support::TestEngine;
 
 namespace {
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST(QuaternionTest, EulerAnglesRoundTripAndRotateVectors) {
     const Quaternion q = Quaternion::Euler(10.f, 20.f, 30.f);

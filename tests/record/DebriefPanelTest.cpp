@@ -13,20 +13,11 @@
 #include "record/DebriefText.h"
 #include "record/RecordFixture.h"
 
-#include <fstream>
-#include <sstream>
-
 using namespace platform;
+using record_testing::ReadAsset;
 using record_testing::RecordSession;
 
 namespace {
-
-std::string ReadAsset(const std::string& path) {
-    std::ifstream in(std::string(BRELVOX_ASSETS_DIR) + "/" + path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The debrief's template placed on the harness's canvas, after a run of a found minigame, a wrong tap,
 // a time-out and a last wrong tap, played in `language`.

@@ -25,16 +25,12 @@ using namespace platform;
 
 namespace record_testing {
 
-namespace {
-
 std::string ReadAsset(const std::string& path) {
     std::ifstream in(std::string(BRELVOX_ASSETS_DIR) + "/" + path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 std::chrono::system_clock::time_point StartTime() {
     return std::chrono::system_clock::from_time_t(1714552200);

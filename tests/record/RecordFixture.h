@@ -21,6 +21,9 @@ namespace record_testing {
 // 2024-05-01T08:30:00Z, the wall-clock time every test's first run starts at.
 std::chrono::system_clock::time_point StartTime();
 
+// The bytes of the project's asset file at `path` ("Strings/Record/en.xml").
+std::string ReadAsset(const std::string& path);
+
 // One start of the program: an engine with the game's types and the record's, the data folder given
 // (credentials in memory), the record's string tables, the game harness's scene and a recorder
 // following its controller, with the wall clock at StartTime() plus the engine's real time. `prepare`

@@ -50,26 +50,28 @@ Json Button(std::vector<Json> onClick, std::initializer_list<Field> more) {
     return button;
 }
 
-Json ScaleTween(Json from, Json to, float duration, std::initializer_list<Field> more) {
-    Json tween = Component("TweenScale", {{"from", std::move(from)},
-                                          {"to", std::move(to)},
-                                          {"duration", Num(duration)},
-                                          {"ignoreTimeScale", false},
-                                          {"enabled", false}});
+namespace {
+
+// A tweener of `kind` that waits, disabled, until it is played.
+Json Tween(const char* kind, Json from, Json to, float duration, std::initializer_list<Field> more) {
+    Json tween = Component(kind, {{"from", std::move(from)},
+                                  {"to", std::move(to)},
+                                  {"duration", Num(duration)},
+                                  {"ignoreTimeScale", false},
+                                  {"enabled", false}});
     for (const auto& [name, value] : more)
         tween.AddMember(name, value);
     return tween;
 }
 
+}  // namespace
+
+Json ScaleTween(Json from, Json to, float duration, std::initializer_list<Field> more) {
+    return Tween("TweenScale", std::move(from), std::move(to), duration, more);
+}
+
 Json PositionTween(Json from, Json to, float duration, std::initializer_list<Field> more) {
-    Json tween = Component("TweenPosition", {{"from", std::move(from)},
-                                             {"to", std::move(to)},
-                                             {"duration", Num(duration)},
-                                             {"ignoreTimeScale", false},
-                                             {"enabled", false}});
-    for (const auto& [name, value] : more)
-        tween.AddMember(name, value);
-    return tween;
+    return Tween("TweenPosition", std::move(from), std::move(to), duration, more);
 }
 
 Node LabelButton(const std::string& name, const std::string& sprite, float width, float height,

@@ -1,11 +1,25 @@
+# subsystem_include_root(TARGET)
+# Gives TARGET, the library of the subsystem folder being configured, an include root of its own that
+# holds only that folder (as a link to it), so its headers are included as "<folder>/X.h". A library
+# sees its own headers and those of the libraries it links, whose roots come with them; an include of a
+# subsystem it does not depend on is not found: it fails to build.
+function(subsystem_include_root target)
+    get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+    set(root "${PROJECT_BINARY_DIR}/layers/${folder}")
+    file(MAKE_DIRECTORY "${root}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+    target_include_directories(${target} PUBLIC "${root}")
+endfunction()
+
 # brelvox_library(NAME [DEPENDS lib...] [PRIVATE_DEPENDS lib...])
-# One library per subsystem folder: every .cpp below the calling folder belongs to it.
-# Headers are included by their path below src/ ("platform/scene/SceneObject.h").
+# One library per subsystem folder: every .cpp below the calling folder belongs to it. Headers are
+# included by their path below src/ ("game/GameManager.h"), through the include root of the subsystem
+# and those of the subsystems it depends on (subsystem_include_root).
 function(brelvox_library name)
     cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    subsystem_include_root(${name})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE project_options ${ARG_PRIVATE_DEPENDS})
 endfunction()
 

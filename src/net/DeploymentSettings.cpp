@@ -73,7 +73,8 @@ platform::Result<void> ReadFile(const std::string& file, DeploymentSettings& set
         settings.*field.value = member->AsString();
     }
     for (const auto& [member, flag] : {std::pair{"traceApiCalls", &DeploymentSettings::traceApiCalls},
-                                       std::pair{"requestCache", &DeploymentSettings::requestCache}}) {
+                                       std::pair{"requestCache", &DeploymentSettings::requestCache},
+                                       std::pair{"recordName", &DeploymentSettings::recordName}}) {
         const Json* value = document.Find(member);
         if (!value) continue;
         if (!value->isBool())
@@ -153,6 +154,7 @@ std::string DeploymentSettings::ToJsonText() const {
     }
     document.AddMember("traceApiCalls", traceApiCalls);
     document.AddMember("requestCache", requestCache);
+    document.AddMember("recordName", recordName);
     document.AddMember("maxImagePixels", maxImagePixels);
     document.AddMember("lrsRetries", lrsRetries);
     return document.Dump();

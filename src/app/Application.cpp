@@ -180,6 +180,7 @@ platform::Result<void> Application::StartPlatformClient() {
         platform::StorageSettings storage;
         storage.dataFolder = platform::DataFolder::Resolve(options_.dataDir, storage.appName);
         storage.credentials = platform::CredentialStorageKind::Memory;
+        storage.keptPreferences = Orvanne::Brelvox::PlatformClient::KeptPreferences();
         if (const auto opened = platform::Storage::Of(*engine_).Open(storage); !opened)
             return platform::Error("The data folder cannot be used: " + opened.error().message());
         return {};

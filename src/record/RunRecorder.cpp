@@ -16,8 +16,8 @@
 #include "record/RecordTexts.h"
 #include "record/StatementSender.h"
 #include "record/XapiStatements.h"
-#include "record/XapiVocabulary.h"
 #include "score/ScorePanelController.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <algorithm>
 

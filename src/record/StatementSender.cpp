@@ -5,7 +5,7 @@
 #include "net/LrsCredentials.h"
 #include "platform/runtime/Engine.h"
 #include "record/StatementFiles.h"
-#include "record/XapiVocabulary.h"
+#include "xapi/XapiVocabulary.h"
 
 using Orvanne::Net::AWSResponseModel;
 using Orvanne::Net::AWSWrapper;

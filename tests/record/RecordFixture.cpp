@@ -13,8 +13,8 @@
 #include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "record/RecordTypes.h"
-#include "record/XapiVocabulary.h"
 #include "score/ScoreTypes.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <fstream>
 #include <set>

@@ -6,10 +6,10 @@
 #include "net/GenerateUUID.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
-#include "record/Iso8601.h"
 #include "record/RecordFixture.h"
-#include "record/XapiVocabulary.h"
 #include "score/ScorePanelController.h"
+#include "xapi/Iso8601.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <filesystem>
 
@@ -56,7 +56,7 @@ TEST_F(RecordedRun, AWonRunIsEighteenPassedMinigamesAndACompletedRunWithItsScore
         for (int loop = 0; loop < 2; ++loop)
             for (const SceneType kind :
                  {SceneType::TRAFFIC_CONTROL, SceneType::TRENCH, SceneType::CONCRETE_FORM})
-                activities.push_back(XapiVocabulary::MinigameActivity(kind, phase));
+                activities.push_back(XapiVocabulary::MinigameActivity(EnumName(kind), phase));
     EXPECT_EQ(MinigameTexts(run, "context.contextActivities.parent.0.id"), activities);
     EXPECT_EQ(MinigameTexts(run, "verb.id"),
               std::vector<std::string>(18, std::string(XapiVocabulary::kPassed)));

@@ -134,7 +134,8 @@ void RunRecorder::OnCreate() {
 }
 
 void RunRecorder::OnStart() {
-    // Runs that did not reach the store before go now.
+    // Runs that did not reach the store before go now, with those a crash left half kept.
+    files_->FinishInterruptedWrites();
     sender_->SendWaiting();
 }
 
@@ -272,17 +273,23 @@ void RunRecorder::Finish(RunEnding ending, bool send) {
     run.language = Localizer::CurrentLanguage(engine());
     run.actor = Actor();
     const RecordTexts texts(engine());
-    const auto written = files_->Write(run, XapiStatements(texts).Build(run));
+    const Json statements = XapiStatements(texts).Build(run);
+    const auto written = files_->Write(run, statements);
     if (written) {
         lastFile_ = *written;
         engine().log().Message("The run's record is in " + (files_->folder() / *written).string());
     } else {
         lastFile_.clear();
-        engine().log().Warning("The run's record cannot be kept: " + written.error().message());
+        engine().log().Warning("The run's record was not kept on disk: " + written.error().message());
     }
     last_ = std::move(run);
     onRunRecorded(*last_);
-    if (send) sender_->SendWaiting();
+    if (!send) return;
+    if (written) {
+        sender_->SendWaiting();
+    } else {
+        sender_->SendUnkept(StatementFiles::NameOf(*last_), statements.Dump());
+    }
 }
 
 void RunRecorder::Describe(TypeBuilder<RunRecorder>& type) {

@@ -70,6 +70,7 @@ Json XapiStatements::Minigame(const RunRecord& run, const MinigameRecord& miniga
         extensions.AddMember(XapiVocabulary::Extension("tapped-part"), std::move(tapped));
     extensions.AddMember(XapiVocabulary::Extension("time-limit"), Iso8601::Duration(minigame.timeLimit));
     extensions.AddMember(XapiVocabulary::Extension("paused-seconds"), Seconds(minigame.pausedSeconds));
+    extensions.AddMember(XapiVocabulary::Extension("ad-open"), minigame.adOpen);
     Json result = Json::MakeObject();
     result.AddMember("success", minigame.found());
     result.AddMember("response", minigame.tappedPart);

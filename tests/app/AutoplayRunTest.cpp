@@ -70,10 +70,10 @@ const std::map<std::string, std::map<std::string, std::string>> kHints{
       {"Safety", "Look for the ways people get hurt"},
       {"TCD", "Check every traffic control device"}}},
     {"es",
-     {{"Plans", "Primero vean el plano"},
-      {"PPE", "Revisen a cada persona"},
-      {"Safety", "Busquen cómo se puede lastimar"},
-      {"TCD", "Revisen cada dispositivo"}}},
+     {{"Plans", "Primero mira el plano"},
+      {"PPE", "Revisa a cada persona"},
+      {"Safety", "Busca cómo se puede lastimar"},
+      {"TCD", "Revisa cada dispositivo"}}},
 };
 
 class FailingRuns : public ::testing::TestWithParam<const char*> {};

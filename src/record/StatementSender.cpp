@@ -112,9 +112,11 @@ void StatementSender::Handle(const std::string& run, const AWSResponseModel& res
         waiting_.clear();
         return;
     }
+    const std::string why = status > 0              ? "HTTP " + std::to_string(status)
+                            : response.ranOutOfTime ? std::string("timed out")
+                                                    : std::string("no answer");
     engine_.log().Warning("The learning record store at " + endpoint_ + " did not take the run " + run +
-                          " (" + (status > 0 ? "HTTP " + std::to_string(status) : std::string("no answer")) +
-                          "): " + StaysText() + ", to be sent again later");
+                          " (" + why + "): " + StaysText() + ", to be sent again later");
     waiting_.clear();
 }
 

@@ -112,6 +112,10 @@ struct Damage {
     const char* reason;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 class DamagedFile : public RasterCacheTest, public ::testing::WithParamInterface<Damage> {};
 
 // A file that does not say exactly what was asked for is not used: the drawing is drawn anew, right,

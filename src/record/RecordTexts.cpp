@@ -1,6 +1,7 @@
 #include "record/RecordTexts.h"
 
 #include "localization/Localizer.h"
+#include "localization/ReferencePattern.h"
 #include "platform/scene/EnumTraits.h"
 
 #include <vector>
@@ -13,6 +14,14 @@ Json RecordTexts::LanguageMap(std::string_view key) const {
         if (auto text = Localizer::StringIn(engine_, language, key))
             map.AddMember(std::string(language), *text);
     }
+    return map;
+}
+
+Json RecordTexts::LabelMap(std::string_view label) const {
+    const auto reference = ReferencePattern().Find(label);
+    if (reference && reference->whole == label) return LanguageMap(reference->token);
+    Json map = Json::MakeObject();
+    if (!label.empty()) map.AddMember(Localizer::CurrentLanguage(engine_), std::string(label));
     return map;
 }
 

@@ -52,6 +52,11 @@ RecordSession::RecordSession(const std::filesystem::path& dataFolder,
             test.assets().Add(path, ReadAsset(path));
         }
     }
+    // The harness's parts, named as the catalogue names the real ones.
+    test.assets().Add("Strings/Parts/en.xml", R"(<strings lang="en"><item key="Parts/Part0">Guard rail</item>
+        <item key="Parts/Part1">Hard hat</item></strings>)");
+    test.assets().Add("Strings/Parts/es.xml", R"(<strings lang="es"><item key="Parts/Part0">Barandal</item>
+        <item key="Parts/Part1">Casco</item></strings>)");
     test.engine().AddService<Orvanne::Net::DeploymentSettings>();
     StorageSettings storage;
     storage.dataFolder = dataFolder;
@@ -158,7 +163,11 @@ void ExpectWellFormedRun(const Json& statements) {
         if (isRun) {
             EXPECT_EQ(At(statement, "object.id").AsString(), kRunActivity);
         } else {
-            EXPECT_EQ(At(statement, "context.contextActivities.parent.0.id").AsString(), kRunActivity)
+            // The issue part's activity lies below its minigame's, and the run groups them all.
+            const std::string minigame = At(statement, "context.contextActivities.parent.0.id").AsString();
+            EXPECT_TRUE(At(statement, "object.id").AsString().starts_with(minigame + "/parts/"))
+                << "statement " << i;
+            EXPECT_EQ(At(statement, "context.contextActivities.grouping.0.id").AsString(), kRunActivity)
                 << "statement " << i;
         }
     }

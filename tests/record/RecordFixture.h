@@ -81,7 +81,7 @@ class RecordFixture : public ::testing::Test {
 const platform::Json& At(const platform::Json& json, std::string_view path);
 
 // Checks every statement against the xAPI rules, and what a run's statements share: one registration,
-// ids that are all different, the minigames' parent being the run.
+// ids that are all different, each minigame on its issue part below its template, grouped under the run.
 void ExpectWellFormedRun(const platform::Json& statements);
 
 }  // namespace record_testing

@@ -66,6 +66,11 @@ bool DynamicAdManager::FullScreenAdIsActive() const {
         [](const platform::Ref<DynamicPopupAd>& popup) { return popup && popup->IsVisible(); });
 }
 
+bool DynamicAdManager::AdWindowIsOpen() const {
+    const BXAdPopup* window = adWindow.get();
+    return (window && window->IsShowing()) || FullScreenAdIsActive();
+}
+
 void DynamicAdManager::AddId(const std::string& id) {
     if (std::find(adIds.begin(), adIds.end(), id) == adIds.end()) adIds.push_back(id);
 }

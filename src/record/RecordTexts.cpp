@@ -2,6 +2,7 @@
 
 #include "localization/LanguageTable.h"
 #include "localization/Localizer.h"
+#include "localization/ReferencePattern.h"
 #include "platform/scene/EnumTraits.h"
 
 #include <vector>
@@ -14,6 +15,14 @@ Json RecordTexts::LanguageMap(std::string_view key) const {
         if (auto text = Localizer::StringIn(engine_, language.tag, key))
             map.AddMember(std::string(language.tag), *text);
     }
+    return map;
+}
+
+Json RecordTexts::LabelMap(std::string_view label) const {
+    const auto reference = ReferencePattern().Find(label);
+    if (reference && reference->whole == label) return LanguageMap(reference->token);
+    Json map = Json::MakeObject();
+    if (!label.empty()) map.AddMember(Localizer::CurrentLanguage(engine_), std::string(label));
     return map;
 }
 

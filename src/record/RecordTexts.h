@@ -19,6 +19,9 @@ class RecordTexts {
 
     // {"en": ..., "es": ...}: the key's text under the tag of each language that has it.
     platform::Json LanguageMap(std::string_view key) const;
+    // A label of the scene data in each language: a "${key}" reference's text in each language that has
+    // it, or a plain text as it stands in the current one.
+    platform::Json LabelMap(std::string_view label) const;
     // "Trench, phase 2" in each language.
     platform::Json MinigameName(SceneType scene, int phaseFolder) const;
 

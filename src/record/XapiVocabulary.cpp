@@ -7,6 +7,10 @@ std::string XapiVocabulary::MinigameActivity(SceneType scene, int phaseFolder) {
            std::to_string(phaseFolder);
 }
 
+std::string XapiVocabulary::PartActivity(SceneType scene, int phaseFolder, std::string_view part) {
+    return MinigameActivity(scene, phaseFolder) + "/parts/" + std::string(part);
+}
+
 std::string XapiVocabulary::RunActivity() {
     return std::string(kGame) + "/run";
 }

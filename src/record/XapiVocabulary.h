@@ -23,10 +23,15 @@ class XapiVocabulary {
 
     static constexpr std::string_view kInteraction = "http://adlnet.gov/expapi/activities/interaction";
     static constexpr std::string_view kSimulation = "http://adlnet.gov/expapi/activities/simulation";
+    // The game's own type for the part of a minigame that does not match the plan.
+    static constexpr std::string_view kIssuePartType =
+        "https://orvannegames.com/xapi/pzr/activity-types/issue-part";
 
     // The activity of one minigame template: ".../minigames/TRENCH/phase-2".
     static std::string MinigameActivity(SceneType scene, int phaseFolder);
-    // The activity of a run, the parent of its minigames.
+    // The activity of one of its parts: ".../minigames/TRENCH/phase-2/parts/Ladder".
+    static std::string PartActivity(SceneType scene, int phaseFolder, std::string_view part);
+    // The activity of a run, which groups its minigames.
     static std::string RunActivity();
     // An extension's IRI: ".../extensions/issue-type".
     static std::string Extension(std::string_view name);

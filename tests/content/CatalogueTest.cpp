@@ -36,6 +36,14 @@ std::string ReadAll(const std::filesystem::path& file) {
     return bytes.str();
 }
 
+// Whether any pixel of the texture shows.
+bool DrawsSomething(const platform::Texture& texture) {
+    const std::vector<std::uint8_t>& pixels = texture.pixels();
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+        if (pixels[alpha] != 0) return true;
+    return false;
+}
+
 class Catalogue : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -95,15 +103,7 @@ TEST_F(Catalogue, EverySpriteExistsDecodesAndUsesOnlyWhatTheLoaderDraws) {
             const std::string bytes = ReadAll(*file);
             const auto decoded = platform::ImageDecoder::Decode(sprite, bytes);
             ASSERT_TRUE(decoded) << sprite << ": " << decoded.error().message();
-            const auto& texture = *decoded;
-            const bool drawsSomething = std::any_of(texture->pixels().begin() + 3, texture->pixels().end(),
-                                                    [](std::uint8_t) { return true; }) &&
-                                        [&] {
-                                            for (std::size_t i = 3; i < texture->pixels().size(); i += 4)
-                                                if (texture->pixels()[i] != 0) return true;
-                                            return false;
-                                        }();
-            EXPECT_TRUE(drawsSomething) << sprite << " is fully transparent";
+            EXPECT_TRUE(DrawsSomething(**decoded)) << sprite << " is fully transparent";
             for (const char* unsupported : {"<text", "<filter", "<style", "<image", "<use", "href", "url(",
                                             "Gradient", "<mask", "<clipPath"})
                 EXPECT_EQ(bytes.find(unsupported), std::string::npos) << sprite << " uses " << unsupported;

@@ -5,6 +5,7 @@ import os
 import re
 
 from kit import Sheet
+from labels import part_label
 
 SCENE_W, SCENE_H = 1280, 720
 PLAN_W, PLAN_H = 1280, 720
@@ -98,7 +99,8 @@ class Part:
         return self
 
     def to_json(self, linked):
-        data = {"name": self.name, "scene": self.scene, "tapArea": self.tap}
+        data = {"name": self.name, "label": part_label(self.game.scene_type, self.game.phase, self.name),
+                "scene": self.scene, "tapArea": self.tap}
         if self.plan_image is not None:
             data["planImage"] = self.plan_image
         if not linked:

@@ -200,6 +200,7 @@ class Reader {
     Part ReadPart(const Json& object, const std::string& where, bool linked) {
         Part part;
         part.name = String(object, where, "name");
+        part.label = ReadText(object, where, "label");
         if (auto scene = AreaMember(object, where, "scene")) part.scene = *scene;
         if (auto tap = AreaMember(object, where, "tapArea")) part.tapArea = *tap;
         if (const Json* image = object.Find("planImage")) {

@@ -62,6 +62,8 @@ struct PlanImage {
 
 struct Part {
     std::string name;
+    // What the trainee and the trainer read for the part.
+    Text label;
     Area scene;
     Area tapArea;
     std::optional<PlanImage> planImage;

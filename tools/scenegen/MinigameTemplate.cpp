@@ -134,6 +134,8 @@ class TemplateBuilder {
         if (part.planImage)
             issuePart.AddMember("partOfPlan", "../Canvas/Plan/PlanImages/" + part.planImage->name);
         issuePart.AddMember("specialIssuePart", part.specialIssuePart);
+        issuePart.AddMember(
+            "label", texts_.Reference("Parts/" + SceneTypeIndexName(game_) + "/" + part.name, part.label));
         node.With(std::move(issuePart));
         if (!part.linkedParts.empty()) {
             Json links = Json::MakeArray();

@@ -284,7 +284,10 @@ struct CurlHttpClient::Core {
             error = "the answer is larger than " + std::to_string(settings.maxResponseBytes) + " bytes";
             answered = false;
         } else if (result != CURLE_OK) {
+            // Whatever came before the transfer broke off (a status line, some headers) is no answer:
+            // a caller never takes a cut-off transfer for one that got through.
             error = TransferError(result, transfer.errorBuffer);
+            answered = false;
         } else {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);

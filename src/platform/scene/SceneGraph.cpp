@@ -53,6 +53,7 @@ void SceneGraph::JoinScene(SceneObject& object, Scene* scene) {
 SceneObject& SceneGraph::AttachChild(std::unique_ptr<SceneObject> object, Transform& parent) {
     mainThread_.Require();
     SceneObject& attached = *object;
+    ++shapeVersion_;
     attached.transform_.LinkParent(&parent);
     parent.children_.Append(std::move(object));
     JoinScene(attached, parent.sceneObject().scene());
@@ -63,6 +64,7 @@ SceneObject& SceneGraph::AttachChild(std::unique_ptr<SceneObject> object, Transf
 SceneObject& SceneGraph::AttachRoot(std::unique_ptr<SceneObject> object, Scene& scene) {
     mainThread_.Require();
     SceneObject& attached = *object;
+    ++shapeVersion_;
     attached.transform_.LinkParent(nullptr);
     scene.roots_.Append(std::move(object));
     JoinScene(attached, &scene);
@@ -75,6 +77,7 @@ std::unique_ptr<SceneObject> SceneGraph::Detach(SceneObject& object) {
     SiblingList* list = object.transform_.siblingPlace().list();
     if (!list) [[unlikely]]
         FailPrecondition("only an attached object can be detached: '" + object.name() + "'");
+    ++shapeVersion_;
     std::unique_ptr<SceneObject> owned = list->Remove(object);
     object.transform_.LinkParent(nullptr);
     return owned;
@@ -132,6 +135,7 @@ Component& SceneGraph::AddComponent(SceneObject& object, std::unique_ptr<Compone
     added.hooks_ = hooks;
     added.type_ = type;
     object.components_.push_back(std::move(component));
+    ++shapeVersion_;
     if (object.activeInHierarchy_) added.EnterActiveHierarchy();
     return added;
 }
@@ -220,6 +224,7 @@ void SceneGraph::DestroyNow(Component& component) {
     const auto it = std::find_if(components.begin(), components.end(),
                                  [&](const auto& c) { return c.get() == &component; });
     if (it != components.end()) components.erase(it);
+    ++shapeVersion_;
 }
 
 }  // namespace platform

@@ -57,6 +57,11 @@ class SceneGraph {
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
 
+    // Counts the changes of the tree's shape and of the components on its objects (an object attached or
+    // detached, a component added or removed), so that what is derived from them (the widget groups
+    // above a control, say) can be kept until the next change instead of being looked for every frame.
+    std::uint64_t shapeVersion() const { return shapeVersion_; }
+
   private:
     struct PendingDestroy {
         Ref<SceneObject> object;
@@ -92,6 +97,7 @@ class SceneGraph {
     // A deque keeps the lists in place while nested calls borrow more.
     std::deque<std::vector<SceneObject*>> scratch_;
     std::size_t scratchInUse_ = 0;
+    std::uint64_t shapeVersion_ = 0;
 };
 
 }  // namespace platform

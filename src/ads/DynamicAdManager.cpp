@@ -179,7 +179,7 @@ platform::Routine DynamicAdManager::downloadTexture(std::string URL, TextureCall
 
 void DynamicAdManager::ShowAdWindow(DynamicAd& ad) {
     if (BXAdPopup* window = adWindow.get())
-        window->ShowAd(ad.loadedSecondaryImage, ad.loadedText, ad.loadedSponsorURL);
+        window->ShowAd(ad.loadedSecondaryImage, ad.TextShown(), ad.loadedSponsorURL);
 }
 
 // Only a full-screen pop-up is shown as one: a tray or an in-scene place with the same id is passed by.

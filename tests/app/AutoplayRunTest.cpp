@@ -81,7 +81,7 @@ TEST_P(FailingRuns, ThreeMissesShowTheFailEndingAndTheHintForTheMostMissedType) 
 
 INSTANTIATE_TEST_SUITE_P(InEnglishAndSpanish, FailingRuns,
                          ::testing::Values(FailingRun{"en", "Check every person head to toe"},
-                                           FailingRun{"es", "Revisen a cada persona"}),
+                                           FailingRun{"es", "Revisa a cada persona"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 TEST(AutoplayRun, LeavesAScreenshotOfEachKeyMoment) {

@@ -6,7 +6,7 @@
 #include "platform/data/Json.h"
 #include "platform/runtime/Engine.h"
 #include "record/StatementFiles.h"
-#include "record/XapiVocabulary.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <algorithm>
 
@@ -183,9 +183,11 @@ void StatementSender::Handle(const Run& run, const AWSResponseModel& response) {
         SendNext();
         return;
     }
+    const std::string why = status > 0              ? "HTTP " + std::to_string(status)
+                            : response.ranOutOfTime ? std::string("timed out")
+                                                    : std::string("no answer");
     engine_.log().Warning("The learning record store at " + endpoint_ + " did not take the run " + run.name +
-                          " (" + (status > 0 ? "HTTP " + std::to_string(status) : std::string("no answer")) +
-                          "): " + StaysText(run) + ", to be sent again later");
+                          " (" + why + "): " + StaysText(run) + ", to be sent again later");
     waiting_.clear();
 }
 

@@ -48,13 +48,14 @@ class RequestCacheTest : public NetTest {
     }
     std::string Contents() { return File().ReadAll().value_or("<unreadable>"); }
 
-    // A request as the cache holds it once a live call sent it.
+    // A request as the cache holds it once a live call sent it, in the file's line format.
     static std::string Line(const std::string& path, const std::string& hash) {
-        AWSRequestModel request(path, "",
-                                HeaderMap{{"Content-Type", "application/json"}, {"x-api-key", "KEY"}}, "{}",
-                                "POST", true, "");
-        request.shadowHash = hash;
-        return request.ToJsonLine();
+        return R"({"apiUrl":")" + path +
+               R"(","apiParameters":"","apiHeader":{"keys":["Content-Type","x-api-key"],)"
+               R"("vals":["application/json","KEY"]},"apiPayload":"{}","apiMethod":"POST","isCached":true,)"
+               R"("apiHeaderShadow":"{\"keys\":[\"Content-Type\",\"x-api-key\"],\"vals\":[\"application/json\",\"KEY\"]}",)"
+               R"("shadowHash":")" +
+               hash + R"(","basicGETOverrideURL":""})";
     }
 
     // A live call that completes and so starts the replay routine.
@@ -233,8 +234,7 @@ TEST_F(RequestCacheTest, ReplaysKeepTheirOrderAndAFailingOneGoesToTheBack) {
     http->Fail(1, "no connection");
     test.Step();
     EXPECT_TRUE(test.log().Contains("AWSWrapper: cached API call with hash hashAAAAAA is not through"));
-    AWSRequestModel stored = *AWSRequestModel::FromJsonLine(a);
-    EXPECT_EQ(Contents(), b + "\n\n" + stored.ToJsonLine() + "\n");  // a taken out and stored again behind b
+    EXPECT_EQ(Contents(), b + "\n\n" + a + "\n");  // a taken out and stored again behind b, as it was
 
     test.StepSeconds(1.9);
     EXPECT_EQ(http->sent().size(), 2u);
@@ -244,7 +244,7 @@ TEST_F(RequestCacheTest, ReplaysKeepTheirOrderAndAFailingOneGoesToTheBack) {
     http->Respond(2, 200, "{}");
     test.Step();
     EXPECT_TRUE(test.log().Contains("AWSWrapper: cached API call with hash hashBBBBBB made successful"));
-    EXPECT_EQ(Contents(), "\n" + stored.ToJsonLine() + "\n\n");
+    EXPECT_EQ(Contents(), "\n" + a + "\n\n");
 
     test.StepSeconds(1.1);  // after a success it falls back to one second
     ASSERT_EQ(http->sent().size(), 4u);

@@ -115,6 +115,10 @@ struct Damage {
     const char* reason;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 class DamagedFile : public RasterCacheTest, public ::testing::WithParamInterface<Damage> {};
 
 // A file that does not say exactly what was asked for is not used: the drawing is drawn anew, right,
@@ -150,8 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                "its checksum does not match"},
         Damage{"AnotherFormat", [](std::string& b) { b[4] ^= 0x01; }, "it was written in another format"},
         Damage{"AnotherKey", [](std::string& b) { b[8] ^= 0x01; }, "it holds another drawing"},
-        Damage{"ASizeThatDoesNotFit", [](std::string& b) { b[40] ^= 0x02; },
+        Damage{"AWidthThatDisagreesWithTheLength", [](std::string& b) { b[40] ^= 0x02; },
                "it is not as long as its header says"},
+        Damage{"AnotherMagic", [](std::string& b) { b[0] ^= 0x01; }, "it is not a raster cache file"},
+        Damage{"NoPixelsAtAll", [](std::string& b) { b.replace(40, 4, 4, '\0'); }, "its size does not fit"},
+        // 65536 x 65536 pixels: more than any decoder hands over, and more than the length could hold.
+        Damage{"MorePixelsThanAnyDrawing", [](std::string& b) { b.replace(40, 8, "\0\0\1\0\0\0\1\0", 8); },
+               "its size does not fit"},
         Damage{"NotACacheFile", [](std::string& b) { b = "not a raster"; }, "it is shorter than a header"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -57,7 +57,7 @@ void Configure(Engine& engine, const std::string& endpoint, const std::string& s
 // Starts of the program against the stand-in's learning record store on loopback.
 class LrsPath : public ::testing::Test {
   protected:
-    LrsPath() { StartStore(); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartStore()); }
 
     void StartStore() {
         standin::StandinOptions options;
@@ -84,12 +84,16 @@ class LrsPath : public ::testing::Test {
                 offline.game().StepSeconds(2);
             }
             offline.Play(kThreeMisses);
+            if (HasFatalFailure()) break;  // the caller finds fewer runs than it asked for
         }
         return offline.RunFiles();
     }
     std::filesystem::path Statements() const { return data / "statements"; }
     std::size_t Stored(const std::string& registration = {}) {
-        return server->store().Statements(registration, 1000).size();
+        standin::StatementQuery query;
+        query.registration = registration;
+        query.limit = 1000;
+        return server->store().Statements(query).size();
     }
     static bool Took(RecordSession& session, int runs = 1) {
         return !session.recorder().sending() &&
@@ -103,7 +107,7 @@ class LrsPath : public ::testing::Test {
 
 TEST_F(LrsPath, ARunIsSentOnceWhenItEndsAndNotAgainAtTheNextStart) {
     auto session = Start();
-    session->Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
     ASSERT_TRUE(session->StepUntil([&] { return Took(*session); }));
     const std::string registration = session->recorder().lastRun()->registration;
     EXPECT_EQ(Stored(registration), 4u);
@@ -121,7 +125,7 @@ TEST_F(LrsPath, ARunIsSentOnceWhenItEndsAndNotAgainAtTheNextStart) {
 TEST_F(LrsPath, ARunKeptWhileTheStoreIsDownGoesAtTheNextStart) {
     server->Stop();
     auto session = Start();
-    session->Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
     ASSERT_TRUE(session->StepUntil(
         [&] { return LinesWith(*session, LogLevel::Warning, "did not take the run") > 0; }));
     const std::string registration = session->recorder().lastRun()->registration;
@@ -133,7 +137,7 @@ TEST_F(LrsPath, ARunKeptWhileTheStoreIsDownGoesAtTheNextStart) {
                                ", to be sent again later"));
 
     session.reset();
-    StartStore();
+    ASSERT_NO_FATAL_FAILURE(StartStore());
     auto later = Start();
     ASSERT_TRUE(later->StepUntil([&] { return Took(*later); }));
     EXPECT_EQ(Stored(registration), 4u);
@@ -142,7 +146,7 @@ TEST_F(LrsPath, ARunKeptWhileTheStoreIsDownGoesAtTheNextStart) {
 
 TEST_F(LrsPath, ARunSentAgainAfterItsAnswerWasLostIsNotDuplicated) {
     auto session = Start();
-    session->Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
     ASSERT_TRUE(session->StepUntil([&] { return Took(*session); }));
     const std::string registration = session->recorder().lastRun()->registration;
     session.reset();
@@ -157,7 +161,7 @@ TEST_F(LrsPath, ARunSentAgainAfterItsAnswerWasLostIsNotDuplicated) {
 
 TEST_F(LrsPath, RefusedCredentialsAreReportedOnceAndTheRunsWaitForTheRightOnes) {
     auto session = Start("wrong");
-    session->Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
     ASSERT_TRUE(session->StepUntil([&] { return LinesWith(*session, LogLevel::Error, "refused") > 0; }));
     EXPECT_EQ(
         LinesWith(*session, LogLevel::Error,
@@ -170,7 +174,7 @@ TEST_F(LrsPath, RefusedCredentialsAreReportedOnceAndTheRunsWaitForTheRightOnes) 
     // A second run in the same start is kept, and nothing more is said or sent.
     session->game().manager().ResetButton_OnClick();
     session->game().StepSeconds(2);
-    session->Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
     session->game().StepSeconds(2);
     EXPECT_EQ(LinesWith(*session, LogLevel::Error, "refused"), 1);
     EXPECT_EQ(session->RunFiles().size(), 2u);
@@ -400,7 +404,7 @@ TEST_F(LrsPath, ARefusedRunIsRetriedAsOftenAsAllowedWhileTheOthersGo) {
 TEST_F(LrsPath, ARunThatCannotBeWrittenIsSentFromMemory) {
     data.Write("statements", "a file where the folder of runs should be");
     auto session = Start();
-    session->Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
     ASSERT_TRUE(session->StepUntil([&] { return Took(*session); }));
     const std::string registration = session->recorder().lastRun()->registration;
     EXPECT_EQ(Stored(registration), 4u);
@@ -489,7 +493,7 @@ TEST_P(CutOffStoreAnswer, LeavesTheRunToBeSentAgain) {
     RawAnswerStore store(GetParam().answer);
     TemporaryFolder data;
     RecordSession session(data.path(), [&](Engine& engine) { Configure(engine, store.baseUrl(), "secret"); });
-    session.Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session.Play(kThreeMisses));
     ASSERT_TRUE(session.StepUntil([&] { return !session.recorder().sending(); }));
     EXPECT_EQ(session.RunFiles().size(), 1u);
     EXPECT_EQ(LinesWith(session, LogLevel::Warning, "did not take the run"), 1);
@@ -518,7 +522,7 @@ class LrsRequest : public ::testing::Test {
 
 TEST_F(LrsRequest, CarriesTheVersionAndBasicAuthorizationButNeverThePlatformsKey) {
     auto session = Start();
-    session->Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
     ASSERT_EQ(http->sent().size(), 1u);
     const ScriptedHttpClient::Sent& sent = http->last();
     EXPECT_EQ(sent.url(), "https://lrs.example.com/xapi/statements");
@@ -538,7 +542,7 @@ TEST_F(LrsRequest, CarriesTheVersionAndBasicAuthorizationButNeverThePlatformsKey
 
 TEST_F(LrsRequest, AConflictMeansTheStoreHoldsTheRunAndAServerErrorKeepsIt) {
     auto session = Start();
-    session->Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
     http->Respond(0, 500, R"({"message": "busy"})");
     session->game().Step(2);
     EXPECT_TRUE(session->test.log().ContainsFragment("(HTTP 500): it stays in"));
@@ -546,7 +550,7 @@ TEST_F(LrsRequest, AConflictMeansTheStoreHoldsTheRunAndAServerErrorKeepsIt) {
 
     session->game().manager().ResetButton_OnClick();
     session->game().StepSeconds(2);
-    session->Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
     // The next run's end tries again, oldest first.
     ASSERT_EQ(http->sent().size(), 2u);
     http->Respond(1, 409, R"({"message": "taken"})");
@@ -559,12 +563,76 @@ TEST_F(LrsRequest, AConflictMeansTheStoreHoldsTheRunAndAServerErrorKeepsIt) {
     EXPECT_TRUE(session->RunFiles().empty());
 }
 
+// How the store answered a run's statements, and the line the log says of it.
+struct StoreAnswer {
+    const char* name;
+    std::function<void(ScriptedHttpClient&, RecordSession&)> answer;
+    LogLevel level;
+    // What follows "The learning record store at https://lrs.example.com/xapi ", with RUN for the run's
+    // file and FOLDER for the folder it stays in.
+    std::string said;
+};
+
+void PrintTo(const StoreAnswer& answer, std::ostream* out) {
+    *out << answer.name;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+class LrsAnswer : public LrsRequest, public ::testing::WithParamInterface<StoreAnswer> {};
+
+// The run stays on disk, and the line tells refused credentials from a store that could not be reached
+// and from one too slow to answer.
+TEST_P(LrsAnswer, IsReportedForWhatItWasAndTheRunStays) {
+    auto session = Start();
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
+    ASSERT_EQ(http->sent().size(), 1u);
+    GetParam().answer(*http, *session);
+    session->game().Step(2);
+
+    const std::vector<std::string> files = session->RunFiles();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string line =
+        "The learning record store at https://lrs.example.com/xapi " +
+        Replaced(Replaced(GetParam().said, "RUN", files[0]), "FOLDER", (data / "statements").string());
+    std::vector<std::string> aboutTheStore;
+    for (const std::string& text : session->test.log().Texts(GetParam().level))
+        if (text.starts_with("The learning record store")) aboutTheStore.push_back(text);
+    EXPECT_EQ(aboutTheStore, std::vector<std::string>{line});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LrsAnswer,
+    ::testing::Values(
+        StoreAnswer{
+            "ForbiddenPointsAtTheKeyAndSecret",
+            [](ScriptedHttpClient& http, RecordSession&) { http.Respond(0, 403, R"({"message": "no"})"); },
+            LogLevel::Error,
+            "refused the statements of the run RUN (HTTP 403), check its key and secret (brelvox "
+            "lrs-credentials KEY): it stays in FOLDER"},
+        StoreAnswer{
+            "NoAnswer",
+            [](ScriptedHttpClient& http, RecordSession&) { http.Fail(0, "Could not connect to server"); },
+            LogLevel::Warning,
+            "did not take the run RUN (no answer): it stays in FOLDER, to be sent again later"},
+        StoreAnswer{"AnAnswerTooSlowToWaitFor",
+                    [](ScriptedHttpClient&, RecordSession& session) {
+                        Orvanne::Net::AWSWrapper::statics(session.engine()).timeOut = 1.f;
+                        session.game().StepSeconds(1.5);
+                    },
+                    LogLevel::Warning,
+                    "did not take the run RUN (timed out): it stays in FOLDER, to be sent again later"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LrsRequest, WithoutCredentialsNothingIsSentAndTheLogSaysHowToGiveThemOnce) {
     auto session = Start("");
-    session->Play(kThreeMisses);
+    ASSERT_NO_FATAL_FAILURE(session->Play(kThreeMisses));
     session->game().manager().ResetButton_OnClick();
     session->game().StepSeconds(2);
-    session->Play({false});
+    ASSERT_NO_FATAL_FAILURE(session->Play({false}));
     session->game().manager().ResetButton_PauseMenu_OnTap();
     session->game().StepSeconds(2);
     EXPECT_TRUE(http->sent().empty());

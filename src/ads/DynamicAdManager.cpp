@@ -66,6 +66,11 @@ bool DynamicAdManager::FullScreenAdIsActive() const {
         [](const platform::Ref<DynamicPopupAd>& popup) { return popup && popup->IsVisible(); });
 }
 
+bool DynamicAdManager::AdWindowIsOpen() const {
+    const BXAdPopup* window = adWindow.get();
+    return (window && window->IsShowing()) || FullScreenAdIsActive();
+}
+
 void DynamicAdManager::AddId(const std::string& id) {
     if (std::find(adIds.begin(), adIds.end(), id) == adIds.end()) adIds.push_back(id);
 }
@@ -174,7 +179,7 @@ platform::Routine DynamicAdManager::downloadTexture(std::string URL, TextureCall
 
 void DynamicAdManager::ShowAdWindow(DynamicAd& ad) {
     if (BXAdPopup* window = adWindow.get())
-        window->ShowAd(ad.loadedSecondaryImage, ad.loadedText, ad.loadedSponsorURL);
+        window->ShowAd(ad.loadedSecondaryImage, ad.TextShown(), ad.loadedSponsorURL);
 }
 
 // Only a full-screen pop-up is shown as one: a tray or an in-scene place with the same id is passed by.

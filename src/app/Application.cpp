@@ -7,6 +7,7 @@
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "localization/Localizer.h"
 #include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "platform/assets/Assets.h"
@@ -43,6 +44,8 @@
 namespace {
 
 constexpr float kSplashSeconds = 1.5f;
+// The game's name, as its start screen shows it.
+constexpr const char* kSplashTitle = "${UI/title}";
 constexpr double kFallbackSeconds = 10.0;
 
 std::unique_ptr<platform::Clock> MakeClock(const AppOptions& options) {
@@ -68,7 +71,7 @@ Application::Application(const AppOptions& options) : options_(options) {
     platform::EngineSettings settings;
     settings.clock = MakeClock(options_);
     settings.assetSource = std::make_unique<platform::FileAssetSource>(AssetFolder(options_));
-    settings.console = platform::Log::Console::StandardOutput;
+    settings.console = options_.quiet ? platform::Log::Console::None : platform::Log::Console::StandardOutput;
     // Without a seed every run draws differently (request hashes among them); --seed replays a run.
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     settings.seed = seed_;
@@ -100,9 +103,13 @@ platform::Result<std::unique_ptr<platform::GraphicsDevice>> Application::OpenWin
     return std::unique_ptr<platform::GraphicsDevice>(std::move(device));
 }
 
+void Application::WatchTexts(platform::TextWatchingDevice::Watcher watcher) {
+    textWatcher_ = std::move(watcher);
+}
+
 void Application::OpenDisplay() {
     std::unique_ptr<platform::GraphicsDevice> device;
-    if (!options_.headless) {
+    if (!options_.headless && !textWatcher_) {
         auto windowed = OpenWindow();
         if (windowed) {
             device = *std::move(windowed);
@@ -116,7 +123,7 @@ void Application::OpenDisplay() {
                                    (endless ? ", for " + Fixed(kFallbackSeconds) + " s" : std::string()));
         }
     }
-    if (options_.nullRenderer) {
+    if (options_.nullRenderer && !textWatcher_) {
         // Nothing is drawn: the screen has its size, images are read for their size alone, and taps
         // find their targets through the layout.
         engine_->Service<platform::Screen>().SetSize(options_.width, options_.height);
@@ -132,6 +139,8 @@ void Application::OpenDisplay() {
         }
         device = *std::move(offscreen);
     }
+    if (textWatcher_)
+        device = std::make_unique<platform::TextWatchingDevice>(std::move(device), textWatcher_);
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
     // Offscreen, nobody sees a frame that is not written to a file.
     const auto drawn = window_ || options_.drawEveryFrame ? platform::RenderSystem::Frames::All
@@ -180,6 +189,7 @@ platform::Result<void> Application::StartPlatformClient() {
         platform::StorageSettings storage;
         storage.dataFolder = platform::DataFolder::Resolve(options_.dataDir, storage.appName);
         storage.credentials = platform::CredentialStorageKind::Memory;
+        storage.keptPreferences = Orvanne::Brelvox::PlatformClient::KeptPreferences();
         if (const auto opened = platform::Storage::Of(*engine_).Open(storage); !opened)
             return platform::Error("The data folder cannot be used: " + opened.error().message());
         return {};
@@ -216,9 +226,12 @@ int Application::Run() {
     if (options_.autoplay) StartAutoplay();
     engine_->AddSystem(std::make_unique<platform::InputSystem>(*engine_));
     engine_->AddSystem(std::make_unique<platform::PhysicsSystem>(*engine_));
-    if (options_.splash) engine_->Service<platform::SplashScreen>().Show(kSplashSeconds);
-
     LanguageChoice::Apply(*engine_, LanguageChoice::Choose(*engine_, options_.language));
+    if (options_.splash) {
+        platform::SplashScreen& splash = engine_->Service<platform::SplashScreen>();
+        splash.SetTitle(Localizer::Translate(*engine_, kSplashTitle));
+        splash.Show(kSplashSeconds);
+    }
     platform::SceneManager& scenes = engine_->scenes();
     if (!scenes.CanLoadScene(options_.scene)) {
         engine_->log().Error("No scene '" + options_.scene + "' in " + AssetFolder(options_).string());

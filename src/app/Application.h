@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "platform/render/TextWatchingDevice.h"
 #include "platform/runtime/Result.h"
 #include "platform/runtime/StartupTimings.h"
 
@@ -33,6 +34,11 @@ class Application {
     // 2 for a script that cannot be read or deployment settings that cannot be used.
     int Run();
 
+    // Before Run: every text drawn in the run is told to `watcher`; the frames are then drawn
+    // offscreen, seen or not, even when a window could be opened.
+    void WatchTexts(platform::TextWatchingDevice::Watcher watcher);
+    platform::Engine& engine() { return *engine_; }
+
   private:
     // Connects the platform client when the settings file or the environment names a platform; without
     // one the game plays offline. Fails when the settings cannot be used.
@@ -61,4 +67,5 @@ class Application {
     std::uint32_t seed_ = 0;
     bool sceneUnreadable_ = false;
     std::optional<double> stopAfterSeconds_;
+    platform::TextWatchingDevice::Watcher textWatcher_;
 };

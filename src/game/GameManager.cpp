@@ -60,7 +60,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
-    if (GamePanel* panel = startPanel.get()) panel->Show();
+    ShowStartScreen();
     if (shuffleGames) ShuffleSceneList();
     if (nonGameCamera) nonGameCamera->SetEnabled(true);
     currentMinigame = currentPhase = currentLoop = 0;
@@ -69,8 +69,6 @@ void GameManager::OnStart() {
     ClickedNextBtn = false;
     if (startButton) startButton->interactable = false;
     Component::StartRoutine("WaitForEnabled", WaitForEnabled());
-    for (const Ref<TweenScale>& tween : startObjects)
-        if (tween) tween->PlayReverse();
 }
 
 Routine GameManager::WaitForEnabled() {

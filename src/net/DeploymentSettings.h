@@ -37,6 +37,11 @@ struct DeploymentSettings {
     bool recordName = false;
     // Downloaded badge and ad images that declare more pixels are refused before they are decoded.
     std::int64_t maxImagePixels = 4096 * 4096;
+    // How often a run the learning record store refused (4xx) is sent again, at later runs' ends and
+    // starts, before it is left in the data folder for good.
+    std::int64_t lrsRetries = 3;
+    // The largest settings file read.
+    static constexpr std::uint64_t kMaxFileBytes = 1u << 20;
 
     // The variable whose value alone names a platform to talk to.
     static constexpr const char* kApiBaseVariable = "BRELVOX_API_BASE";

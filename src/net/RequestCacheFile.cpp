@@ -42,9 +42,19 @@ bool RequestCacheFile::Create() {
 
 std::optional<std::string> RequestCacheFile::ReadAll() {
     const platform::DataFiles& files = platform::Storage::Of(engine_).files();
-    if (!files.Exists(fileName_)) return std::string();
-    const auto content = files.ReadAll(fileName_);
+    const auto content = files.ReadAll(fileName_, kMaxBytes);
     if (!content) {
+        switch (content.error().problem()) {
+            case platform::FileProblem::Missing:
+                return std::string();
+            case platform::FileProblem::NotRegular:
+            case platform::FileProblem::TooLarge:
+                SetAside(content.error().message());
+                return std::string();
+            case platform::FileProblem::Unreadable:
+            case platform::FileProblem::Malformed:
+                break;
+        }
         engine_.log().Error("AWSWrapper: cannot read the request cache: " + content.error().message());
         return std::nullopt;
     }
@@ -80,11 +90,18 @@ bool RequestCacheFile::Overwrite(std::string_view text) {
 bool RequestCacheFile::Append(std::string_view text) {
     auto current = ReadAll();
     if (!current) return false;
+    // Sealing adds a little; a cache that would outgrow what is read back keeps what it holds.
+    if (current->size() + text.size() + kSealingBytes > kMaxBytes) {
+        engine_.log().Error("AWSWrapper: the request cache is full (" + platform::ByteCountText(kMaxBytes) +
+                            "); the request is not kept");
+        return false;
+    }
     current->append(text);
     return Overwrite(*current);
 }
 
 void RequestCacheFile::SetAside(const std::string& why) {
+    // Whatever stands under the name is moved, a link or a FIFO as well, and nothing it points at.
     if (const auto kept = platform::Storage::Of(engine_).files().SetAside(fileName_)) {
         engine_.log().Error("AWSWrapper: the request cache cannot be read (" + why +
                             ") and was set aside as " + *kept);

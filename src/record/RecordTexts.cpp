@@ -1,5 +1,6 @@
 #include "record/RecordTexts.h"
 
+#include "localization/LanguageTable.h"
 #include "localization/Localizer.h"
 #include "localization/ReferencePattern.h"
 #include "platform/scene/EnumTraits.h"
@@ -10,9 +11,9 @@ using platform::Json;
 
 Json RecordTexts::LanguageMap(std::string_view key) const {
     Json map = Json::MakeObject();
-    for (const std::string_view language : kLanguages) {
-        if (auto text = Localizer::StringIn(engine_, language, key))
-            map.AddMember(std::string(language), *text);
+    for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows()) {
+        if (auto text = Localizer::StringIn(engine_, language.tag, key))
+            map.AddMember(std::string(language.tag), *text);
     }
     return map;
 }
@@ -29,10 +30,10 @@ Json RecordTexts::MinigameName(SceneType scene, int phaseFolder) const {
     const std::string kind = "Enum/SceneType/" + platform::EnumName(scene);
     const std::string phase = std::to_string(phaseFolder);
     Json map = Json::MakeObject();
-    for (const std::string_view language : kLanguages) {
-        const auto pattern = Localizer::StringIn(engine_, language, "Record/Activity/Minigame");
-        const auto name = Localizer::StringIn(engine_, language, kind);
-        if (pattern && name) map.AddMember(std::string(language), Fill(*pattern, {*name, phase}));
+    for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows()) {
+        const auto pattern = Localizer::StringIn(engine_, language.tag, "Record/Activity/Minigame");
+        const auto name = Localizer::StringIn(engine_, language.tag, kind);
+        if (pattern && name) map.AddMember(std::string(language.tag), Fill(*pattern, {*name, phase}));
     }
     return map;
 }

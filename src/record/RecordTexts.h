@@ -3,7 +3,6 @@
 #include "game/GameEnums.h"
 #include "platform/data/Json.h"
 
-#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,15 +11,13 @@ namespace platform {
 class Engine;
 }
 
-// The record's words in every language the game speaks, from the string tables ("Record/..." keys),
-// for the display names of its verbs and activities.
+// The record's words in every language of the LanguageTable, from the string tables ("Record/..."
+// keys), for the display names of its verbs and activities.
 class RecordTexts {
   public:
-    static constexpr std::array<std::string_view, 2> kLanguages{"en", "es"};
-
     explicit RecordTexts(platform::Engine& engine) : engine_(engine) {}
 
-    // {"en": ..., "es": ...}: the key's text in each language that has it.
+    // {"en": ..., "es": ...}: the key's text under the tag of each language that has it.
     platform::Json LanguageMap(std::string_view key) const;
     // A label of the scene data in each language: a "${key}" reference's text in each language that has
     // it, or a plain text as it stands in the current one.

@@ -16,8 +16,8 @@
 #include "record/RecordTexts.h"
 #include "record/StatementSender.h"
 #include "record/XapiStatements.h"
-#include "record/XapiVocabulary.h"
 #include "score/ScorePanelController.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ std::string ProfileName(Engine& engine) {
 // The handlers on the followed controller's events, taken off again when the recorder goes first.
 struct RunRecorder::Subscriptions {
     Ref<GameManager> manager;
-    Event<>::HandlerId started = 0, restarted = 0;
+    Event<>::HandlerId started = 0, restarted = 0, interrupted = 0;
     Event<const OrderedTapsMinigame&>::HandlerId minigameStarted = 0;
     Event<const MiniGameBase&>::HandlerId timerStarted = 0, minigameEnded = 0;
     Event<bool>::HandlerId ended = 0;
@@ -99,6 +99,7 @@ struct RunRecorder::Subscriptions {
         events.minigameEnded.Remove(minigameEnded);
         events.runEnded.Remove(ended);
         events.restarted.Remove(restarted);
+        events.interrupted.Remove(interrupted);
     }
 };
 
@@ -131,10 +132,14 @@ void RunRecorder::OnCreate() {
         events.minigameEnded.Add([this](const MiniGameBase& minigame) { MinigameEnded(minigame); });
     on.ended = events.runEnded.Add([this](bool win) { RunEnded(win); });
     on.restarted = events.restarted.Add([this] { Restarted(); });
+    on.interrupted = events.interrupted.Add([this] {
+        if (inPlay_) inPlay_->record.adOpen = true;
+    });
 }
 
 void RunRecorder::OnStart() {
-    // Runs that did not reach the store before go now.
+    // Runs that did not reach the store before go now, with those a crash left half kept.
+    files_->FinishInterruptedWrites();
     sender_->SendWaiting();
 }
 
@@ -272,17 +277,23 @@ void RunRecorder::Finish(RunEnding ending, bool send) {
     run.language = Localizer::CurrentLanguage(engine());
     run.actor = Actor();
     const RecordTexts texts(engine());
-    const auto written = files_->Write(run, XapiStatements(texts).Build(run));
+    const Json statements = XapiStatements(texts).Build(run);
+    const auto written = files_->Write(run, statements);
     if (written) {
         lastFile_ = *written;
         engine().log().Message("The run's record is in " + (files_->folder() / *written).string());
     } else {
         lastFile_.clear();
-        engine().log().Warning("The run's record cannot be kept: " + written.error().message());
+        engine().log().Warning("The run's record was not kept on disk: " + written.error().message());
     }
     last_ = std::move(run);
     onRunRecorded(*last_);
-    if (send) sender_->SendWaiting();
+    if (!send) return;
+    if (written) {
+        sender_->SendWaiting();
+    } else {
+        sender_->SendUnkept(StatementFiles::NameOf(*last_), statements.Dump());
+    }
 }
 
 void RunRecorder::Describe(TypeBuilder<RunRecorder>& type) {

@@ -5,7 +5,6 @@
 #include "account/EventManagerBase.h"
 #include "account/StoredTokens.h"
 #include "localization/OBXLocalizedText.h"
-#include "net/APIErrorMessages.h"
 #include "net/DeploymentSettings.h"
 #include "net/DispatchTargets.h"
 #include "net/GameIdentifiers.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/TextLabel.h"
 #include "shell/BXAdPopup.h"
 #include "shell/ShellAdCalls.h"
+#include "shell/SignInFailure.h"
 #include "shell/ui/BXBadgePopup.h"
 #include "shell/ui/BXMessageBanner.h"
 #include "shell/ui/BrelvoxButton.h"
@@ -169,20 +169,20 @@ void BrelvoxUIManager::LoginButton_OnTap() {
 
 void BrelvoxUIManager::HandleLoginRequestResponse(bool responseTimeout, int statusCode, int responseCode) {
     loginLoading = false;
-    if (responseTimeout) return FailSignIn("Timeout");
+    if (responseTimeout) return FailSignIn(SignInFailure::TimedOut(engine()));
     if (statusCode == 200) {
         if (responseCode == ResultCode::LoginSuccessful) {
             WebComms::GetProfile(engine());
             return;
         }
-        return FailSignIn("Login Error: " + Net::APIErrorMessages::GetErrorMessage(engine(), responseCode));
+        return FailSignIn(SignInFailure::LoginRefused(engine(), responseCode));
     }
-    if (statusCode == -1) return FailSignIn("Unspecified error");
-    FailSignIn("Login error: " + std::to_string(statusCode));
+    if (statusCode == -1) return FailSignIn(SignInFailure::Unreachable(engine()));
+    FailSignIn(SignInFailure::LoginStatus(engine(), statusCode));
 }
 
-void BrelvoxUIManager::FailSignIn(const std::string& errorMessage) {
-    UnsuccessfulLogin(errorMessage);
+void BrelvoxUIManager::FailSignIn(const SignInFailure& failure) {
+    UnsuccessfulLogin(failure);
     EventManagerBase::BadgeEventFailed(engine());
 }
 
@@ -192,12 +192,11 @@ void BrelvoxUIManager::HandleGetProfileResponse(bool responseTimeout, int status
     if (responseTimeout) engine().log().Message("Timeout on GetProfile()");
     if (!responseTimeout && statusCode == 200) {
         if (responseCode != ResultCode::ProfileSuccessful) {
-            return UnsuccessfulLogin("Get Profile Error: " +
-                                     Net::APIErrorMessages::GetErrorMessage(engine(), responseCode));
+            return UnsuccessfulLogin(SignInFailure::ProfileRefused(engine(), responseCode));
         }
         return autoLoginActive ? OnSuccessfulAutoLogin() : OnSuccessfulLogin();
     }
-    UnsuccessfulLogin("Couldn't get Profile. (Error code: " + std::to_string(statusCode) + ")");
+    UnsuccessfulLogin(SignInFailure::ProfileStatus(engine(), statusCode));
 }
 
 void BrelvoxUIManager::HandleRequestRefreshTokenResponse(bool responseTimeout, int statusCode,
@@ -205,10 +204,10 @@ void BrelvoxUIManager::HandleRequestRefreshTokenResponse(bool responseTimeout, i
     if (responseTimeout) engine().log().Message("Timeout on RequestRefreshToken()");
     if (!responseTimeout && statusCode == 200) {
         if (responseCode != ResultCode::TokenRefreshed)
-            UnsuccessfulLogin("Error signing in! Try signing in manually.");
+            UnsuccessfulLogin(SignInFailure::RefreshRefused(engine()));
         return;
     }
-    UnsuccessfulLogin("Couldn't log in. (Error code: " + std::to_string(statusCode) + ")");
+    UnsuccessfulLogin(SignInFailure::RefreshStatus(engine(), statusCode));
 }
 
 void BrelvoxUIManager::OnSuccessfulLogin() {
@@ -229,12 +228,12 @@ void BrelvoxUIManager::OnSuccessfulAutoLogin() {
     WebComms::statics(engine()).loggingIn = false;
 }
 
-void BrelvoxUIManager::UnsuccessfulLogin(const std::string& errorMessage) {
-    engine().log().Message(errorMessage);
+void BrelvoxUIManager::UnsuccessfulLogin(const SignInFailure& failure) {
+    engine().log().Message(failure.logged);
     StoredTokens::Write(engine(), "", "");
     WebComms::ClearLogin(engine());
     if (UI::LoadingPanel* loading = signInLoadingPanel.get()) loading->Hide();
-    if (UI::ErrorPanel* error = signInErrorPanel.get()) error->Show(errorMessage);
+    if (UI::ErrorPanel* error = signInErrorPanel.get()) error->Show(failure.shown);
     StartIntro();
     WebComms::statics(engine()).loggingIn = false;
 }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <string>
 
@@ -24,18 +23,6 @@ app_testing::RunResult PlayRun(const std::string& accuracy, std::vector<std::str
 
 bool Says(const app_testing::RunResult& run, const std::string& text) {
     return run.output.find(text) != std::string::npos;
-}
-
-// The issue type the hint should be for: the most failures, ties to the earlier type.
-std::string MostMissed(const std::string& output) {
-    std::smatch counts;
-    const std::regex line("failures by issue type: Plans (\\d+), PPE (\\d+), Safety (\\d+), TCD (\\d+)");
-    if (!std::regex_search(output, counts, line)) return "";
-    const char* types[] = {"Plans", "PPE", "Safety", "TCD"};
-    int best = 0;
-    for (int i = 1; i < 4; ++i)
-        if (std::stoi(counts[i + 1]) > std::stoi(counts[best + 1])) best = i;
-    return types[best];
 }
 
 TEST(AutoplayRun, AFlawlessPlayerBuildsTheFullHighway) {
@@ -62,24 +49,20 @@ TEST(AutoplayRun, AFlawlessPlayerBuildsTheFullHighway) {
     EXPECT_FALSE(Says(run, "ERROR")) << run.output;
 }
 
-// The hint names the type missed most often; its text begins so in each language.
-const std::map<std::string, std::map<std::string, std::string>> kHints{
-    {"en",
-     {{"Plans", "Look at the plan first"},
-      {"PPE", "Check every person head to toe"},
-      {"Safety", "Look for the ways people get hurt"},
-      {"TCD", "Check every traffic control device"}}},
-    {"es",
-     {{"Plans", "Primero vean el plano"},
-      {"PPE", "Revisen a cada persona"},
-      {"Safety", "Busquen cómo se puede lastimar"},
-      {"TCD", "Revisen cada dispositivo"}}},
+struct FailingRun {
+    const char* language;
+    // How the hint for protective equipment begins in that language.
+    const char* hint;
 };
 
-class FailingRuns : public ::testing::TestWithParam<const char*> {};
+void PrintTo(const FailingRun& run, std::ostream* out) {
+    *out << run.language;
+}
+
+class FailingRuns : public ::testing::TestWithParam<FailingRun> {};
 
 TEST_P(FailingRuns, ThreeMissesShowTheFailEndingAndTheHintForTheMostMissedType) {
-    const std::string language = GetParam();
+    const std::string language = GetParam().language;
     const auto run = PlayRun("0", {"--language", language});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Says(run, "Texts in " + language + " (chosen by --language)")) << run.output;
@@ -90,13 +73,16 @@ TEST_P(FailingRuns, ThreeMissesShowTheFailEndingAndTheHintForTheMostMissedType) 
     // The bot opened the debrief from the end screen and found a row for each minigame played.
     EXPECT_TRUE(Says(run, "Autoplay: the debrief lists 3 minigames")) << run.output;
     EXPECT_FALSE(Says(run, "full highway built"));
-    const std::string type = MostMissed(run.output);
-    ASSERT_FALSE(type.empty()) << run.output;
-    EXPECT_TRUE(Says(run, "  hint: " + kHints.at(language).at(type))) << type << "\n" << run.output;
+    // The seed's run misses a plan once and protective equipment twice: the hint is for the latter.
+    EXPECT_TRUE(Says(run, "  failures by issue type: Plans 1, PPE 2, Safety 0, TCD 0")) << run.output;
+    EXPECT_TRUE(Says(run, std::string("  hint: ") + GetParam().hint)) << run.output;
     EXPECT_FALSE(Says(run, "ERROR")) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(InEnglishAndSpanish, FailingRuns, ::testing::Values("en", "es"));
+INSTANTIATE_TEST_SUITE_P(InEnglishAndSpanish, FailingRuns,
+                         ::testing::Values(FailingRun{"en", "Check every person head to toe"},
+                                           FailingRun{"es", "Revisa a cada persona"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 TEST(AutoplayRun, LeavesAScreenshotOfEachKeyMoment) {
     TempFolder folder;

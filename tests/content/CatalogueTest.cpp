@@ -18,14 +18,30 @@ using content::Minigame;
 using content::Part;
 using content::PieceKind;
 using content::Situation;
+using Orvanne::Brelvox::Language;
+using Orvanne::Brelvox::LanguageTable;
 
 const std::filesystem::path kAssets = BRELVOX_ASSET_ROOT;
+
+// Every language says it in words of its own, not the fallback language's.
+bool Translated(const content::Text& text) {
+    const std::string& fallback = text.In(LanguageTable::Fallback().language);
+    return std::count(text.byLanguage.begin(), text.byLanguage.end(), fallback) == 1;
+}
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Whether any pixel of the texture shows.
+bool DrawsSomething(const platform::Texture& texture) {
+    const std::vector<std::uint8_t>& pixels = texture.pixels();
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+        if (pixels[alpha] != 0) return true;
+    return false;
 }
 
 class Catalogue : public ::testing::Test {
@@ -87,15 +103,7 @@ TEST_F(Catalogue, EverySpriteExistsDecodesAndUsesOnlyWhatTheLoaderDraws) {
             const std::string bytes = ReadAll(*file);
             const auto decoded = platform::ImageDecoder::Decode(sprite, bytes);
             ASSERT_TRUE(decoded) << sprite << ": " << decoded.error().message();
-            const auto& texture = *decoded;
-            const bool drawsSomething = std::any_of(texture->pixels().begin() + 3, texture->pixels().end(),
-                                                    [](std::uint8_t) { return true; }) &&
-                                        [&] {
-                                            for (std::size_t i = 3; i < texture->pixels().size(); i += 4)
-                                                if (texture->pixels()[i] != 0) return true;
-                                            return false;
-                                        }();
-            EXPECT_TRUE(drawsSomething) << sprite << " is fully transparent";
+            EXPECT_TRUE(DrawsSomething(**decoded)) << sprite << " is fully transparent";
             for (const char* unsupported : {"<text", "<filter", "<style", "<image", "<use", "href", "url(",
                                             "Gradient", "<mask", "<clipPath"})
                 EXPECT_EQ(bytes.find(unsupported), std::string::npos) << sprite << " uses " << unsupported;
@@ -174,9 +182,9 @@ TEST_F(Catalogue, EveryNotMatchingVariantSaysWhatIsWrongInBothLanguagesWithItsSo
             for (const Situation& situation : part.notMatching) {
                 for (const auto& variant : situation.variants) {
                     const std::string where = game.file.filename().string() + " " + situation.name;
-                    EXPECT_FALSE(variant.source.empty()) << where;
-                    EXPECT_NE(variant.feedback.en, variant.feedback.es) << where << " is not translated";
-                    for (const std::string& text : {variant.feedback.en, variant.feedback.es}) {
+                    EXPECT_FALSE(variant.source.In(Language::ENGLISH).empty()) << where;
+                    EXPECT_TRUE(Translated(variant.feedback)) << where << " is not translated";
+                    for (const std::string& text : variant.feedback.byLanguage) {
                         ASSERT_FALSE(text.empty()) << where;
                         EXPECT_EQ(text.back(), '.') << where << ": " << text;
                         std::size_t sentences = 1;
@@ -282,17 +290,17 @@ TEST(GeneralContent, HasHintsIntroPagesTalkBubbleAndScreenArtInBothLanguages) {
         auto hint = std::find_if(general.hints.begin(), general.hints.end(),
                                  [&](auto& h) { return h.first == type; });
         ASSERT_NE(hint, general.hints.end()) << "no hint for " << type;
-        EXPECT_NE(hint->second.en, hint->second.es) << type;
+        EXPECT_TRUE(Translated(hint->second)) << type;
     }
     ASSERT_EQ(general.introPages.size(), 3u);
     ASSERT_EQ(general.outroPages.size(), 3u);
     ASSERT_EQ(general.links.size(), 2u);
     EXPECT_FALSE(general.screens.empty());
     for (const auto& [name, text] : general.screens)
-        EXPECT_NE(text.en, text.es) << name;
+        EXPECT_TRUE(Translated(text)) << name;
     ASSERT_EQ(general.talkBubble.size(), 2u);
-    EXPECT_EQ(general.talkBubble[0].en, "Review the plans.");
-    EXPECT_EQ(general.talkBubble[1].en, "TAP to indicate the potential issue!");
+    EXPECT_EQ(general.talkBubble[0].In(Language::ENGLISH), "Review the plans.");
+    EXPECT_EQ(general.talkBubble[1].In(Language::ENGLISH), "TAP to indicate the potential issue!");
     std::set<std::string> roles;
     std::vector<std::string> sprites;
     for (const auto& [role, sprite] : general.sprites) {

@@ -284,7 +284,9 @@ TEST_F(WebCommsTest, OnlyTheAnswerToTheLatestRequestOfAKindIsHandled) {
 }
 
 TEST_F(WebCommsTest, RegistrationNowOrBeforeStartsTheBadgeEvent) {
-    for (const int code : {10700, 10705}) {
+    const std::pair<int, const char*> answers[] = {{10700, "Register game successful"},
+                                                   {10705, "Game already registered"}};
+    for (const auto& [code, message] : answers) {
         journal.clear();
         test.log().Clear();
         WebComms::RegisterGame(engine());
@@ -293,7 +295,7 @@ TEST_F(WebCommsTest, RegistrationNowOrBeforeStartsTheBadgeEvent) {
         ASSERT_EQ(journal.size(), 2u);
         EXPECT_EQ(journal[0].substr(0, journal[0].find('@')), "account.SendBadgeEvent()");
         EXPECT_EQ(journal[1].substr(0, journal[1].find('@')), "account.ReadyToShowBadges()");
-        EXPECT_TRUE(test.log().Contains(APIErrorMessages::GetErrorMessage(engine(), code)));
+        EXPECT_TRUE(test.log().Contains(message));
     }
 }
 

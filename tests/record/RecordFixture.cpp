@@ -13,8 +13,8 @@
 #include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "record/RecordTypes.h"
-#include "record/XapiVocabulary.h"
 #include "score/ScoreTypes.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <fstream>
 #include <set>
@@ -48,8 +48,10 @@ RecordSession::RecordSession(const std::filesystem::path& dataFolder,
     RegisterGameTypes(types);
     RegisterRecordTypes(types);
     for (const char* language : {"en", "es"}) {
-        const std::string path = std::string("Strings/Record/") + language + ".xml";
-        test.assets().Add(path, ReadAsset(path));
+        for (const char* folder : {"Strings/", "Strings/Record/"}) {
+            const std::string path = folder + std::string(language) + ".xml";
+            test.assets().Add(path, ReadAsset(path));
+        }
     }
     // The harness's parts, named as the catalogue names the real ones.
     test.assets().Add("Strings/Parts/en.xml", R"(<strings lang="en"><item key="Parts/Part0">Guard rail</item>
@@ -109,7 +111,7 @@ void RecordSession::PlayOne(bool found) {
 void RecordSession::Play(const std::vector<bool>& found) {
     game_->StartRun();
     for (const bool hit : found)
-        PlayOne(hit);
+        ASSERT_NO_FATAL_FAILURE(PlayOne(hit));
 }
 
 bool RecordSession::StepUntil(const std::function<bool()>& done) {
@@ -146,6 +148,7 @@ const Json& At(const Json& json, std::string_view path) {
 }
 
 void ExpectWellFormedRun(const Json& statements) {
+    static constexpr const char* kRunActivity = "https://orvannegames.com/xapi/pzr/run";
     ASSERT_TRUE(statements.isArray());
     ASSERT_GT(statements.size(), 0u);
     std::set<std::string> ids;
@@ -159,14 +162,13 @@ void ExpectWellFormedRun(const Json& statements) {
         EXPECT_EQ(At(statement, "context.registration").AsString(), registration) << "statement " << i;
         const bool isRun = i + 1 == statements.size();
         if (isRun) {
-            EXPECT_EQ(At(statement, "object.id").AsString(), XapiVocabulary::RunActivity());
+            EXPECT_EQ(At(statement, "object.id").AsString(), kRunActivity);
         } else {
             // The issue part's activity lies below its minigame's, and the run groups them all.
             const std::string minigame = At(statement, "context.contextActivities.parent.0.id").AsString();
             EXPECT_TRUE(At(statement, "object.id").AsString().starts_with(minigame + "/parts/"))
                 << "statement " << i;
-            EXPECT_EQ(At(statement, "context.contextActivities.grouping.0.id").AsString(),
-                      XapiVocabulary::RunActivity())
+            EXPECT_EQ(At(statement, "context.contextActivities.grouping.0.id").AsString(), kRunActivity)
                 << "statement " << i;
         }
     }

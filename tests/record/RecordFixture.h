@@ -25,7 +25,7 @@ std::chrono::system_clock::time_point StartTime();
 std::string ReadAsset(const std::string& path);
 
 // One start of the program: an engine with the game's types and the record's, the data folder given
-// (credentials in memory), the record's string tables, the game harness's scene and a recorder
+// (credentials in memory), the game's and the record's string tables, the game harness's scene and a recorder
 // following its controller, with the wall clock at StartTime() plus the engine's real time. `prepare`
 // runs before the scene loads (settings, credentials, a transport).
 class RecordSession {

@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 
 from kit import Sheet
 from labels import part_label
@@ -20,6 +21,24 @@ def box(x, y, w, h):
 
 def text(en, es):
     return {"en": en, "es": es}
+
+
+# The plans a rule can be a site's own, in Spanish; rules of the regulations keep their numbers and
+# name their parts in Spanish.
+SOURCE_ES = {"Job traffic control plan": "Plan de control de tráfico de la obra",
+             "Excavation site plan": "Plan de excavación de la obra"}
+SOURCE_WORDS_ES = [("Typical Application", "aplicación típica"), ("Sections", "secciones"), ("Section", "sección"),
+                   ("Table", "tabla"), ("Figure", "figura"), ("Subpart", "subparte"), ("Appendix", "apéndice"),
+                   (" and ", " y ")]
+
+
+def source_text(source):
+    if source in SOURCE_ES:
+        return text(source, SOURCE_ES[source])
+    spanish = re.sub(r"^29 CFR 1926 (Subpart)", r"29 CFR 1926, \1", source)
+    for english, words in SOURCE_WORDS_ES:
+        spanish = spanish.replace(english, words)
+    return text(source, spanish)
 
 
 class Part:
@@ -74,7 +93,7 @@ class Part:
             if made is not None:
                 item["planPiece"] = made
             item["feedback"] = text(en, es)
-            item["source"] = source
+            item["source"] = source_text(source)
             entry["variants"].append(item)
         self.not_matching.append(entry)
         return self

@@ -456,7 +456,7 @@ def phase3(sheet):
             en = (f"The {side} form panel has {rows} rows of ties and walers, but the formwork drawings call for "
                   f"{other_rows}. Fresh concrete pushes hardest at the bottom; build the ties exactly as designed.")
             es = (f"El tablero {side_es} tiene {rows} hileras de tensores y largueros, pero los planos de cimbra piden "
-                  f"{other_rows}. El concreto fresco empuja más abajo; pongan los tensores tal como se diseñó.")
+                  f"{other_rows}. El concreto fresco empuja más abajo; pon los tensores tal como se diseñó.")
             part.issue(f"{name}{label}Instead", wall_form(rows), "Plans",
                        [((f"Ties{other_label}", tie_plan(other_rows)), en, es, "29 CFR 1926.703(a)(1), (a)(2)")],
                        kind="sprite")

@@ -191,7 +191,7 @@ def shared_channelizers(game, cone_h, note_en, note_es):
             es_device = {"cone": "conos", "drum": "tambos"}
             es_what = {"taper": "La transición", "row along the work space": "La hilera junto al área de trabajo"}[what]
             es = (f"{es_what} está puesta con {es_device[device]}, pero el plan de control de tráfico pide "
-                  f"{es_device[other_device]} {note_es}. Pongan los dispositivos que marca el plan.")
+                  f"{es_device[other_device]} {note_es}. Pon los dispositivos que marca el plan.")
             part.issue(f"{name}{label}Instead", devices(points, device, cone_h if device == "cone" else 40), "Plans",
                        [((f"Channelizers{other_label}", other_piece), en, es, PLAN_SOURCE)], kind="sprite")
 

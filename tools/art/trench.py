@@ -244,8 +244,9 @@ def phase2(sheet):
             should_es = {"pipes": "la tierra", "spoil": "los tubos"}[what]
             en = (f"The {what} sit on the {side} bank, where the excavation plan puts the {should}. Stage spoil and "
                   f"material where the plan shows, so trucks and the crew use the side that was planned for them.")
-            es = (f"{what_es.capitalize()} quedaron del lado {side_es}, donde el plan de excavación pone "
-                  f"{should_es}. Acomoden la tierra y el material donde marca el plan, para que camiones y cuadrilla "
+            stayed_es = {"pipes": "quedaron", "spoil": "quedó"}[what]
+            es = (f"{what_es.capitalize()} {stayed_es} del lado {side_es}, donde el plan de excavación pone "
+                  f"{should_es}. Acomoda la tierra y el material donde marca el plan, para que camiones y cuadrilla "
                   f"usen el lado que se planeó.")
             part.issue(f"{name}{names[index]}Instead", looks[index], "Plans",
                        [(layouts[1 - index], en, es, "Excavation site plan")], kind="sprite")

@@ -13,6 +13,14 @@ namespace {
 
 using platform::Json;
 
+// "en, es": the tags every text is given under.
+std::string TagList() {
+    std::string list;
+    for (const std::string& tag : Orvanne::Brelvox::LanguageTable::Tags())
+        list += (list.empty() ? "" : ", ") + tag;
+    return list;
+}
+
 // Reads one JSON document field by field, remembering where it is so every problem names its place.
 class Reader {
   public:
@@ -63,12 +71,20 @@ class Reader {
         const Json* value = Member(object, where, key);
         if (!value) return text;
         const std::string inner = where + "." + key;
-        if (!value->isObject()) {
-            Problem(inner, "must be an object with \"en\" and \"es\"");
+        return ReadTexts(*value, inner);
+    }
+
+    // A text in each language, under the languages' tags.
+    Text ReadTexts(const Json& value, const std::string& where) {
+        Text text;
+        if (!value.isObject()) {
+            Problem(where, "must be an object with a text for each of " + TagList());
             return text;
         }
-        text.en = String(*value, inner, "en");
-        text.es = String(*value, inner, "es");
+        for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows()) {
+            text.byLanguage[Orvanne::Brelvox::LanguageTable::IndexOf(language.language)] =
+                String(value, where, std::string(language.tag).c_str());
+        }
         return text;
     }
 
@@ -160,7 +176,7 @@ class Reader {
             Variant variant;
             variant.planPiece = PieceMember(item, inner, "planPiece", situation.kind);
             variant.feedback = ReadText(item, inner, "feedback");
-            variant.source = String(item, inner, "source");
+            variant.source = ReadText(item, inner, "source");
             situation.variants.push_back(std::move(variant));
         }
         if (situation.variants.empty()) Problem(where, "a not-matching situation needs at least one variant");
@@ -364,10 +380,7 @@ Loaded<General> LoadGeneral(const std::filesystem::path& file) {
     if (const Json* lines = reader.Member(*document, where, "talkBubble")) {
         for (std::size_t i = 0; i < lines->AsArray().size(); ++i) {
             const std::string inner = where + ".talkBubble[" + std::to_string(i) + "]";
-            Text text;
-            text.en = reader.String(lines->AsArray()[i], inner, "en");
-            text.es = reader.String(lines->AsArray()[i], inner, "es");
-            general.talkBubble.push_back(text);
+            general.talkBubble.push_back(reader.ReadTexts(lines->AsArray()[i], inner));
         }
     }
     if (const Json* sprites = reader.Member(*document, where, "sprites")) {

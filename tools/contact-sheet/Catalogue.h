@@ -1,5 +1,8 @@
 #pragma once
 
+#include "localization/LanguageTable.h"
+
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,9 +22,15 @@ struct Area {
     bool Contains(const Area& other) const;
 };
 
+// A text in every language of the LanguageTable, each under the language's tag in the catalogue's files
+// ({"en": ..., "es": ...}).
 struct Text {
-    std::string en;
-    std::string es;
+    std::array<std::string, Orvanne::Brelvox::LanguageTable::kCount> byLanguage;
+
+    const std::string& In(Orvanne::Brelvox::Language language) const {
+        return byLanguage[Orvanne::Brelvox::LanguageTable::IndexOf(language)];
+    }
+    bool operator==(const Text&) const = default;
 };
 
 enum class PieceKind { Sprite, Objects, OutOfPlan };
@@ -34,7 +43,7 @@ struct PlanPiece {
 struct Variant {
     std::optional<PlanPiece> planPiece;
     Text feedback;
-    std::string source;
+    Text source;  // the rule cited
 };
 
 struct Situation {

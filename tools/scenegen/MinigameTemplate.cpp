@@ -171,10 +171,10 @@ class TemplateBuilder {
             Json objects = Json::MakeArray();
             for (std::size_t v = 0; v < situation.variants.size(); ++v) {
                 const content::Variant& variant = situation.variants[v];
-                const std::string key = "Feedback/" + SceneTypeIndexName(game_) + "/" + part.name + "/" +
-                                        situation.name + "/" + std::to_string(v);
-                descriptions.PushBack(texts_.Reference(key, variant.feedback));
-                sources.PushBack(variant.source);
+                const std::string key = SceneTypeIndexName(game_) + "/" + part.name + "/" + situation.name +
+                                        "/" + std::to_string(v);
+                descriptions.PushBack(texts_.Reference("Feedback/" + key, variant.feedback));
+                sources.PushBack(texts_.Reference("Source/" + key, variant.source));
                 if (!variant.planPiece) continue;
                 if (situation.kind == content::PieceKind::Sprite) {
                     sprites.PushBack(variant.planPiece->sprite);

@@ -36,20 +36,19 @@ std::string StringTables::Reference(const std::string& key, const content::Text&
     auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
     if (found == entries_.end()) {
         entries_.push_back({key, text});
-    } else if (found->text.en != text.en || found->text.es != text.es) {
+    } else if (found->text != text) {
         conflicts_.push_back(key);
     }
     return "${" + key + "}";
 }
 
-std::string StringTables::Xml(const std::string& language) const {
+std::string StringTables::Xml(const Orvanne::Brelvox::LanguageRow& language) const {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     xml += "<!-- Written by scenegen from assets/content; edit the catalogue, not this file. -->\n";
-    xml += "<strings lang=\"" + language + "\">\n";
-    for (const Entry& entry : entries_) {
-        const std::string& text = language == "es" ? entry.text.es : entry.text.en;
-        xml += "  <item key=\"" + Escaped(entry.key) + "\">" + Escaped(text) + "</item>\n";
-    }
+    xml += "<strings lang=\"" + std::string(language.tag) + "\">\n";
+    for (const Entry& entry : entries_)
+        xml += "  <item key=\"" + Escaped(entry.key) + "\">" + Escaped(entry.text.In(language.language)) +
+               "</item>\n";
     xml += "</strings>\n";
     return xml;
 }

@@ -73,8 +73,8 @@ std::vector<Output> Generate(const content::General& general, const std::vector<
                                scenegen::PrettyJson(scenegen::TrafficControlBackground(sprite))});
         }
     }
-    for (const char* language : {"en", "es"})
-        outputs.push_back({fs::path("Strings") / (std::string(language) + ".xml"), texts.Xml(language)});
+    for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows())
+        outputs.push_back({fs::path("Strings") / (std::string(language.tag) + ".xml"), texts.Xml(language)});
     for (const std::string& key : texts.conflicts())
         problems.push_back("the text key " + key + " is given two different texts");
     return outputs;

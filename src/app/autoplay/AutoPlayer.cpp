@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include "account/Badge.h"
 #include "app/automation/ScreenLocator.h"
 #include "game/GameManager.h"
 #include "game/IntroText.h"
@@ -19,6 +20,9 @@
 #include "record/DebriefPanel.h"
 #include "record/RunRecorder.h"
 #include "score/ScorePanelController.h"
+#include "shell/BrelvoxUIManager.h"
+#include "shell/ui/BXBadgePopup.h"
+#include "shell/ui/SimplePanel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -139,7 +143,24 @@ void AutoPlayer::OnFrameStart() {
     }
 }
 
+bool AutoPlayer::ReadBadgePopup() {
+    using Orvanne::Brelvox::BrelvoxUIManager;
+    const BrelvoxUIManager* shell = BrelvoxUIManager::Instance(engine_);
+    const auto* popup = shell ? shell->badgePopup.get() : nullptr;
+    const bool showing = popup && popup->popupPanel && popup->popupPanel->showing;
+    if (!showing) {
+        badgeShown_ = -1.0;
+        return false;
+    }
+    const SceneObject* next = ButtonBoundTo(popup->sceneObject(), "ContinueButton_OnTap");
+    if (!next || !After(badgeShown_, true, kReadSeconds)) return true;
+    if (popup->currentBadge) engine_.log().Message("Autoplay: a badge shows: " + popup->currentBadge->title);
+    if (Tap(*next)) badgeShown_ = -1.0;
+    return true;
+}
+
 void AutoPlayer::Play(GameManager& manager) {
+    if (ReadBadgePopup()) return;
     // The start screen as a player first sees it: once the splash over it has gone.
     const bool splashShowing = engine_.Service<SplashScreen>().isShowing();
     Capture("start", Showing(manager.startPanel) && !manager.clickedStart && !splashShowing, 1.0);

@@ -51,6 +51,8 @@ class AutoPlayer final : public platform::FrameSystem {
     enum class DebriefStep { Open, Reading, Closing, Done };
 
     void Play(GameManager& manager);
+    // A badge pop-up lies over the screen: the bot reads it and taps continue; true while one shows.
+    bool ReadBadgePopup();
     void PlayMinigame(GameManager& manager, OrderedTapsMinigame& game);
     void RecordOutcome(GameManager& manager, const OrderedTapsMinigame& game);
     void PlayEnding(GameManager& manager);
@@ -98,6 +100,7 @@ class AutoPlayer final : public platform::FrameSystem {
     DebriefStep debriefStep_ = DebriefStep::Open;
     double debriefSince_ = -1.0;
     double finalShown_ = -1.0;
+    double badgeShown_ = -1.0;
 
     std::set<std::string> captured_;
     std::map<std::string, double> momentStart_;

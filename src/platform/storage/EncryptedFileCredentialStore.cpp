@@ -12,15 +12,16 @@ EncryptedFileCredentialStore::EncryptedFileCredentialStore(DataFiles files, Log&
 }
 
 void EncryptedFileCredentialStore::Load() {
-    const bool haveSecrets = files_.Exists(kSecretsFile);
-    if (auto key = files_.ReadAll(kKeyFile); key && key->size() == SecretBox::kKeyBytes)
+    FinishInterruptedWrites();
+    if (auto key = ReadOwnFile(kKeyFile, kMaxKeyBytes); key && key->size() == SecretBox::kKeyBytes)
         key_ = std::move(*key);
-    if (!haveSecrets) return;
-    const auto sealed = files_.ReadAll(kSecretsFile);
-    const auto plain = key_.empty() || !sealed ? std::nullopt : SecretBox::Open(key_, *sealed);
+    if (!files_.Taken(kSecretsFile)) return;
+    const auto sealed = ReadOwnFile(kSecretsFile, kMaxSecretsBytes);
+    if (!sealed) return;
+    const auto plain = key_.empty() ? std::nullopt : SecretBox::Open(key_, *sealed);
     const auto document = ParseJson(plain.value_or(""));
     if (!document || !document->isObject()) {
-        SetAside("it cannot be decrypted with the key beside it");
+        SetAside(kSecretsFile, "it cannot be decrypted with the key beside it");
         return;
     }
     for (const Json::Member& member : document->AsObject()) {
@@ -28,12 +29,42 @@ void EncryptedFileCredentialStore::Load() {
     }
 }
 
+std::optional<std::string> EncryptedFileCredentialStore::ReadOwnFile(std::string_view name,
+                                                                     std::uint64_t maxBytes) {
+    auto content = files_.ReadAll(name, maxBytes);
+    if (content) return *std::move(content);
+    const FileError& failure = content.error();
+    if (failure.problem() == FileProblem::NotRegular || failure.problem() == FileProblem::TooLarge) {
+        SetAside(name, failure.message());
+    } else if (failure.problem() == FileProblem::Unreadable) {
+        log_.Error("The protected credentials cannot be read: " + failure.message());
+    }
+    return std::nullopt;
+}
+
+// A write that a crash cut off between writing the new file and giving it its name left it whole:
+// a key of the right length, secrets that the key opens. Anything else of it is removed.
+void EncryptedFileCredentialStore::FinishInterruptedWrites() {
+    const auto finished = files_.FinishInterruptedWrites(
+        [](std::string_view target) { return target == kKeyFile || target == kSecretsFile; },
+        [this](std::string_view target, std::string_view content) {
+            if (target == kKeyFile) return content.size() == SecretBox::kKeyBytes;
+            const auto key = files_.ReadAll(kKeyFile, kMaxKeyBytes);
+            return key && key->size() == SecretBox::kKeyBytes && SecretBox::Open(*key, content).has_value();
+        },
+        kMaxSecretsBytes);
+    if (!finished) return;
+    for (const std::string& name : finished->finished)
+        log_.Warning("Finished writing " + (files_.folder() / name).string() +
+                     ", which a crash had interrupted");
+}
+
 // Secrets that cannot be read are kept under another name rather than overwritten, so that nothing
 // is destroyed by a key that went missing; the store starts empty.
-void EncryptedFileCredentialStore::SetAside(std::string_view why) {
-    if (const auto kept = files_.SetAside(kSecretsFile)) {
-        log_.Error("The protected credentials in " + files_.folder().string() + " were set aside as " +
-                   *kept + ": " + std::string(why));
+void EncryptedFileCredentialStore::SetAside(std::string_view name, std::string_view why) {
+    if (const auto kept = files_.SetAside(name)) {
+        log_.Error("The protected credentials' " + std::string(name) + " in " + files_.folder().string() +
+                   " was set aside as " + *kept + ": " + std::string(why));
     } else {
         log_.Error("The protected credentials cannot be read (" + std::string(why) +
                    ") nor set aside: " + kept.error().message());

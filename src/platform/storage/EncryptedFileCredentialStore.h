@@ -3,6 +3,7 @@
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/DataFiles.h"
 
+#include <cstdint>
 #include <map>
 
 namespace platform {
@@ -15,6 +16,9 @@ class EncryptedFileCredentialStore final : public CredentialStore {
   public:
     static constexpr std::string_view kSecretsFile = "credentials.sealed";
     static constexpr std::string_view kKeyFile = "credentials.key";
+    // The largest files read: the key is 32 bytes, the secrets a few tokens and keys.
+    static constexpr std::uint64_t kMaxKeyBytes = 1024;
+    static constexpr std::uint64_t kMaxSecretsBytes = 1u << 20;
 
     EncryptedFileCredentialStore(DataFiles files, Log& log);
 
@@ -25,9 +29,13 @@ class EncryptedFileCredentialStore final : public CredentialStore {
 
   private:
     void Load();
+    void FinishInterruptedWrites();
+    // The file's content; none when it is missing or cannot be read (a file that is not a regular file
+    // or is too large is set aside).
+    std::optional<std::string> ReadOwnFile(std::string_view name, std::uint64_t maxBytes);
     bool EnsureKey();
     bool Save();
-    void SetAside(std::string_view why);
+    void SetAside(std::string_view name, std::string_view why);
 
     DataFiles files_;
     Log& log_;

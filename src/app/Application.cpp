@@ -248,7 +248,7 @@ int Application::Run() {
 
     if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
     if (autoplay_ && autoplay_->stalled())
-        return ReportFailure(platform::Error("The autoplay run stalled"), 1);
+        return ReportFailure(platform::Error("The autoplay run stalled " + autoplay_->stalledWhere()), 1);
     if (autoplay_ && !autoplay_->finished()) {
         const platform::Error unfinished("The autoplay run did not finish within " + std::to_string(frames) +
                                          " frames");

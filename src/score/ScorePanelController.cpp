@@ -39,9 +39,17 @@ void ScorePanelController::ShowResult(bool success, const AssetPtr<Sprite>& issu
     if (TextLabel* feedback = IssueFeedback.get()) feedback->text = ScreenText::Localize(engine(), issueFB);
 }
 
+void ScorePanelController::ShowMiss(const AssetPtr<Sprite>& issueTypeSprite, const MissedIssue& missed) {
+    if (UIImage* icon = MissedTypeImage.get()) icon->sprite = issueTypeSprite;
+    if (TextLabel* name = MissedTypeName.get()) name->text = ScreenText::Localize(engine(), missed.typeName);
+    if (TextLabel* how = MissedHow.get())
+        how->text = ScreenText::Localize(engine(), missed.timedOut ? timedOutText : wrongTapText);
+}
+
 Routine ScorePanelController::ScoreUpdateRoutine(bool success, AssetPtr<Sprite> issueTypeSprite,
-                                                 std::string issueFB) {
+                                                 std::string issueFB, MissedIssue missed) {
     ShowResult(success, issueTypeSprite, issueFB);
+    if (!success) ShowMiss(issueTypeSprite, missed);
     if (!success) StartRoutine(kMoveOn, MoveOn());
     if (GamePanel* panel = tweenPanel_.get()) panel->Show();
     co_await Wait::Seconds(0.5f);
@@ -105,6 +113,11 @@ void ScorePanelController::Describe(TypeBuilder<ScorePanelController>& type) {
         .Field("resultPanelWrong", &ScorePanelController::resultPanelWrong)
         .Field("IssueTypeImage", &ScorePanelController::IssueTypeImage)
         .Field("IssueFeedback", &ScorePanelController::IssueFeedback)
+        .Field("MissedTypeImage", &ScorePanelController::MissedTypeImage)
+        .Field("MissedTypeName", &ScorePanelController::MissedTypeName)
+        .Field("MissedHow", &ScorePanelController::MissedHow)
+        .Field("timedOutText", &ScorePanelController::timedOutText)
+        .Field("wrongTapText", &ScorePanelController::wrongTapText)
         .Field("strikeScaleTweens", &ScorePanelController::strikeScaleTweens)
         .Field("strikeTransformTweens", &ScorePanelController::strikeTransformTweens)
         .Field("currentStrike", &ScorePanelController::currentStrike)

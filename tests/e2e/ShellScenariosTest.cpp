@@ -309,6 +309,11 @@ TEST_F(ShellScenarios, AWholeGameRunWithTheShellOnTop) {
     EXPECT_NE(run.out.find("HideMainButton()"), std::string::npos) << "the shell stayed in the run's way";
     EXPECT_NE(run.out.find(R"("adid": "4004")"), std::string::npos) << "the sponsor sign asked for no ad";
     EXPECT_NE(run.out.find(R"("badge":{"title":"Issue Spotter")"), std::string::npos) << run.out;
+    // They pop up over the end screen, one after another, and the bot reads each before moving on.
+    const std::string afterTheEnd = run.out.substr(run.out.find("MESSAGE Game Ends"));
+    for (const char* badge : {"Issue Spotter", "Eye for Detail"})
+        EXPECT_EQ(Count(afterTheEnd, std::string("Autoplay: a badge shows: ") + badge), 1u)
+            << badge << run.out;
     EXPECT_NE(run.out.find(R"("event": "maxScore", "data" : {"score": 18})"), std::string::npos) << run.out;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/UiTypes.h"
 #include "record/RecordTypes.h"
 #include "score/ScoreTypes.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <fstream>
 #include <set>

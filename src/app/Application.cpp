@@ -189,6 +189,7 @@ platform::Result<void> Application::StartPlatformClient() {
         platform::StorageSettings storage;
         storage.dataFolder = platform::DataFolder::Resolve(options_.dataDir, storage.appName);
         storage.credentials = platform::CredentialStorageKind::Memory;
+        storage.keptPreferences = Orvanne::Brelvox::PlatformClient::KeptPreferences();
         if (const auto opened = platform::Storage::Of(*engine_).Open(storage); !opened)
             return platform::Error("The data folder cannot be used: " + opened.error().message());
         return {};
@@ -247,7 +248,7 @@ int Application::Run() {
 
     if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
     if (autoplay_ && autoplay_->stalled())
-        return ReportFailure(platform::Error("The autoplay run stalled"), 1);
+        return ReportFailure(platform::Error("The autoplay run stalled " + autoplay_->stalledWhere()), 1);
     if (autoplay_ && !autoplay_->finished()) {
         const platform::Error unfinished("The autoplay run did not finish within " + std::to_string(frames) +
                                          " frames");

@@ -59,7 +59,8 @@ std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
 class MappedFile {
   public:
     MappedFile(int fd, std::size_t size)
-        : size_(size), address_(size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED) {}
+        : size_(size),
+          address_(size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED) {}
     ~MappedFile() {
         if (address_ != MAP_FAILED) ::munmap(address_, size_);
     }

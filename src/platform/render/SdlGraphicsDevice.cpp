@@ -139,6 +139,8 @@ SdlGraphicsDevice::SdlGraphicsDevice(SdlSubsystem ttf, SdlPtr<SDL_Surface> surfa
     : ttf_(std::move(ttf)), surface_(std::move(surface)), renderer_(std::move(renderer)), window_(window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 int SdlGraphicsDevice::width() const {
@@ -208,16 +210,8 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
         if (found->second.source.lock() == texture) return &found->second;
         uploads_.erase(found);
     }
-    // In the drawing surface's own format, so that copies need no conversion pixel by pixel.
-    const int pitch = texture->width() * 4;
-    if (converting_.size() < texture->pixels().size()) converting_.resize(texture->pixels().size());
-    SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->pixels().data(),
-                      pitch, SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
-    SdlPtr<SDL_Texture> uploaded(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                   SDL_TEXTUREACCESS_STATIC, texture->width(),
-                                                   texture->height()));
+    SdlPtr<SDL_Texture> uploaded = software_ ? ConvertedInPlace(*texture) : ConvertedAndUploaded(*texture);
     if (!uploaded) return nullptr;
-    SDL_UpdateTexture(uploaded.get(), nullptr, converting_.data(), pitch);
     SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
     bool opaque = true;
     const std::vector<std::uint8_t>& pixels = texture->pixels();
@@ -226,6 +220,34 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
     Upload& upload = uploads_[texture.get()];
     upload = {texture, std::move(uploaded), opaque};
     return &upload;
+}
+
+// In the drawing surface's own format, so that copies need no conversion pixel by pixel. The software
+// renderer's textures are images in memory: the pixels are converted straight into one.
+SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedInPlace(const Texture& texture) {
+    SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, texture.width(),
+                                               texture.height()));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!made || SDL_LockTexture(made.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
+                      texture.width() * 4, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(made.get());
+    return made;
+}
+
+// Another renderer keeps a texture where it draws (a graphics card's memory): the pixels are converted on
+// the way, in a buffer kept from one upload to the next.
+SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedAndUploaded(const Texture& texture) {
+    const int pitch = texture.width() * 4;
+    if (converting_.size() < texture.pixels().size()) converting_.resize(texture.pixels().size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
+                      pitch, SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
+    SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height()));
+    if (made) SDL_UpdateTexture(made.get(), nullptr, converting_.data(), pitch);
+    return made;
 }
 
 bool SdlGraphicsDevice::PreparedKey::operator<(const PreparedKey& o) const {

@@ -98,6 +98,9 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     void DropText(std::uint32_t index);
     void DropUnused();
 
+    SdlPtr<SDL_Texture> ConvertedInPlace(const Texture& texture);
+    SdlPtr<SDL_Texture> ConvertedAndUploaded(const Texture& texture);
+
     // Declared in the order they are needed, so that they go in the reverse one: everything made with
     // the renderer before it, the renderer before the image it draws into, the fonts before SDL2_ttf.
     SdlSubsystem ttf_;
@@ -116,6 +119,8 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     std::uint64_t frame_ = 0;
     // The frame is not shown: draw calls keep the caches' books and touch no pixel.
     bool unseen_ = false;
+    // The software renderer, whose textures are images in memory.
+    bool software_ = false;
 };
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "localization/Localizer.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/assets/StandardLoaders.h"
@@ -85,7 +84,6 @@ Application::Application(const AppOptions& options) : options_(options) {
         engine_->assets(),
         std::make_shared<platform::RasterCache>(
             platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName), &engine_->log()));
-    engine_->AddService<Orvanne::Net::DispatchTargets>();
     engine_->AddService<Orvanne::Net::DeploymentSettings>();
     if (!options_.logFile.empty()) {
         if (const auto opened = engine_->log().OpenFile(options_.logFile); !opened)
@@ -189,6 +187,7 @@ platform::Result<void> Application::StartPlatformClient() {
         platform::StorageSettings storage;
         storage.dataFolder = platform::DataFolder::Resolve(options_.dataDir, storage.appName);
         storage.credentials = platform::CredentialStorageKind::Memory;
+        storage.keptPreferences = Orvanne::Brelvox::PlatformClient::KeptPreferences();
         if (const auto opened = platform::Storage::Of(*engine_).Open(storage); !opened)
             return platform::Error("The data folder cannot be used: " + opened.error().message());
         return {};
@@ -247,7 +246,7 @@ int Application::Run() {
 
     if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
     if (autoplay_ && autoplay_->stalled())
-        return ReportFailure(platform::Error("The autoplay run stalled"), 1);
+        return ReportFailure(platform::Error("The autoplay run stalled " + autoplay_->stalledWhere()), 1);
     if (autoplay_ && !autoplay_->finished()) {
         const platform::Error unfinished("The autoplay run did not finish within " + std::to_string(frames) +
                                          " frames");

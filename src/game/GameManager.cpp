@@ -12,6 +12,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/system/SplashScreen.h"
 #include "platform/toolkit/TweenPosition.h"
 #include "platform/toolkit/TweenScale.h"
@@ -42,7 +43,7 @@ void GameManager::OnCreate() {
     Ref<GameManager>& registered = engine().Statics<Statics>().instance;
     if (!registered) {
         registered = Ref<GameManager>(*this);
-        GameFlowFlags::Register(engine(), *this, *this);
+        engine().Service<UpwardCalls>().Answer<GameFlowFlags>(*this, *this);
     } else if (registered.get() != this) {
         engine().scenes().Destroy(sceneObject());
     }

@@ -99,6 +99,7 @@ bool GameManager::MinigameInPlay() const {
 }
 
 bool GameManager::PauseForInterruption() {
+    if (MinigameInPlay()) runEvents.interrupted();
     if (isPaused || cannotPause || !MinigameInPlay()) return false;
     // An unpause that is still waiting to give the game its speed back is overtaken, not waited for.
     StopRoutine("PauseRoutine");

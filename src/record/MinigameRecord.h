@@ -36,8 +36,10 @@ struct MinigameRecord {
     std::string rule;
     // Real time from the start of the run to the outcome.
     double endedAfter = 0;
-    // Real seconds the game was stopped (the pause menu) while the minigame was in play.
+    // Real seconds the game was stopped (the pause menu, an ad) while the minigame was in play, and
+    // whether an ad was over it at some time.
     double pausedSeconds = 0;
+    bool adOpen = false;
 
     bool found() const { return outcome == MinigameOutcome::Found; }
 };

@@ -16,8 +16,8 @@
 #include "record/RecordTexts.h"
 #include "record/StatementSender.h"
 #include "record/XapiStatements.h"
-#include "record/XapiVocabulary.h"
 #include "score/ScorePanelController.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ std::string ProfileName(Engine& engine) {
 // The handlers on the followed controller's events, taken off again when the recorder goes first.
 struct RunRecorder::Subscriptions {
     Ref<GameManager> manager;
-    Event<>::HandlerId started = 0, restarted = 0;
+    Event<>::HandlerId started = 0, restarted = 0, interrupted = 0;
     Event<const OrderedTapsMinigame&>::HandlerId minigameStarted = 0;
     Event<const MiniGameBase&>::HandlerId timerStarted = 0, minigameEnded = 0;
     Event<bool>::HandlerId ended = 0;
@@ -99,6 +99,7 @@ struct RunRecorder::Subscriptions {
         events.minigameEnded.Remove(minigameEnded);
         events.runEnded.Remove(ended);
         events.restarted.Remove(restarted);
+        events.interrupted.Remove(interrupted);
     }
 };
 
@@ -131,6 +132,9 @@ void RunRecorder::OnCreate() {
         events.minigameEnded.Add([this](const MiniGameBase& minigame) { MinigameEnded(minigame); });
     on.ended = events.runEnded.Add([this](bool win) { RunEnded(win); });
     on.restarted = events.restarted.Add([this] { Restarted(); });
+    on.interrupted = events.interrupted.Add([this] {
+        if (inPlay_) inPlay_->record.adOpen = true;
+    });
 }
 
 void RunRecorder::OnStart() {

@@ -3,8 +3,8 @@
 #include "platform/runtime/Engine.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Storage.h"
-#include "record/Iso8601.h"
 #include "record/RunRecord.h"
+#include "xapi/Iso8601.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "platform/data/Json.h"
 #include "platform/runtime/Engine.h"
 #include "record/StatementFiles.h"
-#include "record/XapiVocabulary.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "record/XapiStatements.h"
 
 #include "platform/scene/EnumTraits.h"
-#include "record/Iso8601.h"
 #include "record/RecordTexts.h"
 #include "record/RunRecord.h"
-#include "record/XapiVocabulary.h"
+#include "xapi/Iso8601.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,13 +70,15 @@ Json XapiStatements::Minigame(const RunRecord& run, const MinigameRecord& miniga
         extensions.AddMember(XapiVocabulary::Extension("tapped-part"), std::move(tapped));
     extensions.AddMember(XapiVocabulary::Extension("time-limit"), Iso8601::Duration(minigame.timeLimit));
     extensions.AddMember(XapiVocabulary::Extension("paused-seconds"), Seconds(minigame.pausedSeconds));
+    extensions.AddMember(XapiVocabulary::Extension("ad-open"), minigame.adOpen);
     Json result = Json::MakeObject();
     result.AddMember("success", minigame.found());
     result.AddMember("response", minigame.tappedPart);
     result.AddMember("duration", Iso8601::Duration(minigame.secondsTaken));
     result.AddMember("extensions", std::move(extensions));
 
-    const std::string minigameId = XapiVocabulary::MinigameActivity(minigame.scene, minigame.phaseFolder);
+    const std::string minigameId =
+        XapiVocabulary::MinigameActivity(platform::EnumName(minigame.scene), minigame.phaseFolder);
     Json context = Context(run);
     Json activities = Json::MakeObject();
     activities.AddMember(
@@ -90,12 +92,12 @@ Json XapiStatements::Minigame(const RunRecord& run, const MinigameRecord& miniga
     context.AddMember("extensions", std::move(position));
 
     // A minigame whose issue part is unknown (content without one) is still recorded, on its own activity.
-    Json object =
-        minigame.issuePart.empty()
-            ? Activity(minigameId, texts_.MinigameName(minigame.scene, minigame.phaseFolder),
-                       XapiVocabulary::kInteraction)
-            : Activity(XapiVocabulary::PartActivity(minigame.scene, minigame.phaseFolder, minigame.issuePart),
-                       texts_.LabelMap(minigame.issuePartLabel), XapiVocabulary::kIssuePartType);
+    Json object = minigame.issuePart.empty()
+                      ? Activity(minigameId, texts_.MinigameName(minigame.scene, minigame.phaseFolder),
+                                 XapiVocabulary::kInteraction)
+                      : Activity(XapiVocabulary::PartActivity(platform::EnumName(minigame.scene),
+                                                              minigame.phaseFolder, minigame.issuePart),
+                                 texts_.LabelMap(minigame.issuePartLabel), XapiVocabulary::kIssuePartType);
     return Statement(minigame.statementId, Actor(run),
                      minigame.found() ? Verb(XapiVocabulary::kPassed, "Record/Verb/passed")
                                       : Verb(XapiVocabulary::kFailed, "Record/Verb/failed"),

@@ -8,7 +8,7 @@ class RunRecord;
 
 // A run as xAPI 1.0.3 statements: one per minigame (passed or failed, on the activity of its issue
 // part, whose parent is the template's activity; the tapped part as the response, the issue type, how
-// it was missed, the rule and the time paused), then one for the run
+// it was missed, the rule, the time paused and whether an ad was open), then one for the run
 // (completed, failed or terminated, with its score). Every statement carries the run's registration,
 // the platform and the language; the minigames are grouped under the run's activity. The actor is the
 // run's, and nothing else about the player is written.

@@ -121,4 +121,52 @@ TEST(AutoplayRun, AScriptGoesFirstAndThenTheBotPlaysTheRun) {
     EXPECT_EQ(hidden, 2u) << run.output;
 }
 
+// A pop-up over START when the bot begins (a script opens it first, as a sign-in or a badge would): the
+// bot closes it with its own button and plays the whole run.
+struct PopUp {
+    const char* name;
+    const char* opens;     // the script's call
+    const char* closedBy;  // what the bot says it tapped
+};
+
+class PopUpOverStart : public ::testing::TestWithParam<PopUp> {};
+
+TEST_P(PopUpOverStart, IsClosedAndTheRunPlayed) {
+    TempFolder folder;
+    const auto script =
+        folder.Write("first.script", std::string("call ") + GetParam().opens + "\nframes 30\n");
+    const auto run = PlayRun("1", {"--script", script.string(), "--frames", "40000"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Says(run, "  minigames played: 18 of 18")) << run.output;
+    EXPECT_TRUE(Says(run, GetParam().closedBy)) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, PopUpOverStart,
+    ::testing::Values(PopUp{"SignInPrompt", "BrelvoxUIManager ShowSignInPrompt",
+                            "Autoplay: SignInPrompt lies over Play; closing it with NotNow"},
+                      PopUp{"LockedPrompt", "BrelvoxUIManager ShowLockedWarningPrompt",
+                            "Autoplay: LockedPrompt lies over Play; closing it with Dismiss"},
+                      PopUp{"LocationServicesOff", "BrelvoxUIManager ShowLocationServicesOffWindow",
+                            "Autoplay: LocationServicesOff lies over Play; closing it with Dismiss"},
+                      PopUp{"CertificateBox", "BrelvoxUIManager ShowEmailCertificateChickenbox",
+                            "Autoplay: CertificateBox lies over Play; closing it with Cancel"},
+                      PopUp{"BadgeEarned", "BrelvoxUIManager ShowOfflineBronzeBadge",
+                            "Autoplay: a badge shows: Issue Spotter"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A run that gets nowhere ends by itself, with exit 1 and the screen it stalled on, even when the game
+// stands paused (its game time stopped): here the game was paused on the start screen, where the bot
+// has nothing to tap.
+TEST(AutoplayRun, AStalledRunEndsWithTheScreenItStalledOn) {
+    TempFolder folder;
+    const auto script = folder.Write("pause.script", "call GameManager PauseButton_OnTap\nframes 30\n");
+    const auto run = PlayRun("1", {"--script", script.string(), "--frames", "40000"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(
+        Says(run, "ERROR Autoplay: the run has stalled on the start screen: nothing has changed for 120 s"))
+        << run.output;
+    EXPECT_TRUE(Says(run, "The autoplay run stalled on the start screen")) << run.output;
+}
+
 }  // namespace

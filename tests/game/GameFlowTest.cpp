@@ -230,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, Hints,
     ::testing::Values(
         std::pair{std::map<IssueType, int>{{IssueType::Safety, 2}, {IssueType::PPE, 2}}, "hint PPE"},
+        std::pair{std::map<IssueType, int>{{IssueType::PPE, 1}, {IssueType::Safety, 2}}, "hint Safety"},
         std::pair{std::map<IssueType, int>{}, "hint Plans"},
         std::pair{std::map<IssueType, int>{{IssueType::TCD, 1}, {IssueType::Plans, 0}}, "hint TCD"}));
 

@@ -5,6 +5,12 @@
 #include "platform/storage/Storage.h"
 #include "support/TemporaryFolder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace Orvanne::Net;
@@ -118,6 +124,55 @@ TEST_F(RequestCacheTest, AFileThatCannotBeDecryptedIsSetAsideAndReadsAsEmpty) {
         platform::LogLevel::Error,
         "AWSWrapper: the request cache cannot be read (it was changed or cut) and was set "
         "aside as request-cache.json.unreadable"));
+}
+
+TEST_F(RequestCacheTest, AFileThatIsNotARegularFileOrTooLargeIsSetAsideUnopened) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> kinds{
+        {"is a FIFO, not a regular file",
+         [](const auto& file) {
+             ::mkfifo(file.c_str(), 0600);
+         }},
+        {"is a symbolic link, not a regular file",
+         [](const auto& file) {
+             std::filesystem::create_symlink("/dev/zero", file);
+         }},
+        {"more than the 16 MiB such a file may hold",
+         [](const auto& file) {
+             std::ofstream{file};
+             std::filesystem::resize_file(file, 2ull << 30);
+         }},
+    };
+    AWSWrapper& wrapper = AWSWrapper::CreateInstance(engine());
+    for (const auto& [reason, make] : kinds) {
+        std::filesystem::remove(folder / "request-cache.json.unreadable");
+        std::filesystem::remove(folder / "request-cache.json");
+        make(folder / "request-cache.json");
+        ::alarm(10);
+        EXPECT_FALSE(wrapper.DecacheRequest()) << reason;
+        ::alarm(0);
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(folder / "request-cache.json.unreadable")))
+            << reason;
+        EXPECT_TRUE(test.log().ContainsFragment(reason)) << reason;
+        // The cache works on in a new file.
+        ASSERT_TRUE(File().Append(Line("/a", "hashAAAAAA") + "\n")) << reason;
+        EXPECT_EQ(Stored().size(), 1u) << reason;
+    }
+}
+
+// A full cache keeps what it holds, and says the new request was not kept, rather than grow past what
+// it reads back.
+TEST_F(RequestCacheTest, AFullCacheRefusesTheNextRequestAndKeepsWhatItHolds) {
+    const std::string line = Line("/a", "hashAAAAAA") + "\n";
+    std::string text;
+    while (text.size() + line.size() < RequestCacheFile::kMaxBytes - 100)
+        text += line;
+    ASSERT_TRUE(File().Overwrite(text));
+    EXPECT_FALSE(File().Append(line));
+    EXPECT_TRUE(
+        test.log().Contains(platform::LogLevel::Error,
+                            "AWSWrapper: the request cache is full (16 MiB); the request is not kept"));
+    EXPECT_EQ(Contents(), text);
 }
 
 TEST_F(RequestCacheTest, ACallThatDoesNotGetThroughIsStoredAsSentWithBracesForAnEmptyPayload) {

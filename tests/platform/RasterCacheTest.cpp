@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -160,5 +163,88 @@ INSTANTIATE_TEST_SUITE_P(
                "its size does not fit"},
         Damage{"NotACacheFile", [](std::string& b) { b = "not a raster"; }, "it is shorter than a header"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What may stand under a cache file's name instead of one: it is passed by without being opened (so it
+// neither hangs nor exhausts a loader thread), with a warning, and replaced once the drawing is kept.
+struct Standing {
+    const char* name;
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& elsewhere)> make;
+    const char* reason;
+};
+
+class NotACacheFile : public RasterCacheTest, public ::testing::WithParamInterface<Standing> {
+  protected:
+    TemporaryFolder elsewhere;
+};
+
+TEST_P(NotACacheFile, IsPassedByUnopenedAndReplaced) {
+    const auto drawn = Decode(Drawing("#ff0000"));
+    ASSERT_TRUE(drawn);
+    const std::filesystem::path file = Files().at(0);
+    std::filesystem::rename(file, elsewhere / "kept.rgba");
+    GetParam().make(file, elsewhere.path());
+    Log log(Log::Console::None);
+    LogCapture capture(log);
+    ::alarm(10);
+    EXPECT_FALSE(RasterCache(folder.path(), &log).Find(Drawing("#ff0000"), 6, 4));
+    ::alarm(0);
+    EXPECT_EQ(
+        capture.Lines(),
+        (std::vector<LogLine>{{LogLevel::Warning, "Raster cache: " + file.string() + " " + GetParam().reason +
+                                                      "; the drawing is drawn again"}}));
+
+    const auto redrawn = Decode(Drawing("#ff0000"));
+    ASSERT_TRUE(redrawn);
+    EXPECT_EQ(redrawn->pixels(), drawn->pixels());
+    EXPECT_TRUE(RasterCache(folder.path()).Find(Drawing("#ff0000"), 6, 4));
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnderItsName, NotACacheFile,
+    ::testing::Values(Standing{"AFifo", [](const auto& file, const auto&) { ::mkfifo(file.c_str(), 0600); },
+                               "is a FIFO, not a regular file"},
+                      Standing{"ALinkToAFifo",
+                               [](const auto& file, const auto& elsewhere) {
+                                   ::mkfifo((elsewhere / "fifo").c_str(), 0600);
+                                   std::filesystem::create_symlink(elsewhere / "fifo", file);
+                               },
+                               "is a symbolic link, not a regular file"},
+                      Standing{"ALinkToASoundFile",
+                               [](const auto& file, const auto& elsewhere) {
+                                   std::filesystem::create_symlink(elsewhere / "kept.rgba", file);
+                               },
+                               "is a symbolic link, not a regular file"},
+                      Standing{"ALinkToDevZero",
+                               [](const auto& file, const auto&) {
+                                   std::filesystem::create_symlink("/dev/zero", file);
+                               },
+                               "is a symbolic link, not a regular file"},
+                      Standing{"AHugeFile",
+                               [](const auto& file, const auto&) {
+                                   std::ofstream{file};
+                                   std::filesystem::resize_file(file, 2ull << 30);
+                               },
+                               "holds 2147483648 bytes, more than the 67108920 bytes such a file may hold"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file a killed run was writing is never finished: the next run's cache removes it. One a living
+// process is writing is left to it.
+TEST_F(RasterCacheTest, FilesAbandonedHalfWrittenAreRemoved) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string abandoned = "0123.rgba." + std::to_string(gone) + ".part";
+    const std::string inProgress = "4567.rgba." + std::to_string(::getpid()) + ".part";
+    folder.Write(abandoned, "half");
+    folder.Write(inProgress, "half");
+    {
+        RasterCache cache(folder.path());
+        cache.Flush();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / abandoned));
+    EXPECT_TRUE(std::filesystem::exists(folder / inProgress));
+}
 
 }  // namespace

@@ -2,13 +2,12 @@
 #include "account/CurrentVexler.h"
 #include "game/OrderedTapsMinigame.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "net/GenerateUUID.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
-#include "record/Iso8601.h"
 #include "record/RecordFixture.h"
 #include "score/ScorePanelController.h"
+#include "xapi/Iso8601.h"
 
 #include <filesystem>
 
@@ -83,6 +82,7 @@ TEST_F(RecordedRun, AWonRunIsEighteenPassedMinigamesAndACompletedRunWithItsScore
         EXPECT_EQ(At(run[i], "object.definition.name").Dump(), name);
         EXPECT_EQ(Extension(run[i], "result", "tapped-part").Dump(), name);
         EXPECT_EQ(Extension(run[i], "result", "paused-seconds").AsDouble(), 0.0);
+        EXPECT_FALSE(Extension(run[i], "result", "ad-open").AsBool());
         const std::string rule = Extension(run[i], "context", "rule").AsString();
         EXPECT_TRUE(rule.ends_with(" rule 0") || rule.ends_with(" rule 1")) << rule;
     }
@@ -236,6 +236,36 @@ TEST_F(RecordedRun, APausedMinigameCountsOnlyItsPlayedTimeAndARestartGivesTheRun
     EXPECT_EQ(At(second, "0.verb.id").AsString(), kFailed);
 }
 
+TEST_F(RecordedRun, AnAdOverAMinigameIsToldWithTheTimeItHeldTheRun) {
+    game().StartRun();
+    PlayOne(true);
+    ASSERT_TRUE(game().WaitForPlay());
+    GameManager& manager = game().manager();
+    game().StepSeconds(0.5);
+    ASSERT_TRUE(manager.PauseForInterruption());
+    game().StepSeconds(3);
+    manager.ResumeAfterInterruption();
+    game().StepSeconds(1);
+    game().TapIssue();
+    game().StepSeconds(0.6);
+    game().TapNext();
+    PlayOne(false);
+    manager.PauseButton_OnTap();
+    game().StepSeconds(1);
+    manager.ResetButton_PauseMenu_OnTap();
+    game().StepSeconds(2);
+
+    const Json run = OnlyRun();
+    ExpectWellFormedRun(run);
+    ASSERT_EQ(run.size(), 4u);
+    EXPECT_EQ(MinigameExtensions(run, "ad-open"), (std::vector<std::string>{"false", "true", "false"}));
+    // The three seconds the ad was up, and the half second before game time came back.
+    EXPECT_NEAR(Extension(run[1], "result", "paused-seconds").AsDouble(), 3.5, 0.02);
+    EXPECT_EQ(Extension(run[2], "result", "paused-seconds").AsDouble(), 0.0);
+    // The time taken leaves the pause out.
+    EXPECT_EQ(At(run, "1.result.duration").AsString(), "PT1.1S");
+}
+
 TEST_F(RecordedRun, ARestartBeforeAnyMinigameEndedLeavesNoRecord) {
     game().StartRun();
     ASSERT_TRUE(game().WaitForPlay());
@@ -265,7 +295,6 @@ TEST_F(RecordedRun, TheSignedInPlayerIsTheActorByVxidAndByNameOnlyWhenTheSetting
         testing_support::TemporaryFolder folder;
         record_testing::RecordSession start(folder.path());
         Engine& engine = start.engine();
-        engine.AddService<Orvanne::Net::DispatchTargets>();
         Orvanne::Brelvox::AccountLink::Install(engine);
         Orvanne::Net::DeploymentSettings settings;
         settings.apiBase = "https://api.example.com";

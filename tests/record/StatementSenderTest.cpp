@@ -90,7 +90,10 @@ class LrsPath : public ::testing::Test {
     }
     std::filesystem::path Statements() const { return data / "statements"; }
     std::size_t Stored(const std::string& registration = {}) {
-        return server->store().Statements(registration, 1000).size();
+        standin::StatementQuery query;
+        query.registration = registration;
+        query.limit = 1000;
+        return server->store().Statements(query).size();
     }
     static bool Took(RecordSession& session, int runs = 1) {
         return !session.recorder().sending() &&

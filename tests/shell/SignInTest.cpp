@@ -129,7 +129,9 @@ TEST_F(SignInTest, AProfileThatDoesNotGetThroughIsLoggedAndTheLoadingPanelGoes) 
 // A transport that refuses every request at once, as one without a network or a platform address does.
 class RefusingClient final : public platform::HttpClient {
   public:
-    platform::HttpTransfer Get(std::string url) override { return Refuse(std::move(url)); }
+    platform::HttpTransfer Get(std::string url, const platform::HttpHeaderList& = {}) override {
+        return Refuse(std::move(url));
+    }
     platform::HttpTransfer Post(std::string url, std::string, const platform::HttpHeaderList&) override {
         return Refuse(std::move(url));
     }

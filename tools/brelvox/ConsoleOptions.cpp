@@ -60,6 +60,25 @@ platform::Result<std::optional<ConsoleOptions>> ParseConsoleOptions(int argc, ch
         "lrs-credentials",
         "Keep the learning record store's key and secret (the secret is read from standard input)");
     lrs->add_option("KEY", options.lrsKey, "The store's key")->required();
+    lrs->add_flag("--read", options.lrsRead,
+                  "The key and secret the report reads the statements with (not the game's write key)");
+    auto* report = app.add_subcommand(
+        "report",
+        "Read the game's statements from a learning record store and write the class's results "
+        "(index.html, results.csv, trainees.csv)");
+    report
+        ->add_option("--lrs", options.reportStore,
+                     "The store's statements API (https://lrs.example.com/xapi)")
+        ->required();
+    report->add_option("--since", options.reportSince,
+                       "Only statements stored since then (2024-05-01, or a time)");
+    report->add_option(
+        "--activity", options.reportActivity,
+        "Only statements about this activity or with it in their context (default: the game's runs)");
+    report->add_option("--out", options.reportFolder, "The folder the report goes to")->required();
+    report->add_flag(
+        "--partial", options.reportPartial,
+        "When the read stops before the end, write a report of what was read, marked as partial");
 
     try {
         app.parse(argc, argv);

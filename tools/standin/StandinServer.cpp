@@ -99,6 +99,22 @@ bool ValidImageName(const std::string& name) {
     return true;
 }
 
+// The filters and the page of a GET of the statements resource, from its query.
+StatementQuery QueryOf(const httplib::Request& request) {
+    const auto number = [&request](const char* name) -> std::int64_t {
+        const std::string text = request.get_param_value(name);
+        return text.empty() ? 0 : std::max<std::int64_t>(0, std::strtoll(text.c_str(), nullptr, 10));
+    };
+    StatementQuery query;
+    query.registration = request.get_param_value("registration");
+    query.since = request.get_param_value("since");
+    query.activity = request.get_param_value("activity");
+    query.relatedActivities = request.get_param_value("related_activities") == "true";
+    query.before = number("cursor");
+    query.limit = static_cast<std::size_t>(number("limit"));
+    return query;
+}
+
 }  // namespace
 
 struct StandinServer::Impl {
@@ -253,17 +269,13 @@ struct StandinServer::Impl {
                        statements->Post(request.get_header_value("Authorization"),
                                         request.get_header_value("X-Experience-API-Version"), request.body));
             });
-        server->Get(
-            "/statements", [this, answer](const httplib::Request& request, httplib::Response& response) {
-                if (ApplyFault(request, response)) return;
-                const std::string limit = request.get_param_value("limit");
-                answer(response, statements->Get(request.get_header_value("Authorization"),
-                                                 request.get_header_value("X-Experience-API-Version"),
-                                                 request.get_param_value("registration"),
-                                                 limit.empty() ? 0
-                                                               : static_cast<std::size_t>(std::strtoul(
-                                                                     limit.c_str(), nullptr, 10))));
-            });
+        server->Get("/statements",
+                    [this, answer](const httplib::Request& request, httplib::Response& response) {
+                        if (ApplyFault(request, response)) return;
+                        answer(response, statements->Get(request.get_header_value("Authorization"),
+                                                         request.get_header_value("X-Experience-API-Version"),
+                                                         QueryOf(request)));
+                    });
     }
 
     void AddAdminRoutes() {

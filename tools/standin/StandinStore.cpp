@@ -290,14 +290,26 @@ StatementBatchOutcome StandinStore::StoreStatements(const std::vector<StoredStat
     return outcome;
 }
 
-std::vector<StoredStatement> StandinStore::Statements(const std::string& registration, std::size_t limit) {
+std::vector<StoredStatement> StandinStore::Statements(const StatementQuery& query) {
     std::lock_guard lock(mutex_);
     std::vector<StoredStatement> statements;
+    // A context activity is an array of activities or, in older statements, a single one.
     db_->Run(
-        "SELECT id, registration, stored, text FROM statements WHERE ?1 = '' OR registration = ?1"
-        " ORDER BY sequence DESC LIMIT ?2",
-        {registration, static_cast<std::int64_t>(limit)}, [&](sqlite3_stmt* row) {
-            statements.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3)});
+        "SELECT id, registration, stored, text, sequence FROM statements"
+        " WHERE (?1 = '' OR registration = ?1)"
+        " AND (?2 = '' OR julianday(stored) > julianday(?2))"
+        " AND (?3 = '' OR json_extract(text, '$.object.id') = ?3 OR (?4 AND EXISTS ("
+        "   SELECT 1 FROM json_each(text, '$.context.contextActivities') AS kind"
+        "   WHERE (kind.type = 'object' AND json_extract(kind.value, '$.id') = ?3)"
+        "      OR (kind.type = 'array' AND EXISTS (SELECT 1 FROM json_each(kind.value) AS one"
+        "          WHERE one.type = 'object' AND json_extract(one.value, '$.id') = ?3)))))"
+        " AND (?5 = 0 OR sequence < ?5)"
+        " ORDER BY sequence DESC LIMIT ?6",
+        {query.registration, query.since, query.activity, static_cast<std::int64_t>(query.relatedActivities),
+         query.before, static_cast<std::int64_t>(query.limit)},
+        [&](sqlite3_stmt* row) {
+            statements.push_back(
+                {Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3), sqlite3_column_int64(row, 4)});
         });
     return statements;
 }

@@ -1,9 +1,11 @@
 #include "StatementsResource.h"
 
 #include "StatementRules.h"
+#include "platform/http/HttpUrl.h"
 
 #include <sodium.h>
 
+#include <regex>
 #include <set>
 #include <vector>
 
@@ -46,6 +48,26 @@ std::optional<std::string> BasicCredentials(std::string_view authorization) {
         return std::nullopt;
     decoded.resize(length);
     return decoded;
+}
+
+// "2024-05-01", "2024-05-01T08:30Z", "2024-05-01T08:30:00.250+02:00" and the like.
+bool IsTimestamp(const std::string& text) {
+    static const std::regex kTimestamp(
+        R"(\d{4}-\d{2}-\d{2}(T\d{2}:\d{2}(:\d{2}(\.\d{1,9})?)?(Z|[+-]\d{2}:\d{2})?)?)");
+    return text.size() < 64 && std::regex_match(text, kTimestamp);
+}
+
+// The address of the page that follows, on the same filters, as a path on this server.
+std::string MoreLink(const StatementQuery& query, std::int64_t lastSequence) {
+    std::string link = "/statements?limit=" + std::to_string(query.limit);
+    const auto add = [&link](const char* name, const std::string& value) {
+        if (!value.empty()) link += std::string("&") + name + "=" + platform::HttpUrl::Encode(value);
+    };
+    add("registration", query.registration);
+    add("since", query.since);
+    add("activity", query.activity);
+    if (query.relatedActivities) link += "&related_activities=true";
+    return link + "&cursor=" + std::to_string(lastSequence);
 }
 
 }  // namespace
@@ -109,11 +131,19 @@ ServiceAnswer StatementsResource::Post(std::string_view authorization, std::stri
 }
 
 ServiceAnswer StatementsResource::Get(std::string_view authorization, std::string_view version,
-                                      const std::string& registration, std::size_t limit) {
+                                      StatementQuery query) {
     if (auto refused = Refused(authorization, version)) return *std::move(refused);
-    if (limit == 0 || limit > kMostListed) limit = kMostListed;
+    if (!query.since.empty() && !IsTimestamp(query.since))
+        return Message(400, "since must be an ISO 8601 time, not \"" + query.since + "\"");
+    if (query.limit == 0 || query.limit > kMostListed) query.limit = kMostListed;
+    const std::size_t page = query.limit;
+    // One more than the page holds tells whether another page follows.
+    query.limit = page + 1;
+    std::vector<StoredStatement> found = store_.Statements(query);
+    const bool more = found.size() > page;
+    if (more) found.resize(page);
     Json listed = Json::MakeArray();
-    for (const StoredStatement& kept : store_.Statements(registration, limit)) {
+    for (const StoredStatement& kept : found) {
         auto statement = platform::ParseJson(kept.text);
         if (!statement) continue;
         statement->AddMember("stored", kept.stored);
@@ -128,7 +158,8 @@ ServiceAnswer StatementsResource::Get(std::string_view authorization, std::strin
     }
     Json answer = Json::MakeObject();
     answer.AddMember("statements", std::move(listed));
-    answer.AddMember("more", "");
+    query.limit = page;
+    answer.AddMember("more", more ? MoreLink(query, found.back().sequence) : std::string());
     return {200, std::move(answer)};
 }
 

@@ -147,7 +147,7 @@ std::shared_ptr<const Asset> Assets::LoadUncached(std::type_index type, const st
         }
         chain.push_back(key);
     }
-    AssetLoadContext context{*this, log_, types_, engine_};
+    AssetLoadContext context{*this, log_, types_, engine_, *executor_};
     std::shared_ptr<const Asset> asset = loader->second.loader.decode(*file, context);
     std::lock_guard lock(mutex_);
     auto chain = loadChains_.find(std::this_thread::get_id());

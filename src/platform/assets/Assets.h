@@ -32,6 +32,8 @@ struct AssetLoadContext {
     Log& log;
     const TypeRegistry& types;
     Engine* engine;
+    // The loads' threads, for a decoder that shares its work out (AsyncExecutor::ForEach).
+    AsyncExecutor& executor;
 };
 
 // One file found for a resource path.

@@ -333,8 +333,8 @@ CurlHttpClient::CurlHttpClient(HttpSettings settings) {
 
 CurlHttpClient::~CurlHttpClient() = default;
 
-HttpTransfer CurlHttpClient::Get(std::string url) {
-    return Start(std::make_shared<HttpRequest>(HttpRequest::Method::Get, std::move(url)), {}, {});
+HttpTransfer CurlHttpClient::Get(std::string url, const HttpHeaderList& headers) {
+    return Start(std::make_shared<HttpRequest>(HttpRequest::Method::Get, std::move(url)), {}, headers);
 }
 
 HttpTransfer CurlHttpClient::Post(std::string url, std::string body, const HttpHeaderList& headers) {

@@ -123,13 +123,14 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
     const int width = rgba->w;
     const int height = rgba->h;
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
+    // Row after row onto the end, so that no byte is zeroed before it is written.
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(rowBytes * static_cast<std::size_t>(height));
     SDL_LockSurface(rgba);
     for (int row = 0; row < height; ++row) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rowBytes,
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch),
-                    rowBytes);
+        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) +
+                           static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch);
+        pixels.insert(pixels.end(), from, from + rowBytes);
     }
     SDL_UnlockSurface(rgba);
     auto texture = std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));

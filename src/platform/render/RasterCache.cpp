@@ -2,8 +2,10 @@
 
 #include "platform/assets/Texture.h"
 #include "platform/runtime/Log.h"
+#include "platform/storage/CheckedFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sodium.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -42,8 +44,10 @@ struct Header {
 };
 static_assert(sizeof(Header) == 56, "the header is written as it lies in memory");
 
-// Larger than any raster a decoder accepts: a header that says more is damaged.
-constexpr std::uint64_t kMaxPixels = 1ull << 28;
+// As many pixels as a downloaded image may have by default (4096 x 4096): no drawing is rasterised larger,
+// so a header that says more is damaged.
+constexpr std::uint64_t kMaxPixels = 4096ull * 4096;
+static_assert(RasterCache::kMaxFileBytes == sizeof(Header) + kMaxPixels * 4);
 
 // A quick checksum of the pixels (XXH3, many bytes a cycle): it catches a file damaged on disk without
 // costing what the drawing would, nor much of what reading it does.
@@ -144,10 +148,15 @@ std::optional<RasterCache::Raster> RasterCache::Find(std::string_view drawing, s
                                                      std::uint64_t height) const {
     const Key key = KeyOf(drawing, width, height);
     const std::filesystem::path file = FileOf(key);
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;  // never drawn at this size, or no cache yet
-    Result<Raster> raster = ReadRaster(fd, key);
-    ::close(fd);
+    const auto opened = CheckedFile::Open(file, kMaxFileBytes);
+    if (!opened) {
+        // Never drawn at this size, or no cache yet; anything but a file of ours is passed by (and
+        // replaced once the drawing is kept again).
+        if (opened.error().problem() != FileProblem::Missing && log_)
+            log_->Warning("Raster cache: " + opened.error().message() + "; the drawing is drawn again");
+        return std::nullopt;
+    }
+    Result<Raster> raster = ReadRaster(opened->descriptor(), key);
     if (raster) return *std::move(raster);
     if (log_)
         log_->Debug("Raster cache: " + file.string() + " is not used (" + raster.error().message() +
@@ -179,7 +188,28 @@ Result<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
 }
 
 RasterCache::RasterCache(std::filesystem::path folder, Log* log)
-    : folder_(std::move(folder)), log_(log), writer_([this] { WriteWhatComes(); }) {}
+    : folder_(std::move(folder)), log_(log), writer_([this] {
+          RemoveAbandonedPartials();
+          WriteWhatComes();
+      }) {}
+
+// A file being written carries its writer's process id; one whose writer is gone (killed half way)
+// will never be finished.
+void RasterCache::RemoveAbandonedPartials() const {
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, failure)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".part")) continue;
+        const std::string stem = name.substr(0, name.size() - 5);
+        const std::size_t dot = stem.rfind('.');
+        if (dot == std::string::npos) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(stem.c_str() + dot + 1, &end, 10);
+        if (pid <= 0 || *end != '\0') continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        ::unlink(entry.path().c_str());
+    }
+}
 
 RasterCache::~RasterCache() {
     {

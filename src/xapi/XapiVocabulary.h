@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/GameEnums.h"
-
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -27,10 +26,14 @@ class XapiVocabulary {
     static constexpr std::string_view kIssuePartType =
         "https://orvannegames.com/xapi/pzr/activity-types/issue-part";
 
-    // The activity of one minigame template: ".../minigames/TRENCH/phase-2".
-    static std::string MinigameActivity(SceneType scene, int phaseFolder);
+    // The values of the issue-type extension, in the order the game breaks ties between them (the
+    // issue type missed most often is the first of those missed as often).
+    static constexpr std::array<std::string_view, 4> kIssueTypes{"Plans", "PPE", "Safety", "TCD"};
+
+    // The activity of one minigame template, by its kind of scene: ".../minigames/TRENCH/phase-2".
+    static std::string MinigameActivity(std::string_view kind, int phaseFolder);
     // The activity of one of its parts: ".../minigames/TRENCH/phase-2/parts/Ladder".
-    static std::string PartActivity(SceneType scene, int phaseFolder, std::string_view part);
+    static std::string PartActivity(std::string_view kind, int phaseFolder, std::string_view part);
     // The activity of a run, which groups its minigames.
     static std::string RunActivity();
     // An extension's IRI: ".../extensions/issue-type".

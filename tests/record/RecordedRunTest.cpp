@@ -8,7 +8,6 @@
 #include "record/RecordFixture.h"
 #include "score/ScorePanelController.h"
 #include "xapi/Iso8601.h"
-#include "xapi/XapiVocabulary.h"
 
 #include <filesystem>
 

@@ -32,6 +32,22 @@ def json_text(data):
     return "{" + dumped[len("{\n  "):] + "\n"
 
 
+def shows(draw, elements):
+    """A drawing that tells which of the things a plan draws it shows: elements(w, h) gives (kind, x, y) in
+    its own pixels, the place where each stands. People, vehicles, tools, materials and lights are not drawn
+    on plans and are left out; so is a drawing without elements."""
+    draw.elements = elements
+    return draw
+
+
+def placed(draw, w, h, area):
+    """The drawing's elements in the pixels of its view, drawn at `area`."""
+    listed = getattr(draw, "elements", None)
+    if listed is None:
+        return []
+    return [{"kind": kind, "x": round(area["x"] + x), "y": round(area["y"] + y)} for kind, x, y in listed(w, h)]
+
+
 # The plans a rule can be a site's own, in Spanish; rules of the regulations keep their numbers and
 # name their parts in Spanish.
 SOURCE_ES = {"Job traffic control plan": "Plan de control de tráfico de la obra",
@@ -83,9 +99,15 @@ class Part:
             size = where
         return self.game.plan_piece(key, draw, size, kind == "objects")
 
+    def _shown(self, entry, draw):
+        elements = placed(draw, self.scene["width"], self.scene["height"], self.scene)
+        if elements:
+            entry["elements"] = elements
+        return entry
+
     def match(self, name, draw, piece=None, kind="sprite", issue_type="Safety"):
-        entry = {"name": name, "issueType": issue_type, "planPiece": kind,
-                 "sprites": [self._sprite(name, draw)]}
+        entry = self._shown({"name": name, "issueType": issue_type, "planPiece": kind,
+                             "sprites": [self._sprite(name, draw)]}, draw)
         matched = self._piece(kind, piece)
         if matched is not None:
             entry["matchPlanPiece"] = matched
@@ -93,8 +115,8 @@ class Part:
         return self
 
     def issue(self, name, draw, issue_type, variants, kind="outOfPlan"):
-        entry = {"name": name, "issueType": issue_type, "planPiece": kind, "sprites": [self._sprite(name, draw)],
-                 "variants": []}
+        entry = self._shown({"name": name, "issueType": issue_type, "planPiece": kind,
+                             "sprites": [self._sprite(name, draw)], "variants": []}, draw)
         for variant in variants:
             piece, en, es, source = variant
             item = {}
@@ -143,6 +165,9 @@ class Minigame:
         piece = {"sprite": path}
         if with_rect:
             piece.update(where)
+        elements = placed(draw, where["width"], where["height"], where)
+        if elements:
+            piece["elements"] = elements
         return piece
 
     def part(self, name, scene, tap=None, plan_image=None, special=False, links=()):

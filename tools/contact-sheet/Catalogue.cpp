@@ -115,9 +115,33 @@ class Reader {
         return ReadArea(*value, where + "." + key);
     }
 
+    std::vector<Element> ReadElements(const Json& object, const std::string& where) {
+        std::vector<Element> elements;
+        const Json* list = object.Find("elements");
+        if (!list) return elements;
+        if (!list->isArray()) {
+            Problem(where + ".elements", "must be a list");
+            return elements;
+        }
+        for (std::size_t i = 0; i < list->AsArray().size(); ++i) {
+            const Json& item = list->AsArray()[i];
+            const std::string inner = where + ".elements[" + std::to_string(i) + "]";
+            if (!item.isObject()) {
+                Problem(inner, "must be an object");
+                continue;
+            }
+            Element element{String(item, inner, "kind"), Integer(item, inner, "x"),
+                            Integer(item, inner, "y")};
+            if (element.kind.empty()) Problem(inner, "\"kind\" must name the kind of thing");
+            elements.push_back(std::move(element));
+        }
+        return elements;
+    }
+
     PlanPiece ReadPiece(const Json& object, const std::string& where, PieceKind kind) {
         PlanPiece piece;
         piece.sprite = String(object, where, "sprite");
+        piece.elements = ReadElements(object, where);
         const bool hasArea = object.Find("x") || object.Find("width");
         if (kind == PieceKind::Objects) {
             piece.area = ReadArea(object, where);
@@ -178,6 +202,7 @@ class Reader {
             if (situation.sprites.size() != sprites->AsArray().size() || situation.sprites.empty())
                 Problem(where, "\"sprites\" must be a non-empty list of sprite paths");
         }
+        situation.elements = ReadElements(object, where);
         if (matching) {
             situation.matchPlanPiece = PieceMember(object, where, "matchPlanPiece", situation.kind);
             if (object.Find("variants")) Problem(where, "a matching situation has no not-matching variants");

@@ -40,9 +40,21 @@ struct Text {
 
 enum class PieceKind { Sprite, Objects, OutOfPlan };
 
+// One of the things plans draw (a sign, a cone, a shore, a guardrail), as a drawing shows it: its kind and
+// the place where it stands, in the pixels of the view the drawing is in. Scene and plan views share
+// their horizontal axis, so the same place has the same x in both.
+struct Element {
+    std::string kind;
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const Element&) const = default;
+};
+
 struct PlanPiece {
     std::string sprite;
     std::optional<Area> area;  // objects only: where the plan object stands in the plan view
+    std::vector<Element> elements;
 };
 
 struct Variant {
@@ -56,6 +68,7 @@ struct Situation {
     IssueType issueType = IssueType::Plans;
     PieceKind kind = PieceKind::OutOfPlan;
     std::vector<std::string> sprites;
+    std::vector<Element> elements;            // what its sprites show, in the scene view
     std::optional<PlanPiece> matchPlanPiece;  // matching situations
     std::vector<Variant> variants;            // not-matching situations
 };

@@ -39,6 +39,18 @@ std::string PlanObjectName(const content::Part& part, const content::Situation& 
     return name;
 }
 
+Json ElementsJson(const std::vector<content::Element>& elements) {
+    Json list = Json::MakeArray();
+    for (const content::Element& element : elements) {
+        Json entry = Json::MakeObject();
+        entry.AddMember("kind", element.kind);
+        entry.AddMember("x", element.x);
+        entry.AddMember("y", element.y);
+        list.PushBack(std::move(entry));
+    }
+    return list;
+}
+
 class TemplateBuilder {
   public:
     TemplateBuilder(const content::Minigame& game, const content::General& general, StringTables& texts)
@@ -163,6 +175,30 @@ class TemplateBuilder {
                 planObjects_.push_back({PlanObjectName(part, situation, -1), *situation.matchPlanPiece});
             }
         }
+        Json shown = Component("ShownElements", {});
+        bool showsAny = !situation.elements.empty();
+        if (showsAny) shown.AddMember("elements", ElementsJson(situation.elements));
+        if (matching && situation.matchPlanPiece && situation.kind == content::PieceKind::Sprite &&
+            !situation.matchPlanPiece->elements.empty()) {
+            shown.AddMember("matchPlanElements", ElementsJson(situation.matchPlanPiece->elements));
+            showsAny = true;
+        }
+        if (!matching && situation.kind == content::PieceKind::Sprite) {
+            Json variants = Json::MakeArray();
+            bool any = false;
+            for (const content::Variant& variant : situation.variants) {
+                const std::vector<content::Element> none;
+                const auto& elements = variant.planPiece ? variant.planPiece->elements : none;
+                any = any || !elements.empty();
+                Json drawing = Json::MakeObject();
+                drawing.AddMember("elements", ElementsJson(elements));
+                variants.PushBack(std::move(drawing));
+            }
+            if (any) {
+                shown.AddMember("variantPlanElements", std::move(variants));
+                showsAny = true;
+            }
+        }
         if (!matching) {
             Json descriptions = Json::MakeArray();
             Json sources = Json::MakeArray();
@@ -189,6 +225,7 @@ class TemplateBuilder {
             if (objects.size()) issue.AddMember("notMatchPlanPartsObj", std::move(objects));
         }
         node.With(std::move(issue));
+        if (showsAny) node.With(std::move(shown));
         for (std::size_t i = 0; i < situation.sprites.size(); ++i) {
             node.Add(
                 Node("Sprite" + std::to_string(i))
@@ -269,11 +306,14 @@ class TemplateBuilder {
         objects.With(RectFill());
         for (const auto& [name, piece] : planObjects_) {
             const content::Area& area = *piece.area;
-            objects.Add(Node(name)
-                            .Inactive()
-                            .At(frame_.X(area), frame_.Y(area))
-                            .With(Rect(static_cast<float>(area.width), static_cast<float>(area.height)))
-                            .With(Image(piece.sprite, {{"catchesPointerInput", false}})));
+            Node object(name);
+            object.Inactive()
+                .At(frame_.X(area), frame_.Y(area))
+                .With(Rect(static_cast<float>(area.width), static_cast<float>(area.height)))
+                .With(Image(piece.sprite, {{"catchesPointerInput", false}}));
+            if (!piece.elements.empty())
+                object.With(Component("ShownElements", {{"elements", ElementsJson(piece.elements)}}));
+            objects.Add(std::move(object));
         }
         plan.Add(std::move(images));
         plan.Add(std::move(objects));

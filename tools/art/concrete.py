@@ -251,14 +251,14 @@ def bucket_scene(worker_under=False, riding=False, tagline=False):
     return draw
 
 
-def street_scene(device="cone", sign_color=ORANGE_SIGN):
+def street_scene(device="cone", sign_color=ORANGE_SIGN, permanent=False):
     shown = "drum" if device == "drum" else "cone"
 
     @lambda draw: shows(draw, lambda w, h: [("worker sign", 30, h - 16)] + [(shown, x, h - 4)
                                                                              for x in (80, 130, 180)])
     def draw(w, h):
-        items = [dump_truck(140, h - 14, facing=-1, scale=0.75), warning_sign(30, h - 16, 36, "worker",
-                                                                               color=sign_color, post_h=40)]
+        items = [dump_truck(140, h - 14, facing=-1, scale=0.75),
+                 warning_sign(30, h - 16, 36, "worker", color=sign_color, post_h=40, permanent=permanent)]
         for x in (80, 130, 180):
             if device == "cone":
                 items.append(cone(x, h - 4, 30))
@@ -355,11 +355,13 @@ def phase2(sheet):
         "El carril del camión está cerrado con conitos como de un pie. Los conos deben medir por lo menos 18 "
         "pulgadas de día en calles de baja velocidad, y 28 de noche o en vías rápidas.", "MUTCD 2009, Section 6F.64")],
         kind="objects")
-    curb.issue("YellowWarningSign", street_scene("cone", sign_color="#f5d311"), "TCD", [(
-        closure("cone"), "The warning sign for the closed lane is yellow. Warning signs in a work zone must have a black "
-        "legend on an orange background.",
-        "El letrero de advertencia del carril cerrado es amarillo. En zona de trabajo los letreros de advertencia "
-        "van en negro sobre fondo naranja.", "MUTCD 2009, Section 6F.02")], kind="objects")
+    # Colour is not the only cue: the yellow sign is a permanent one, on a wooden post of its own.
+    curb.issue("YellowWarningSign", street_scene("cone", sign_color="#f5d311", permanent=True), "TCD", [(
+        closure("cone"), "The warning sign for the closed lane is a yellow, permanent one on a tall wooden post. Warning "
+        "signs in a work zone must have a black legend on an orange background.",
+        "El letrero de advertencia del carril cerrado es amarillo, de los permanentes de poste alto de madera. En zona "
+        "de trabajo los letreros de advertencia van en negro sobre fondo naranja.", "MUTCD 2009, Section 6F.02")],
+        kind="objects")
 
     signal = game.linked_part("SignalPerson", box(720, 100, 120, 150))
     signal.match("SignalingStop", lambda w, h: [worker(60, h - 4, 120, arms="stop")], kind="outOfPlan",

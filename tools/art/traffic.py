@@ -87,11 +87,12 @@ def night_overlay(w, h):
     return items
 
 
-def sign_part(kinds, flags=False, xs=(70,), fallen=(), color=ORANGE_SIGN):
+def sign_part(kinds, flags=False, xs=(70,), fallen=(), color=ORANGE_SIGN, permanent=False):
     def draw(w, h):
         items = []
         for k, (x, kind) in enumerate(zip(xs, kinds)):
-            items.append(warning_sign(x, h - 10, 56, kind, color=color, flags=flags, fallen=k in fallen, post_h=62))
+            items.append(warning_sign(x, h - 10, 56, kind, color=color, flags=flags, fallen=k in fallen, post_h=62,
+                                      permanent=permanent))
         return items
     return shows(draw, lambda w, h: [(f"{kind} sign", x, h - 10) for x, kind in zip(xs, kinds)])
 
@@ -215,11 +216,12 @@ def phase1(sheet):
         "El letrero de advertencia está tirado en el acotamiento y los conductores llegan al banderero sin aviso. "
         "Levántenlo: toda estación de banderero lleva letreros de advertencia antes.", "MUTCD 2009, Section 6E.08")],
         kind="sprite")
-    advance.issue("YellowSign", sign_part(("worker",), color="#f5d311"), "TCD", [(
-        sign_plan, "This warning sign is yellow. Warning signs in a work zone must have a black legend on an "
-        "orange background.",
-        "Este letrero de advertencia es amarillo. En zona de trabajo, los letreros de advertencia van en negro "
-        "sobre fondo naranja.", "MUTCD 2009, Section 6F.02")], kind="sprite")
+    # Colour is not the only cue: the yellow sign is a permanent one, on a wooden post of its own.
+    advance.issue("YellowSign", sign_part(("worker",), color="#f5d311", permanent=True), "TCD", [(
+        sign_plan, "This warning sign is a yellow, permanent one on a tall wooden post. Warning signs in a work zone "
+        "must have a black legend on an orange background.",
+        "Este letrero de advertencia es amarillo, de los permanentes de poste alto de madera. En zona de trabajo, los "
+        "letreros de advertencia van en negro sobre fondo naranja.", "MUTCD 2009, Section 6F.02")], kind="sprite")
 
     station = ("FlaggerStation", flagger_station)
     flagger = game.part("Flagger", box(490, 330, 150, 220), plan_image={"name": "FlaggerStation", **box(490, 430, 150, 120)},

@@ -23,6 +23,15 @@ def text(en, es):
     return {"en": en, "es": es}
 
 
+GENERATED = "Written by tools/art/build.py: edit the generator and run it, not this file."
+
+
+def json_text(data):
+    """A catalogue file: its first line says what writes it."""
+    dumped = json.dumps({"generated": GENERATED, **data}, ensure_ascii=False, indent=2)
+    return "{" + dumped[len("{\n  "):] + "\n"
+
+
 def shows(draw, elements):
     """A drawing that tells which of the things a plan draws it shows: elements(w, h) gives (kind, x, y) in
     its own pixels, the place where each stands. People, vehicles, tools, materials and lights are not drawn
@@ -136,8 +145,8 @@ class Part:
 
 
 class Minigame:
-    def __init__(self, sheet, scene_type, phase, site_en, site_es, scene_draw, plan_draw, underlay=None):
-        self.sheet, self.scene_type, self.phase = sheet, scene_type, phase
+    def __init__(self, sheet, scene_type, phase, order_type, site_en, site_es, scene_draw, plan_draw, underlay=None):
+        self.sheet, self.scene_type, self.phase, self.order_type = sheet, scene_type, phase, order_type
         self.folder = f"Inspection/{KIND_FOLDER[scene_type]}/Phase{phase}"
         self.site = text(site_en, site_es)
         self.scene_sprite = sheet.add(f"{self.folder}/SceneView", SCENE_W, SCENE_H, scene_draw(SCENE_W, SCENE_H))
@@ -180,6 +189,7 @@ class Minigame:
             "resourcePath": f"ScenePrefabs/{self.scene_type}/Phase{self.phase}/scene",
             "sceneType": self.scene_type,
             "phase": self.phase,
+            "orderType": self.order_type,
             "site": self.site,
             "timing": {"baseTimeLimit": base, "minTimeLimit": minimum, "showPlanDuration": show_plan,
                        "delayToStartTimer": round(0.3 + CLOCK_POP_IN + show_plan + 0.1 + 0.5, 2)},
@@ -189,9 +199,6 @@ class Minigame:
             "linkedParts": [p.to_json(True) for p in self.linked],
         }
 
-    def write(self, content_root):
-        folder = os.path.join(content_root, self.scene_type)
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, f"Phase{self.phase}.json"), "w", encoding="utf-8") as out:
-            json.dump(self.to_json(), out, ensure_ascii=False, indent=2)
-            out.write("\n")
+    def output(self):
+        """The entry's file below the asset folder, and its text."""
+        return f"content/{self.scene_type}/Phase{self.phase}.json", json_text(self.to_json())

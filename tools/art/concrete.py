@@ -76,7 +76,7 @@ def bundle(w, h):
 
 
 def phase1(sheet):
-    game = Minigame(sheet, "CONCRETE_FORM", 1,
+    game = Minigame(sheet, "CONCRETE_FORM", 1, "OneByOne",
                     "Foundation wall: wall forms braced on both sides over the footing, dowels standing out of the "
                     "next footing.",
                     "Muro de cimentación: cimbra del muro apuntalada por los dos lados sobre la zapata, con "
@@ -271,7 +271,7 @@ def street_scene(device="cone", sign_color=ORANGE_SIGN, permanent=False):
 
 
 def phase2(sheet):
-    game = Minigame(sheet, "CONCRETE_FORM", 2,
+    game = Minigame(sheet, "CONCRETE_FORM", 2, "AllAvialable_NoOrder",
                     "Elevated slab pour 10 ft above grade: the deck on shores, concrete placed by crane bucket, "
                     "a truck at the curb.",
                     "Colado de losa a 10 pies del piso: cimbra sobre puntales, concreto con bote de grúa y un "
@@ -464,7 +464,7 @@ def nozzle_worker(shield=True, hat="white"):
 
 
 def phase3(sheet):
-    game = Minigame(sheet, "CONCRETE_FORM", 3,
+    game = Minigame(sheet, "CONCRETE_FORM", 3, "AllAvailable_Order",
                     "Retaining wall 12 ft tall: gang forms with ties and walers, a working platform on top, a column "
                     "cage waiting and shotcrete repair on the old wall.",
                     "Muro de contención de 12 pies: cimbra con tensores y largueros, plataforma de trabajo arriba, un "

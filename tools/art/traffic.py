@@ -202,7 +202,7 @@ def shared_channelizers(game, cone_h, note_en, note_es):
 
 
 def phase1(sheet):
-    game = Minigame(sheet, "TRAFFIC_CONTROL", 1,
+    game = Minigame(sheet, "TRAFFIC_CONTROL", 1, "AllAvialable_NoOrder",
                     "Water-valve repair on a 30 mph town street: one lane closed, a flagger holds traffic.",
                     "Reparación de una válvula de agua en una calle de 30 mph: un carril cerrado y un banderero "
                     "controla el tráfico.", town_overlay, plan_background, underlay=BACKGROUND)
@@ -272,7 +272,7 @@ def phase1(sheet):
 
 
 def phase2(sheet):
-    game = Minigame(sheet, "TRAFFIC_CONTROL", 2,
+    game = Minigame(sheet, "TRAFFIC_CONTROL", 2, "AllAvailable_Order",
                     "Bridge-joint repair on a 55 mph rural two-lane highway: one lane closed, flaggers and a pilot "
                     "car take traffic through.",
                     "Reparación de una junta de puente en una carretera rural de dos carriles a 55 mph: un carril "
@@ -346,7 +346,7 @@ def phase2(sheet):
 
 
 def phase3(sheet):
-    game = Minigame(sheet, "TRAFFIC_CONTROL", 3,
+    game = Minigame(sheet, "TRAFFIC_CONTROL", 3, "OneByOne",
                     "Night resurfacing on a 45 mph suburban two-lane road: one lane closed, flaggers under lights, "
                     "sidewalk kept open.",
                     "Repavimentación de noche en un camino suburbano de dos carriles a 45 mph: un carril cerrado, "

@@ -104,7 +104,7 @@ def trench_worker(feet, height, x=125, **kwargs):
 
 
 def phase1(sheet):
-    game = Minigame(sheet, "TRENCH", 1,
+    game = Minigame(sheet, "TRENCH", 1, "AllAvailable_Order",
                     "Sewer lateral in a 6 ft deep trench in Type B soil, held by aluminum hydraulic shores; seen "
                     "along the trench.",
                     "Descarga de drenaje en una zanja de 6 pies de hondo en suelo tipo B, con puntales hidráulicos "
@@ -238,7 +238,7 @@ shows(box_plan, lambda w, h: [("trench box", w / 2, h / 2)])
 
 
 def phase2(sheet):
-    game = Minigame(sheet, "TRENCH", 2,
+    game = Minigame(sheet, "TRENCH", 2, "OneByOne",
                     "Storm drain in an 8 ft deep trench in Type C soil, the crew working inside a trench box; seen "
                     "in section.",
                     "Drenaje pluvial en una zanja de 8 pies de hondo en suelo tipo C, la cuadrilla trabajando dentro "
@@ -396,7 +396,7 @@ def slope_plan(benched):
 
 
 def phase3(sheet):
-    game = Minigame(sheet, "TRENCH", 3,
+    game = Minigame(sheet, "TRENCH", 3, "AllAvialable_NoOrder",
                     "Water-main tie-in in a 12 ft deep excavation in Type B soil beside a 30 mph street: the sides "
                     "are sloped or benched instead of shored.",
                     "Conexión de una línea de agua en una excavación de 12 pies en suelo tipo B junto a una calle de "

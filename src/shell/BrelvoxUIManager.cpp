@@ -6,13 +6,13 @@
 #include "account/StoredTokens.h"
 #include "localization/OBXLocalizedText.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "net/GameIdentifiers.h"
 #include "net/GenerateUUID.h"
 #include "net/ResultCode.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/system/LinkOpener.h"
@@ -62,9 +62,7 @@ void BrelvoxUIManager::OnCreate() {
     BrelvoxUIManager* existing = state.instance.get();
     if (!existing) {
         state.instance = *this;
-        Net::DispatchTargets::Of(engine()).shellInstance = [&engine = engine()]() -> Net::ShellCalls* {
-            return Instance(engine);
-        };
+        engine().Service<platform::UpwardCalls>().Answer<Net::ShellCalls>(*this, *this);
     } else if (existing != this) {
         engine().scenes().Destroy(root);
     }
@@ -99,7 +97,8 @@ void BrelvoxUIManager::OnStart() {
         field->SetText(platform::Storage::Of(engine()).preferences().GetString(kEmailKey));
     BadgeController::CreateInstance(engine());
     if (WebComms::LoggedIn(engine())) EventManagerBase::ReadyToShowBadges(engine());
-    if (ShellAdCalls* ads = ShellAdCalls::Of(engine())) ads->ShowMainMenuAds(kMainMenuAdsDelay);
+    if (ShellAdCalls* ads = platform::UpwardCalls::To<ShellAdCalls>(engine()))
+        ads->ShowMainMenuAds(kMainMenuAdsDelay);
 }
 
 void BrelvoxUIManager::Update() {

@@ -7,7 +7,6 @@
 #include "account/StoredTokens.h"
 #include "net/APIErrorMessages.h"
 #include "net/AWSWrapper.h"
-#include "net/DispatchTargets.h"
 #include "net/GetZipCode.h"
 #include "net/ResultCode.h"
 #include "net/ServiceEndpoint.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 
@@ -39,13 +39,9 @@ constexpr double kTrailingWorkSeconds = 30.0;
 
 ConsoleSession::ConsoleSession(platform::Engine& engine, const ConsoleOptions& options, std::FILE* out)
     : engine_(engine), options_(options), out_(out) {
-    Orvanne::Net::DispatchTargets& targets = Orvanne::Net::DispatchTargets::Of(engine_);
-    targets.shellInstance = [this] {
-        return static_cast<Orvanne::Net::ShellCalls*>(this);
-    };
-    targets.adManagerInstance = [this] {
-        return static_cast<Orvanne::Net::AdManagerCalls*>(this);
-    };
+    platform::UpwardCalls& calls = engine_.Service<platform::UpwardCalls>();
+    calls.AnswerUntilWithdrawn<Orvanne::Net::ShellCalls>(*this);
+    calls.AnswerUntilWithdrawn<Orvanne::Net::AdManagerCalls>(*this);
     // Answers are classified before the dispatch (which forgets an ad's hash) and printed after it.
     auto& finished = AWSWrapper::statics(engine_).onApiCallFinished;
     classifyHandler_ = finished.Add([this](const AWSResponseModel& response) { Classify(response); });
@@ -66,9 +62,9 @@ ConsoleSession::~ConsoleSession() {
     finished.Remove(classifyHandler_);
     finished.Remove(printHandler_);
     engine_.log().RemoveListener(logListener_);
-    Orvanne::Net::DispatchTargets& targets = Orvanne::Net::DispatchTargets::Of(engine_);
-    targets.shellInstance = nullptr;
-    targets.adManagerInstance = nullptr;
+    platform::UpwardCalls& calls = engine_.Service<platform::UpwardCalls>();
+    calls.Withdraw<Orvanne::Net::ShellCalls>();
+    calls.Withdraw<Orvanne::Net::AdManagerCalls>();
 }
 
 void ConsoleSession::PrintLine(const Json& line) {

@@ -63,10 +63,13 @@ void ClassResults::Add(const platform::Json& statement) {
     Digested digested = digest_.Read(statement);
     if (digested.kind == Digested::Kind::Other) return;
     const platform::Json* id = statement.Find("id");
-    if (id && id->isString() && !ids_.insert(id->AsString()).second) {
+    const auto [kept, isNew] = ids_.insert(id && id->isString() ? id->AsString() : std::string());
+    // A store gives every statement an id; one without is counted each time, as nothing tells them apart.
+    if (!isNew && !kept->empty()) {
         repeats_ += 1;
         return;
     }
+    digested.minigame.statement = &*kept;
     counted_ += 1;
     // The latest statement that gives the trainee's name names them.
     TraineeSeen& seen = seen_[digested.trainee.key];

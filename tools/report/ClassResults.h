@@ -93,6 +93,7 @@ class ClassResults {
   private:
     TextPool texts_;
     StatementDigest digest_;
+    // Every statement's id, once; the rows point into it.
     std::unordered_set<std::string> ids_;
     std::unordered_map<const std::string*, TraineeSeen> seen_;
     std::vector<PlayedMinigame> minigames_;

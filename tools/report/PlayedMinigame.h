@@ -11,6 +11,7 @@ enum class Outcome { Found, WrongTap, TimedOut };
 
 // One minigame a trainee played, as its statement tells it. The texts belong to the report's pool.
 struct PlayedMinigame {
+    const std::string* statement = nullptr;     // the statement's id
     const std::string* trainee = nullptr;       // the trainee's key (see TraineeSeen)
     const std::string* registration = nullptr;  // the run's
     TimePoint when;

@@ -9,7 +9,6 @@
 #include "game/OrderedTapsMinigame.h"
 #include "localization/Localizer.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/assets/StandardLoaders.h"
@@ -50,7 +49,6 @@ std::unique_ptr<Engine> MakeEngine() {
     settings.seed = 11;
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
-    engine->AddService<Orvanne::Net::DispatchTargets>();
     engine->AddService<Orvanne::Net::DeploymentSettings>();
     RegisterAppTypes(engine->types());
     engine->AddSystem(std::make_unique<InputSystem>(*engine));

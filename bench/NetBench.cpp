@@ -7,7 +7,6 @@
 #include "StandinServer.h"
 #include "net/AWSWrapper.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/http/Http.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/FixedStepClock.h"
@@ -123,7 +122,6 @@ std::unique_ptr<platform::Engine> MakeEngine(std::unique_ptr<platform::Clock> cl
     settings.console = platform::Log::Console::None;
     auto engine = std::make_unique<platform::Engine>(std::move(settings));
     platform::AddServiceLayer(*engine);
-    engine->AddService<Orvanne::Net::DispatchTargets>();
     engine->AddService<Orvanne::Net::DeploymentSettings>();
     return engine;
 }

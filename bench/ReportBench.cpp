@@ -13,7 +13,6 @@
 #include "game/OrderedTapsMinigame.h"
 #include "localization/Localizer.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/http/Http.h"
 #include "platform/render/RenderSystem.h"
@@ -256,7 +255,6 @@ std::unique_ptr<Engine> MinigameInPlay(bool recorded) {
     settings.seed = 11;
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
-    engine->AddService<Orvanne::Net::DispatchTargets>();
     engine->AddService<Orvanne::Net::DeploymentSettings>();
     RegisterAppTypes(engine->types());
     engine->AddSystem(std::make_unique<InputSystem>(*engine));

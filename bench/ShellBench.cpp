@@ -12,7 +12,6 @@
 #include "localization/Localizer.h"
 #include "net/AWSWrapper.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "net/WebComms.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/http/Http.h"
@@ -53,7 +52,6 @@ std::unique_ptr<Engine> MakeEngine(std::unique_ptr<Clock> clock) {
     settings.assetSource = std::make_unique<FileAssetSource>(BRELVOX_ASSETS_DIR);
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
-    engine->AddService<Orvanne::Net::DispatchTargets>();
     engine->AddService<Orvanne::Net::DeploymentSettings>();
     RegisterAppTypes(engine->types());
     return engine;

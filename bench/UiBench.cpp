@@ -14,7 +14,6 @@
 #include "motion/TweenToTransform.h"
 #include "motion/TweenToTransformPosition.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/render/FontData.h"
 #include "platform/render/NullGraphicsDevice.h"
@@ -63,7 +62,6 @@ std::unique_ptr<Engine> MakeEngine(std::unique_ptr<AssetSource> assets = nullptr
     if (assets) settings.assetSource = std::move(assets);
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
-    engine->AddService<Orvanne::Net::DispatchTargets>();
     engine->AddService<Orvanne::Net::DeploymentSettings>();
     RegisterAppTypes(engine->types());
     return engine;

@@ -3,12 +3,12 @@
 #include "ads/BrelvoxLayerAd.h"
 #include "ads/DynamicAd.h"
 #include "ads/DynamicPopupAd.h"
-#include "net/DispatchTargets.h"
 #include "net/WebComms.h"
 #include "platform/http/Http.h"
 #include "platform/http/HttpUrl.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/UpwardCalls.h"
 #include "shell/BXAdPopup.h"
 #include "shell/BrelvoxUIManager.h"
 #include "shell/ui/OverlayFadeController.h"
@@ -38,13 +38,9 @@ void DynamicAdManager::OnCreate() {
         return;
     }
     state.instance = *this;
-    platform::Engine& engine = this->engine();
-    Net::DispatchTargets::Of(engine).adManagerInstance = [&engine]() -> Net::AdManagerCalls* {
-        return Instance(engine);
-    };
-    engine.Statics<ShellAdCalls::Statics>().instance = [&engine]() -> ShellAdCalls* {
-        return Instance(engine);
-    };
+    platform::UpwardCalls& calls = engine().Service<platform::UpwardCalls>();
+    calls.Answer<Net::AdManagerCalls>(*this, *this);
+    calls.Answer<ShellAdCalls>(*this, *this);
     adData.clear();
 }
 

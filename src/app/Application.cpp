@@ -9,7 +9,6 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "localization/Localizer.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/assets/StandardLoaders.h"
@@ -85,7 +84,6 @@ Application::Application(const AppOptions& options) : options_(options) {
         engine_->assets(),
         std::make_shared<platform::RasterCache>(
             platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName), &engine_->log()));
-    engine_->AddService<Orvanne::Net::DispatchTargets>();
     engine_->AddService<Orvanne::Net::DeploymentSettings>();
     if (!options_.logFile.empty()) {
         if (const auto opened = engine_->log().OpenFile(options_.logFile); !opened)

@@ -2,10 +2,13 @@
 
 #include "net/APIErrorMessages.h"
 #include "net/AWSResponseModel.h"
-#include "net/DispatchTargets.h"
+#include "net/AccountCalls.h"
+#include "net/AdManagerCalls.h"
 #include "net/GetZipCode.h"
 #include "net/SecretRedaction.h"
+#include "net/ShellCalls.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/UpwardCalls.h"
 
 #include <algorithm>
 
@@ -35,8 +38,8 @@ std::optional<std::string> DataText(const std::optional<Json>& body, std::string
 }
 
 std::string ZipForAds(platform::Engine& engine) {
-    DispatchTargets& targets = DispatchTargets::Of(engine);
-    if (WebComms::LoggedIn(engine) && targets.account) return targets.account->GetZipCode();
+    AccountCalls* account = platform::UpwardCalls::To<AccountCalls>(engine);
+    if (WebComms::LoggedIn(engine) && account) return account->GetZipCode();
     const GetZipCode* location = GetZipCode::statics(engine).instance.get();
     return location ? location->zipCodeFromLocationServices : std::string();
 }
@@ -57,33 +60,33 @@ void LoginAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     } else {
         Trace(engine, "Error for Login: " + std::to_string(answer.status));
     }
-    if (ShellCalls* shell = DispatchTargets::Of(engine).shell())
+    if (ShellCalls* shell = platform::UpwardCalls::To<ShellCalls>(engine))
         shell->HandleLoginRequestResponse(answer.response.isTimeout, answer.status, state.loginCode);
 }
 
 void ProfileAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     S& state = WebComms::statics(engine);
-    DispatchTargets& targets = DispatchTargets::Of(engine);
+    AccountCalls* account = platform::UpwardCalls::To<AccountCalls>(engine);
     if (answer.status == 200) {
         state.getProfileCode = answer.code;
         if (answer.code == ResultCode::ProfileSuccessful) {
-            if (targets.account) targets.account->ParseUserData(answer.response.apiResponse);
+            if (account) account->ParseUserData(answer.response.apiResponse);
             WebComms::RegisterGame(engine);
-            if (AdManagerCalls* ads = targets.adManager()) ads->LogIn();
+            if (AdManagerCalls* ads = platform::UpwardCalls::To<AdManagerCalls>(engine)) ads->LogIn();
         } else {
             Trace(engine, Message(engine, answer.code));
-            if (targets.account) targets.account->BadgeEventFailed();
+            if (account) account->BadgeEventFailed();
         }
     } else {
         Trace(engine, "Error for GetProfile: " + std::to_string(answer.status));
     }
-    if (ShellCalls* shell = targets.shell())
+    if (ShellCalls* shell = platform::UpwardCalls::To<ShellCalls>(engine))
         shell->HandleGetProfileResponse(answer.response.isTimeout, answer.status, state.getProfileCode);
 }
 
 void RegistrationAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     S& state = WebComms::statics(engine);
-    AccountCalls* account = DispatchTargets::Of(engine).account.get();
+    AccountCalls* account = platform::UpwardCalls::To<AccountCalls>(engine);
     if (answer.status != 200) {
         Trace(engine, "Error for Register Game: " + std::to_string(answer.status));
         return;
@@ -103,7 +106,7 @@ void RegistrationAnswered(platform::Engine& engine, const EndpointAnswer& answer
 
 void BadgeEventAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     S& state = WebComms::statics(engine);
-    AccountCalls* account = DispatchTargets::Of(engine).account.get();
+    AccountCalls* account = platform::UpwardCalls::To<AccountCalls>(engine);
     if (answer.status != 200) {
         if (account) account->BadgeEventFailed();
         Trace(engine, "SendEvent error: " + std::to_string(answer.status));
@@ -134,13 +137,13 @@ void RefreshAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     } else {
         Trace(engine, "RequestRefreshToken error: " + std::to_string(answer.status));
     }
-    if (ShellCalls* shell = DispatchTargets::Of(engine).shell())
+    if (ShellCalls* shell = platform::UpwardCalls::To<ShellCalls>(engine))
         shell->HandleRequestRefreshTokenResponse(answer.response.isTimeout, answer.status, answer.code);
 }
 
 void CertificateAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     S& state = WebComms::statics(engine);
-    ShellCalls* shell = DispatchTargets::Of(engine).shell();
+    ShellCalls* shell = platform::UpwardCalls::To<ShellCalls>(engine);
     if (answer.status != 200) {
         Trace(engine, "SendEvent error: " + std::to_string(answer.status));
         if (shell) shell->EmailFailed();
@@ -167,7 +170,7 @@ void AdAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
         return;
     }
     const Json* data = answer.body ? answer.body->Find("data") : nullptr;
-    if (AdManagerCalls* manager = DispatchTargets::Of(engine).adManager())
+    if (AdManagerCalls* manager = platform::UpwardCalls::To<AdManagerCalls>(engine))
         manager->ProcessReturnData(data ? *data : Json());
 }
 

@@ -3,6 +3,7 @@
 #include "motion/GamePanel.h"
 #include "motion/TweenExtensions.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/toolkit/TweenScale.h"
 #include "platform/toolkit/TweenTransform.h"
 #include "platform/ui/TextLabel.h"
@@ -65,7 +66,7 @@ Routine ScorePanelController::ScoreUpdateRoutine(bool success, AssetPtr<Sprite> 
         co_await Wait::Seconds(0.5f);
     }
     co_await Wait::While([this] {
-        const GameFlowFlags* flow = GameFlowFlags::Of(engine());
+        const GameFlowFlags* flow = platform::UpwardCalls::To<GameFlowFlags>(engine());
         return flow && flow->IsWaitingOnLoad();
     });
     if (currentStrike >= maxStrikes) gameIsOver = true;
@@ -91,7 +92,7 @@ void ScorePanelController::MoveStrikeMark(std::size_t k) {
 
 Routine ScorePanelController::MoveOn() {
     co_await Wait::Seconds(2.f);
-    if (GameFlowFlags* flow = GameFlowFlags::Of(engine())) flow->SetClickedNextBtn();
+    if (GameFlowFlags* flow = platform::UpwardCalls::To<GameFlowFlags>(engine())) flow->SetClickedNextBtn();
 }
 
 void ScorePanelController::ResetScores() {

@@ -6,13 +6,13 @@
 #include "account/StoredTokens.h"
 #include "localization/OBXLocalizedText.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "net/GameIdentifiers.h"
 #include "net/GenerateUUID.h"
 #include "net/ResultCode.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/system/LinkOpener.h"
@@ -62,9 +62,7 @@ void BrelvoxUIManager::OnCreate() {
     BrelvoxUIManager* existing = state.instance.get();
     if (!existing) {
         state.instance = *this;
-        Net::DispatchTargets::Of(engine()).shellInstance = [&engine = engine()]() -> Net::ShellCalls* {
-            return Instance(engine);
-        };
+        engine().Service<platform::UpwardCalls>().Answer<Net::ShellCalls>(*this, *this);
     } else if (existing != this) {
         engine().scenes().Destroy(root);
     }
@@ -99,7 +97,8 @@ void BrelvoxUIManager::OnStart() {
         field->SetText(platform::Storage::Of(engine()).preferences().GetString(kEmailKey));
     BadgeController::CreateInstance(engine());
     if (WebComms::LoggedIn(engine())) EventManagerBase::ReadyToShowBadges(engine());
-    if (ShellAdCalls* ads = ShellAdCalls::Of(engine())) ads->ShowMainMenuAds(kMainMenuAdsDelay);
+    if (ShellAdCalls* ads = platform::UpwardCalls::To<ShellAdCalls>(engine()))
+        ads->ShowMainMenuAds(kMainMenuAdsDelay);
 }
 
 void BrelvoxUIManager::Update() {
@@ -216,7 +215,11 @@ void BrelvoxUIManager::OnSuccessfulLogin() {
     Hide(signInPanel);
     Show(mainMenuPanel);
     const WebComms::Statics& comms = WebComms::statics(engine());
-    StoredTokens::Write(engine(), comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
+    if (const auto kept =
+            StoredTokens::Write(engine(), comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
+        !kept)
+        engine().log().Warning("The sign-in is not kept on this device (" + kept.error().message() +
+                               "): the next start asks for it again");
     if (UI::LoadingPanel* loading = mainOverlayLoadingPanel.get()) loading->Hide();
     EventManagerBase::ReadyToShowBadges(engine());
     WebComms::statics(engine()).loggingIn = false;
@@ -230,7 +233,9 @@ void BrelvoxUIManager::OnSuccessfulAutoLogin() {
 
 void BrelvoxUIManager::UnsuccessfulLogin(const SignInFailure& failure) {
     engine().log().Message(failure.logged);
-    StoredTokens::Write(engine(), "", "");
+    if (const auto emptied = StoredTokens::Write(engine(), "", ""); !emptied)
+        engine().log().Warning("The tokens of the failed sign-in cannot be removed from this device: " +
+                               emptied.error().message());
     WebComms::ClearLogin(engine());
     if (UI::LoadingPanel* loading = signInLoadingPanel.get()) loading->Hide();
     if (UI::ErrorPanel* error = signInErrorPanel.get()) error->Show(failure.shown);
@@ -239,7 +244,9 @@ void BrelvoxUIManager::UnsuccessfulLogin(const SignInFailure& failure) {
 }
 
 void BrelvoxUIManager::SignOutButton_OnTap() {
-    StoredTokens::WriteAccessToken(engine(), "");
+    if (const auto emptied = StoredTokens::WriteAccessToken(engine(), ""); !emptied)
+        engine().log().Warning("The stored sign-in cannot be removed from this device (" +
+                               emptied.error().message() + "): the next start signs in with it again");
     WebComms::BasicLogout(engine());
     ShowSignedOutBanner();
     if (UI::BrelvoxButton* button = brelvoxButton.get()) button->HideInitials();

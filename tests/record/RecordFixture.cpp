@@ -14,7 +14,6 @@
 #include "platform/ui/UiTypes.h"
 #include "record/RecordTypes.h"
 #include "score/ScoreTypes.h"
-#include "xapi/XapiVocabulary.h"
 
 #include <fstream>
 #include <set>

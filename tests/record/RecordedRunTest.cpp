@@ -2,14 +2,12 @@
 #include "account/CurrentVexler.h"
 #include "game/OrderedTapsMinigame.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "net/GenerateUUID.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
 #include "record/RecordFixture.h"
 #include "score/ScorePanelController.h"
 #include "xapi/Iso8601.h"
-#include "xapi/XapiVocabulary.h"
 
 #include <filesystem>
 
@@ -297,7 +295,6 @@ TEST_F(RecordedRun, TheSignedInPlayerIsTheActorByVxidAndByNameOnlyWhenTheSetting
         testing_support::TemporaryFolder folder;
         record_testing::RecordSession start(folder.path());
         Engine& engine = start.engine();
-        engine.AddService<Orvanne::Net::DispatchTargets>();
         Orvanne::Brelvox::AccountLink::Install(engine);
         Orvanne::Net::DeploymentSettings settings;
         settings.apiBase = "https://api.example.com";

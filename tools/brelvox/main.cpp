@@ -10,7 +10,6 @@
 #include "account/PlatformClient.h"
 #include "net/AWSWrapper.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/RealClock.h"
@@ -39,7 +38,6 @@ int RunCommand(const ConsoleOptions& options) {
     settings.console = options.verbose ? platform::Log::Console::StandardError : platform::Log::Console::None;
     platform::Engine engine(std::move(settings));
     platform::AddServiceLayer(engine);
-    engine.AddService<Orvanne::Net::DispatchTargets>();
     engine.AddService<Orvanne::Net::DeploymentSettings>();
     if (!options.logFile.empty()) {
         if (auto opened = engine.log().OpenFile(options.logFile); !opened)

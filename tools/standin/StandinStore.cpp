@@ -1,7 +1,10 @@
 #include "StandinStore.h"
 
+#include <fcntl.h>
 #include <sodium.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <initializer_list>
@@ -149,6 +152,11 @@ constexpr const char* kAccountColumns =
 platform::Result<std::unique_ptr<StandinStore>> StandinStore::Open(const std::filesystem::path& file) {
     if (sodium_init() < 0) return platform::Error("libsodium cannot start");
     auto db = std::make_unique<Database>();
+    // SQLite gives its log and index the mode of the database, so all three are private.
+    if (const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
     if (sqlite3_open_v2(file.c_str(), &db->db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK)
@@ -175,10 +183,12 @@ std::optional<Account> StandinStore::UpsertAccount(const std::string& email, con
                                                    const std::string& firstName, const std::string& lastName,
                                                    const std::string& zipCode) {
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.c_str(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-        return std::nullopt;
-    }
+    hashing_.acquire();
+    const int hashed =
+        crypto_pwhash_str(hash, password.c_str(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    hashing_.release();
+    if (hashed != 0) return std::nullopt;
     {
         std::lock_guard lock(mutex_);
         db_->Run(
@@ -222,7 +232,11 @@ bool StandinStore::CheckPassword(const std::string& email, const std::string& pa
         db_->Run("SELECT password_hash FROM accounts WHERE email = ?1", {LowerEmail(email)},
                  [&](sqlite3_stmt* row) { hash = Text(row, 0); });
     }
-    return !hash.empty() && crypto_pwhash_str_verify(hash.c_str(), password.c_str(), password.size()) == 0;
+    if (hash.empty()) return false;
+    hashing_.acquire();
+    const bool matches = crypto_pwhash_str_verify(hash.c_str(), password.c_str(), password.size()) == 0;
+    hashing_.release();
+    return matches;
 }
 
 void StandinStore::StoreToken(const std::string& kind, const std::string& token, std::int64_t accountId,

@@ -95,7 +95,7 @@ void Engine::Step() {
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->OnFrameStart();
     RunFixedSteps();
-    hooks_->RunStarts();
+    scenes_->graph().RunStarts();
     hooks_->RunUpdates();
     routines_->RunDue();
     hooks_->RunLateUpdates();

@@ -109,7 +109,7 @@ void SceneGraph::Activate(SceneObject& object) {
         [](SceneObject& o) { o.activeInHierarchy_ = true; });
     for (SceneObject* o : waking) {
         for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i)
-            o->components_[i]->EnterActiveHierarchy();
+            Wake(*o->components_[i]);
     }
 }
 
@@ -121,7 +121,7 @@ void SceneGraph::Deactivate(SceneObject& object) {
         [](SceneObject& o) { o.activeInHierarchy_ = false; });
     for (SceneObject* o : sleeping) {
         for (size_t i = 0; i < o->components_.size(); ++i)
-            o->components_[i]->UpdateLiveness();
+            UpdateLiveness(*o->components_[i]);
         for (size_t i = 0; i < o->components_.size(); ++i)
             o->components_[i]->StopAllRoutines();
     }
@@ -136,8 +136,50 @@ Component& SceneGraph::AddComponent(SceneObject& object, std::unique_ptr<Compone
     added.type_ = type;
     object.components_.push_back(std::move(component));
     ++shapeVersion_;
-    if (object.activeInHierarchy_) added.EnterActiveHierarchy();
+    if (object.activeInHierarchy_) Wake(added);
     return added;
+}
+
+void SceneGraph::SetEnabled(Component& component, bool enabled) {
+    mainThread_.Require();
+    if (component.enabled_ == enabled) return;
+    component.enabled_ = enabled;
+    UpdateLiveness(component);
+}
+
+void SceneGraph::Wake(Component& component) {
+    if (component.destroyed_) return;
+    if (!component.created_) {
+        component.created_ = true;
+        component.OnCreate();
+    }
+    UpdateLiveness(component);
+}
+
+void SceneGraph::UpdateLiveness(Component& component) {
+    const bool shouldLive = component.enabled_ && component.created_ && !component.destroyed_ &&
+                            component.sceneObject().activeInHierarchy();
+    if (shouldLive == component.live_) return;
+    component.live_ = shouldLive;
+    FrameHooks& hooks = engine_.hooks();
+    if (shouldLive) {
+        component.OnActivate();
+        // OnActivate may have disabled the component again.
+        if (component.live_) hooks.Enliven(component);
+    } else {
+        hooks.Retire(component);
+        component.OnDeactivate();
+    }
+}
+
+void SceneGraph::RunStarts() {
+    FrameHooks& hooks = engine_.hooks();
+    while (Component* component = hooks.TakePendingStart()) {
+        if (!component->live_ || component->started_) continue;
+        component->started_ = true;
+        component->OnStart();
+        if (component->live_) hooks.Join(*component);
+    }
 }
 
 void SceneGraph::Destroy(SceneObject& object) {
@@ -216,7 +258,7 @@ void SceneGraph::DestroyNow(SceneObject& object) {
 void SceneGraph::DestroyNow(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
-    component.UpdateLiveness();
+    UpdateLiveness(component);
     component.StopAllRoutines();
     if (component.created_) component.OnDestroy();
     engine_.hooks().Forget(component);

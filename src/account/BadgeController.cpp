@@ -68,6 +68,7 @@ bool BadgeController::CheckForQueuedBadges(platform::Engine& engine) {
 platform::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_ptr<Badge> newBadge) {
     platform::Engine& engine = this->engine();
     Statics& state = statics(engine);
+    state.imagesLoading += 1;
     state.loadingBadges = true;
     // Only a real web address is fetched; anything else names a resource, which must stay inside
     // the asset root.
@@ -101,7 +102,9 @@ platform::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_p
     }
     currentBadgesQueue.push_back(newBadge);
     engine.log().Message("Loaded new badge: " + newBadge->title);
-    state.loadingBadges = false;
+    // The first load to end does not end the others: a badge still loading would never be shown.
+    state.imagesLoading -= 1;
+    state.loadingBadges = state.imagesLoading > 0;
 }
 
 }  // namespace Orvanne::Brelvox

@@ -23,7 +23,9 @@ class BadgeController final : public platform::Component {
   public:
     struct Statics {
         platform::Ref<BadgeController> instance;
+        // Some badge's image is still loading: the shell waits for all of them before it shows the first.
         bool loadingBadges = false;
+        int imagesLoading = 0;
     };
 
     // An image download not done within this many seconds of real time is given up.

@@ -162,12 +162,12 @@ GameManager::TemplateRequest GameManager::LoadNextMiniGame() {
                              ") has no phase folder for phase " + std::to_string(currentPhase));
         return NoTemplate();
     }
-    return engine().assets().LoadAsync<Template>(ResourcePathOf(entry, currentPhase));
+    return engine().assets().LoadAsync<Template>(
+        ResourcePathOf(entry.scene, entry.sceneNum[static_cast<std::size_t>(currentPhase)]));
 }
 
-std::string GameManager::ResourcePathOf(const PhaseSceneList& entry, int phase) {
-    return "ScenePrefabs/" + EnumName(entry.scene) + "/Phase" +
-           std::to_string(entry.sceneNum[static_cast<std::size_t>(phase)]) + "/scene";
+std::string GameManager::ResourcePathOf(SceneType scene, int phaseFolder) {
+    return "ScenePrefabs/" + EnumName(scene) + "/Phase" + std::to_string(phaseFolder) + "/scene";
 }
 
 int GameManager::MinigamesPerRun() const {

@@ -167,8 +167,10 @@ class GameManager final : public platform::Component, public GameFlowFlags {
     int GetCurrentIndexinSceneTemplateList() const;
     // The scene list's entry at the current position (the position must be in the list).
     const PhaseSceneList& CurrentEntry() const;
-    // "ScenePrefabs/<kind>/Phase<n>/scene" for the entry in that phase (which it must have).
-    static std::string ResourcePathOf(const PhaseSceneList& entry, int phase);
+    // Where a minigame template is loaded from: "ScenePrefabs/<kind>/Phase<n>/scene", n being the phase
+    // folder (an entry's `sceneNum` element). The one rule: the validator, scenegen and the catalogue
+    // use it too.
+    static std::string ResourcePathOf(SceneType scene, int phaseFolder);
     // Minigames in a complete run: the scene list, `loops` times in each of the `phases`.
     int MinigamesPerRun() const;
     TemplateRequest LoadNextMiniGame();

@@ -179,7 +179,7 @@ void RunRecorder::MinigameStarted(const OrderedTapsMinigame& minigame) {
     record.scene = entry.scene;
     record.phase = manager.currentPhase;
     record.phaseFolder = entry.sceneNum[static_cast<std::size_t>(manager.currentPhase)];
-    record.templatePath = GameManager::ResourcePathOf(entry, manager.currentPhase);
+    record.templatePath = GameManager::ResourcePathOf(entry.scene, record.phaseFolder);
     record.timeLimit = manager.currentGameTimeLimit;
     record.issueType = minigame.currentIssueType;
     if (const IssuePart* part = IssuePartOf(minigame)) {

@@ -84,8 +84,8 @@ TEST_F(AdsTest, AfterASignInTheAdsAreAskedForAgainForThePlayersPostalCode) {
 }
 
 TEST_F(AdsTest, NoAdIsAskedForWhileTheStoredTokenSignInRuns) {
-    credentials().Set("accessToken", "A0");
-    credentials().Set("refreshToken", "R0");
+    EXPECT_TRUE(credentials().Set("accessToken", "A0"));
+    EXPECT_TRUE(credentials().Set("refreshToken", "R0"));
     scripted["/vexlers/refreshtoken"] = {std::nullopt};
     StartShell();
     Settle();

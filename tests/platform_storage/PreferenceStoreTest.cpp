@@ -183,7 +183,7 @@ TEST_P(DamagedPreferences, AreSetAsideAndMadeAnew) {
         store.SetInt("Language", 1);
         store.SetString("BX_Email", "ann@example.com");
     }
-    GetParam().apply(file, elsewhere.path());
+    ASSERT_NO_FATAL_FAILURE(GetParam().apply(file, elsewhere.path()));
     capture.Clear();
     {
         ::alarm(10);

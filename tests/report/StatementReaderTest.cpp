@@ -75,7 +75,7 @@ class StatementReaderTest : public ::testing::Test {
 };
 
 TEST_F(StatementReaderTest, FollowsEveryMoreLinkAndReadsEachStatementOnce) {
-    Store(1234);
+    ASSERT_NO_FATAL_FAILURE(Store(1234));
     std::size_t pages = 0;
     StatementReader reader(*engine, {});
     std::multiset<std::string> ids;
@@ -110,7 +110,7 @@ TEST_F(StatementReaderTest, AsksForTheGamesStatementsOrTheActivityGivenSinceTheT
 }
 
 TEST_F(StatementReaderTest, APageThatDoesNotComeIsAskedForAgain) {
-    Store(3);
+    ASSERT_NO_FATAL_FAILURE(Store(3));
     standin::Fault fault = standin::Fault::Status(503);
     fault.count = 2;
     server->faults().Set("/statements", fault);
@@ -120,7 +120,7 @@ TEST_F(StatementReaderTest, APageThatDoesNotComeIsAskedForAgain) {
 }
 
 TEST_F(StatementReaderTest, StopsWithWhyForAnAnswerItCannotUse) {
-    Store(3);
+    ASSERT_NO_FATAL_FAILURE(Store(3));
     const auto body = [](std::string text) {
         standin::Fault fault;
         fault.body = std::move(text);

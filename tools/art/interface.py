@@ -4,6 +4,8 @@ bubble, links and the screens' own texts)."""
 import json
 import os
 
+from catalogue import json_text
+
 from figures import *
 
 UI = "Inspection/UI"
@@ -127,8 +129,23 @@ def t(en, es):
     return {"en": en, "es": es}
 
 
-def general(root):
+# The run: every kind of scene in this order, twice per phase, through the phase folders listed.
+SCENE_ORDER = ["TRAFFIC_CONTROL", "TRENCH", "CONCRETE_FORM"]
+LOOPS = 2
+
+
+def scene_list(games):
+    """Each kind of scene with the phase folders of its minigames, in phase order."""
+    phases = {}
+    for game in games:
+        phases.setdefault(game.scene_type, []).append(game.phase)
+    return [{"scene": kind, "sceneNum": sorted(phases[kind])} for kind in SCENE_ORDER if kind in phases]
+
+
+def general(games):
     data = {
+        "loops": LOOPS,
+        "sceneList": scene_list(games),
         "hints": {
             "Plans": t("Look at the plan first, then check the site against it piece by piece: the kind of device, "
                        "how many, where they stand and how they are built must all match.",
@@ -252,9 +269,7 @@ def general(root):
             "intro.character": f"{UI}/Inspector_Clipboard",
         },
     }
-    with open(os.path.join(root, "General.json"), "w", encoding="utf-8") as out:
-        json.dump(data, out, ensure_ascii=False, indent=2)
-        out.write("\n")
+    return "content/General.json", json_text(data)
 
 
 def build(sheet):
@@ -263,5 +278,4 @@ def build(sheet):
     endings(sheet)
     ui_parts(sheet)
     intro(sheet)
-    general(os.path.join(os.path.dirname(sheet.root), "content"))
     return []

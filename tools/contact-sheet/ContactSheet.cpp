@@ -228,7 +228,7 @@ void ContactSheet::DrawRow(Canvas& canvas, Views& views, const Minigame& game, c
 
     const bool matching = row.variant == nullptr;
     std::string heading = (matching ? "MATCHES  " : "DOES NOT MATCH  ") + situation.name + "   [" +
-                          situation.issueType + ", " + KindName(situation.kind) + "]";
+                          platform::EnumName(situation.issueType) + ", " + KindName(situation.kind) + "]";
     if (!matching && situation.variants.size() > 1)
         heading += "  variant " + std::to_string(row.variantIndex);
     int y = top + canvas.Write(heading_, heading, kTextX, top, kTextW, matching ? kMatch : kIssue) + 6;
@@ -283,7 +283,8 @@ std::vector<std::string> ContactSheet::Render(const Minigame& game, const std::f
     Canvas& canvas = *made;
     int y = kMargin;
     y += canvas.Write(title_,
-                      game.sceneType + " phase " + std::to_string(game.phase) + "    " + game.resourcePath,
+                      platform::EnumName(game.sceneType) + " phase " + std::to_string(game.phase) + "    " +
+                          game.resourcePath,
                       kMargin, y, kSheetWidth - 2 * kMargin, kInk);
     y += canvas.Write(body_, OneLine(game.site), kMargin, y + 4, kSheetWidth - 2 * kMargin, kMuted);
     y = kMargin + 90;

@@ -42,8 +42,8 @@ int RenderAll(const std::filesystem::path& assets, const std::filesystem::path& 
             ++failures;
             continue;
         }
-        const std::filesystem::path png =
-            out / (loaded.value->sceneType + "_Phase" + std::to_string(loaded.value->phase) + ".png");
+        const std::filesystem::path png = out / (platform::EnumName(loaded.value->sceneType) + "_Phase" +
+                                                 std::to_string(loaded.value->phase) + ".png");
         const auto problems = sheet.Render(*loaded.value, png);
         for (const std::string& problem : problems)
             std::cerr << file.filename().string() << ": " << problem << "\n";

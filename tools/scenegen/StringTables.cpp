@@ -1,5 +1,7 @@
 #include "StringTables.h"
 
+#include "PrettyJson.h"
+
 #include <algorithm>
 
 namespace scenegen {
@@ -43,8 +45,7 @@ std::string StringTables::Reference(const std::string& key, const content::Text&
 }
 
 std::string StringTables::Xml(const Orvanne::Brelvox::LanguageRow& language) const {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    xml += "<!-- Written by scenegen from assets/content; edit the catalogue, not this file. -->\n";
+    std::string xml = "<!-- " + std::string(kGenerated) + " -->\n";
     xml += "<strings lang=\"" + std::string(language.tag) + "\">\n";
     for (const Entry& entry : entries_)
         xml += "  <item key=\"" + Escaped(entry.key) + "\">" + Escaped(entry.text.In(language.language)) +

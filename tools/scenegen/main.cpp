@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,19 +60,38 @@ bool ReadCatalogue(const fs::path& contentRoot, content::General& general,
     return problems.empty();
 }
 
+// Every minigame the run plays has its entry, and every phase its banner number.
+void CheckTheRun(const content::General& general, const std::vector<content::Minigame>& games,
+                 std::vector<std::string>& problems) {
+    for (const content::SceneListEntry& listed : general.sceneList) {
+        for (const int folder : listed.sceneNum) {
+            const bool found = std::any_of(games.begin(), games.end(), [&](const content::Minigame& game) {
+                return game.sceneType == listed.scene && game.phase == folder;
+            });
+            if (!found)
+                problems.push_back("General.json: the scene list plays " + platform::EnumName(listed.scene) +
+                                   " phase folder " + std::to_string(folder) +
+                                   ", which has no minigame file");
+        }
+    }
+    for (int phase = 1; phase <= content::PhaseCount(general); ++phase) {
+        if (general.Sprite("phaseNumber." + std::to_string(phase)).empty())
+            problems.push_back("General.json: no sprite for the role phaseNumber." + std::to_string(phase));
+    }
+}
+
 std::vector<Output> Generate(const content::General& general, const std::vector<content::Minigame>& games,
                              std::vector<std::string>& problems) {
+    CheckTheRun(general, games, problems);
     scenegen::StringTables texts;
     std::vector<Output> outputs;
-    outputs.push_back({"Scenes/Main.json", scenegen::PrettyJson(scenegen::MainScene(general, texts))});
+    outputs.push_back({"Scenes/Main.json", scenegen::GeneratedJson(scenegen::MainScene(general, texts))});
     for (const content::Minigame& game : games)
-        outputs.push_back(
-            {game.resourcePath + ".json", scenegen::PrettyJson(scenegen::MinigameTemplate(game, texts))});
-    for (const auto& [role, sprite] : general.sprites) {
-        if (role == "trafficControlBackground") {
-            outputs.push_back({"ScenePrefabs/TRAFFIC_CONTROL/TrafficControlBackground.json",
-                               scenegen::PrettyJson(scenegen::TrafficControlBackground(sprite))});
-        }
+        outputs.push_back({game.resourcePath + ".json",
+                           scenegen::GeneratedJson(scenegen::MinigameTemplate(game, general, texts))});
+    if (const std::string background = general.Sprite("trafficControlBackground"); !background.empty()) {
+        outputs.push_back({"ScenePrefabs/TRAFFIC_CONTROL/TrafficControlBackground.json",
+                           scenegen::GeneratedJson(scenegen::TrafficControlBackground(background))});
     }
     for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows())
         outputs.push_back({fs::path("Strings") / (std::string(language.tag) + ".xml"), texts.Xml(language)});

@@ -13,7 +13,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -28,10 +30,13 @@ int Validate(const std::filesystem::path& assets) {
     // Nothing is drawn: an image is read for its size, which tells that it is one.
     platform::RegisterImageLoaders(engine.assets(), &platform::Texture::SizeOnly);
 
-    const ProblemList problems = ContentValidator(engine).Validate();
+    std::vector<std::string> summary;
+    const ProblemList problems = ContentValidator(engine).Validate(summary);
     for (const std::string& line : problems.lines())
         std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    for (const std::string& line : summary)
+        std::fprintf(stderr, "%s\n", line.c_str());
     if (problems.empty()) {
         std::fprintf(stderr, "The content in %s holds what the game expects\n", assets.string().c_str());
         return 0;

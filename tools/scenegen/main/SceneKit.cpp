@@ -11,13 +11,6 @@ SceneKit::SceneKit(const content::General& general, StringTables& texts) : gener
     // The talk bubble's lines are keyed by their English text, which scene data names them by.
     for (const content::Text& line : general.talkBubble)
         texts_.Reference(line.In(Orvanne::Brelvox::Language::ENGLISH), line);
-    for (const auto& [role, sprite] : general.sprites)
-        sprites_[role] = sprite;
-}
-
-std::string SceneKit::Sprite(const std::string& role) const {
-    const auto found = sprites_.find(role);
-    return found == sprites_.end() ? std::string() : found->second;
 }
 
 }  // namespace scenegen

@@ -277,6 +277,11 @@ struct StandinServer::Impl {
         const auto answer = [](httplib::Response& response, const ServiceAnswer& answer) {
             response.set_header("X-Experience-API-Version", StatementsResource::kVersion);
             if (answer.status == 401) response.set_header("WWW-Authenticate", "Basic realm=\"xAPI\"");
+            if (!answer.text.empty()) {
+                response.status = answer.status;
+                response.set_content(answer.text, "application/json");
+                return;
+            }
             SendJson(response, answer.status, answer.body);
         };
         Post("/statements", [this, answer](const httplib::Request& request, httplib::Response& response) {

@@ -221,13 +221,17 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
         if (found->second.source.lock() == texture) return &found->second;
         uploads_.erase(found);
     }
-    SdlPtr<SDL_Texture> uploaded = software_ ? ConvertedInPlace(*texture) : ConvertedAndUploaded(*texture);
+    SdlPtr<SDL_Texture> uploaded;
+    bool opaque = true;
+    // Pixels read only for the upload (a drawing kept from an earlier run) are not kept: the texture on
+    // the device holds them now.
+    texture->UsePixels([&](std::span<const std::uint8_t> pixels) {
+        uploaded = software_ ? ConvertedInPlace(*texture, pixels) : ConvertedAndUploaded(*texture, pixels);
+        for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4)
+            opaque = pixels[alpha] == 255;
+    });
     if (!uploaded) return nullptr;
     SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
-    bool opaque = true;
-    const std::vector<std::uint8_t>& pixels = texture->pixels();
-    for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4)
-        opaque = pixels[alpha] == 255;
     Upload& upload = uploads_[texture.get()];
     upload = {texture, std::move(uploaded), opaque};
     return &upload;
@@ -235,14 +239,15 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
 
 // In the drawing surface's own format, so that copies need no conversion pixel by pixel. The software
 // renderer's textures are images in memory: the pixels are converted straight into one.
-SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedInPlace(const Texture& texture) {
+SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedInPlace(const Texture& texture,
+                                                        std::span<const std::uint8_t> from) {
     SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STREAMING, texture.width(),
                                                texture.height()));
     void* pixels = nullptr;
     int pitch = 0;
     if (!made || SDL_LockTexture(made.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
-    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, from.data(),
                       texture.width() * 4, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
     SDL_UnlockTexture(made.get());
     return made;
@@ -250,11 +255,12 @@ SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedInPlace(const Texture& texture) 
 
 // Another renderer keeps a texture where it draws (a graphics card's memory): the pixels are converted on
 // the way, in a buffer kept from one upload to the next.
-SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedAndUploaded(const Texture& texture) {
+SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedAndUploaded(const Texture& texture,
+                                                            std::span<const std::uint8_t> from) {
     const int pitch = texture.width() * 4;
-    if (converting_.size() < texture.pixels().size()) converting_.resize(texture.pixels().size());
-    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
-                      pitch, SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
+    if (converting_.size() < from.size()) converting_.resize(from.size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, from.data(), pitch,
+                      SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
     SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height()));
     if (made) SDL_UpdateTexture(made.get(), nullptr, converting_.data(), pitch);

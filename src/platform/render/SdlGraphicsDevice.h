@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -112,8 +113,8 @@ class SdlGraphicsDevice final : public GraphicsDevice {
 
     // Whether a box on the target lies wholly outside it.
     bool OffTarget(float left, float top, float right, float bottom) const;
-    SdlPtr<SDL_Texture> ConvertedInPlace(const Texture& texture);
-    SdlPtr<SDL_Texture> ConvertedAndUploaded(const Texture& texture);
+    SdlPtr<SDL_Texture> ConvertedInPlace(const Texture& texture, std::span<const std::uint8_t> pixels);
+    SdlPtr<SDL_Texture> ConvertedAndUploaded(const Texture& texture, std::span<const std::uint8_t> pixels);
 
     // Declared in the order they are needed, so that they go in the reverse one: everything made with
     // the renderer before it, the renderer before the image it draws into, the fonts before SDL2_ttf.

@@ -230,9 +230,17 @@ Result<void> RasterCache::UseRaster(int fd, const Key& key, const PixelUse& use)
 
 RasterCache::RasterCache(std::filesystem::path folder, Log* log)
     : folder_(std::move(folder)), log_(log), writer_([this] {
+          AfterTheStart();
           RemoveAbandonedPartials();
           WriteWhatComes();
       }) {}
+
+// The start of a run reads the cache and draws its first frame: looking through the folder waits until
+// that is over (or until the cache is flushed or goes), so that it does not take the processor from it.
+void RasterCache::AfterTheStart() {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, kQuietBeforeWriting, [this] { return stopping_ || flushing_; });
+}
 
 // A file being written carries its writer's process id; one whose writer is gone (killed half way)
 // will never be finished.

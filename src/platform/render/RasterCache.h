@@ -94,6 +94,7 @@ class RasterCache {
     bool PrepareFolder();
     void RemoveAbandonedPartials() const;
     void WarnUnwritable(const std::string& reason);
+    void AfterTheStart();
     void WriteWhatComes();
 
     std::filesystem::path folder_;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -233,7 +235,7 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
     if (!uploaded) return nullptr;
     SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
     Upload& upload = uploads_[texture.get()];
-    upload = {texture, std::move(uploaded), opaque};
+    upload = {texture, std::move(uploaded), opaque, frame_};
     return &upload;
 }
 
@@ -272,6 +274,51 @@ bool SdlGraphicsDevice::PreparedKey::operator<(const PreparedKey& o) const {
            std::tie(o.texture, o.x, o.y, o.width, o.height, o.toWidth, o.toHeight, o.tint);
 }
 
+// The whole uploaded image with each colour channel scaled by the tint's, as the renderer's own tinted
+// copy computes it ((channel x tint) / 255), alpha kept; only for the software renderer, whose textures
+// are images in memory.
+SdlPtr<SDL_Texture> SdlGraphicsDevice::TintedCopy(const Upload& upload, const PreparedKey& key) {
+    SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, key.width, key.height));
+    void* to = nullptr;
+    void* from = nullptr;
+    int toPitch = 0;
+    int fromPitch = 0;
+    if (!made || SDL_LockTexture(made.get(), nullptr, &to, &toPitch) != 0) return nullptr;
+    if (SDL_LockTexture(upload.texture.get(), nullptr, &from, &fromPitch) != 0) {
+        SDL_UnlockTexture(made.get());
+        return nullptr;
+    }
+    // Two pixels at a time, byte by byte as they lie in memory (blue, green, red, alpha; the alpha
+    // scaled by 255), in 16-bit lanes: (value x scale) / 255 exactly, as (p + 1 + (p >> 8)) >> 8.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "ARGB8888 lies in memory as blue, green, red, alpha");
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    using Lanes = std::uint16_t __attribute__((vector_size(16)));
+    const auto b = static_cast<std::uint16_t>(key.tint & 255),
+               g = static_cast<std::uint16_t>((key.tint >> 8) & 255),
+               r = static_cast<std::uint16_t>((key.tint >> 16) & 255);
+    const Lanes scale{b, g, r, 255, b, g, r, 255};
+    for (int y = 0; y < key.height; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(from) + static_cast<std::size_t>(y) * fromPitch;
+        auto* out = static_cast<std::uint8_t*>(to) + static_cast<std::size_t>(y) * toPitch;
+        int x = 0;
+        for (; x + 8 <= key.width * 4; x += 8) {
+            Bytes pair;
+            std::memcpy(&pair, in + x, sizeof pair);
+            const Lanes product = __builtin_convertvector(pair, Lanes) * scale;
+            const Bytes tinted = __builtin_convertvector((product + 1 + (product >> 8)) >> 8, Bytes);
+            std::memcpy(out + x, &tinted, sizeof tinted);
+        }
+        for (; x < key.width * 4; ++x) {
+            const std::uint32_t product = in[x] * static_cast<std::uint32_t>(scale[x % 4]);
+            out[x] = static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
+        }
+    }
+    SDL_UnlockTexture(upload.texture.get());
+    SDL_UnlockTexture(made.get());
+    return made;
+}
+
 const SdlGraphicsDevice::Prepared* SdlGraphicsDevice::PreparedFor(const AssetPtr<Texture>& texture,
                                                                   const Upload& upload,
                                                                   const PreparedKey& key) {
@@ -279,6 +326,16 @@ const SdlGraphicsDevice::Prepared* SdlGraphicsDevice::PreparedFor(const AssetPtr
     const bool fresh = entry.source.lock() == texture;
     const bool askedLastFrame = fresh && entry.lastFrame + 1 == frame_;
     if (!fresh) entry = Prepared{texture, nullptr, 0, upload.opaque};
+    // An image uploaded this very frame and drawn at its own size, tinted (a scene's tinted background
+    // in its first frame), is tinted pixel by pixel here, far faster than the renderer tints a copy.
+    const bool tintedAsItIs = software_ && upload.frame == frame_ && key.x == 0 && key.y == 0 &&
+                              key.width == texture->width() && key.height == texture->height() &&
+                              key.toWidth == key.width && key.toHeight == key.height;
+    if (!entry.texture && tintedAsItIs) {
+        entry.lastFrame = frame_;
+        entry.texture = TintedCopy(upload, key);
+        return entry.texture ? &entry : nullptr;
+    }
     if (entry.texture || !askedLastFrame) {
         entry.lastFrame = frame_;
         return entry.texture ? &entry : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/Badge.h"
+#include "net/ImageDownload.h"
 #include "platform/runtime/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -29,7 +30,7 @@ class BadgeController final : public platform::Component {
     };
 
     // An image download not done within this many seconds of real time is given up.
-    static constexpr float kImageTimeOutSeconds = 30.f;
+    static constexpr float kImageTimeOutSeconds = Net::ImageDownload::kTimeOutSeconds;
 
     static Statics& statics(platform::Engine& engine);
 

@@ -165,6 +165,7 @@ class ShellSession {
         const std::string& url = sent.url();
         if (sent.isGet()) {
             if (url.find("missing") != std::string::npos) return Reply{404, "", {}};
+            if (url.find("silent") != std::string::npos) return std::nullopt;  // a host that never answers
             return Reply{200, kTinyPng, {}};
         }
         const std::string path = url.substr(std::string("https://api.test").size());

@@ -3,8 +3,8 @@
 #include "ads/BrelvoxLayerAd.h"
 #include "ads/DynamicAd.h"
 #include "ads/DynamicPopupAd.h"
+#include "net/ImageDownload.h"
 #include "net/WebComms.h"
-#include "platform/http/Http.h"
 #include "platform/http/HttpUrl.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -153,22 +153,20 @@ void DynamicAdManager::DownloadTexture(const std::string& URL, TextureCallback c
     StartRoutine(downloadTexture(URL, std::move(callback)));
 }
 
-// Only web addresses are fetched: any other link leaves the placement's picture as it was.
+// Only web addresses are fetched: any other link leaves the placement's picture as it was. A picture
+// that does not come in time or is larger than the settings allow is left out, as a badge's is.
 platform::Routine DynamicAdManager::downloadTexture(std::string URL, TextureCallback callback) {
     if (!platform::HttpUrl::IsHttpOrHttps(URL)) co_return;
-    platform::HttpTransfer transfer = platform::Http::Of(engine()).client().Get(URL);
-    while (!transfer->isDone())
-        co_await platform::Wait::NextFrame();
+    Orvanne::Net::ImageDownload::Outcome download;
+    co_await Orvanne::Net::ImageDownload::Fetch(engine(), URL, download);
+    using Kind = Orvanne::Net::ImageDownload::Outcome::Kind;
     platform::AssetPtr<platform::Texture> texture;
-    if (!transfer->error().empty()) {
-        engine().log().Message("Problem downloading image: " + transfer->error());
+    if (download.kind == Kind::Image) {
+        texture = std::move(download.image);
+    } else if (download.kind == Kind::TransferFailed) {
+        engine().log().Message("Problem downloading image: " + download.problem);
     } else {
-        auto image = transfer->DecodeTexture();
-        if (image) {
-            texture = *std::move(image);
-        } else {
-            engine().log().Message("Problem downloading image: " + image.error().message());
-        }
+        engine().log().Warning("Problem downloading image: " + download.problem);
     }
     callback(std::move(texture));
 }

@@ -37,8 +37,11 @@ platform::Result<void> LrsCredentials::Store(platform::Engine& engine, std::stri
     TRY(Check(key, secret));
     platform::CredentialStore& credentials = platform::Storage::Of(engine).credentials();
     const auto [keyName, secretName] = NamesOf(use);
-    if (!credentials.Set(keyName, key) || !credentials.Set(secretName, secret))
-        return platform::Error("the " + std::string(credentials.kind()) + " did not take the credentials");
+    auto kept = credentials.Set(keyName, key);
+    if (kept) kept = credentials.Set(secretName, secret);
+    if (!kept)
+        return platform::Error("the " + std::string(credentials.kind()) +
+                               " did not take the credentials: " + kept.error().message());
     return {};
 }
 

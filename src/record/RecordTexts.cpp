@@ -12,8 +12,7 @@ using platform::Json;
 Json RecordTexts::LanguageMap(std::string_view key) const {
     Json map = Json::MakeObject();
     for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows()) {
-        if (auto text = Localizer::StringIn(engine_, language.tag, key))
-            map.AddMember(std::string(language.tag), *text);
+        if (const auto& text = In(language.tag, key)) map.AddMember(std::string(language.tag), *text);
     }
     return map;
 }
@@ -31,11 +30,19 @@ Json RecordTexts::MinigameName(SceneType scene, int phaseFolder) const {
     const std::string phase = std::to_string(phaseFolder);
     Json map = Json::MakeObject();
     for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows()) {
-        const auto pattern = Localizer::StringIn(engine_, language.tag, "Record/Activity/Minigame");
-        const auto name = Localizer::StringIn(engine_, language.tag, kind);
+        const auto& pattern = In(language.tag, "Record/Activity/Minigame");
+        const auto& name = In(language.tag, kind);
         if (pattern && name) map.AddMember(std::string(language.tag), Fill(*pattern, {*name, phase}));
     }
     return map;
+}
+
+const std::optional<std::string>& RecordTexts::In(std::string_view tag, std::string_view key) const {
+    std::string both = std::string(tag) + '\n' + std::string(key);
+    auto found = texts_.find(both);
+    if (found == texts_.end())
+        found = texts_.emplace(std::move(both), Localizer::StringIn(engine_, tag, key)).first;
+    return found->second;
 }
 
 std::string RecordTexts::Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {

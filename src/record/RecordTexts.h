@@ -4,6 +4,8 @@
 #include "platform/data/Json.h"
 
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +31,10 @@ class RecordTexts {
     static std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
   private:
+    // The key's text in one language, looked up once: a run's statements ask for the same few many times.
+    const std::optional<std::string>& In(std::string_view tag, std::string_view key) const;
+
     platform::Engine& engine_;
+    // By the language's tag and the key, joined by a line break.
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> texts_;
 };

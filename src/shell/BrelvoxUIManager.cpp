@@ -215,7 +215,11 @@ void BrelvoxUIManager::OnSuccessfulLogin() {
     Hide(signInPanel);
     Show(mainMenuPanel);
     const WebComms::Statics& comms = WebComms::statics(engine());
-    StoredTokens::Write(engine(), comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
+    if (const auto kept =
+            StoredTokens::Write(engine(), comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
+        !kept)
+        engine().log().Warning("The sign-in is not kept on this device (" + kept.error().message() +
+                               "): the next start asks for it again");
     if (UI::LoadingPanel* loading = mainOverlayLoadingPanel.get()) loading->Hide();
     EventManagerBase::ReadyToShowBadges(engine());
     WebComms::statics(engine()).loggingIn = false;
@@ -229,7 +233,9 @@ void BrelvoxUIManager::OnSuccessfulAutoLogin() {
 
 void BrelvoxUIManager::UnsuccessfulLogin(const SignInFailure& failure) {
     engine().log().Message(failure.logged);
-    StoredTokens::Write(engine(), "", "");
+    if (const auto emptied = StoredTokens::Write(engine(), "", ""); !emptied)
+        engine().log().Warning("The tokens of the failed sign-in cannot be removed from this device: " +
+                               emptied.error().message());
     WebComms::ClearLogin(engine());
     if (UI::LoadingPanel* loading = signInLoadingPanel.get()) loading->Hide();
     if (UI::ErrorPanel* error = signInErrorPanel.get()) error->Show(failure.shown);
@@ -238,7 +244,9 @@ void BrelvoxUIManager::UnsuccessfulLogin(const SignInFailure& failure) {
 }
 
 void BrelvoxUIManager::SignOutButton_OnTap() {
-    StoredTokens::WriteAccessToken(engine(), "");
+    if (const auto emptied = StoredTokens::WriteAccessToken(engine(), ""); !emptied)
+        engine().log().Warning("The stored sign-in cannot be removed from this device (" +
+                               emptied.error().message() + "): the next start signs in with it again");
     WebComms::BasicLogout(engine());
     ShowSignedOutBanner();
     if (UI::BrelvoxButton* button = brelvoxButton.get()) button->HideInitials();

@@ -311,7 +311,7 @@ TEST_F(ShellScenarios, AWholeGameRunWithTheShellOnTop) {
     EXPECT_NE(run.out.find(R"("badge":{"title":"Issue Spotter")"), std::string::npos) << run.out;
     // They pop up over the end screen, one after another, and the bot reads each before moving on.
     const std::string afterTheEnd = run.out.substr(run.out.find("MESSAGE Game Ends"));
-    for (const char* badge : {"Issue Spotter", "Eye for Detail"})
+    for (const char* badge : {"Issue Spotter", "Eye for Detail", "Valdrenite"})
         EXPECT_EQ(Count(afterTheEnd, std::string("Autoplay: a badge shows: ") + badge), 1u)
             << badge << run.out;
     EXPECT_NE(run.out.find(R"("event": "maxScore", "data" : {"score": 18})"), std::string::npos) << run.out;

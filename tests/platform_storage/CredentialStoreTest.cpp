@@ -56,7 +56,7 @@ TEST_F(EncryptedFileCredentialStoreTest, SecretsSurviveAReopenAndNeverLieInPlain
 TEST_F(EncryptedFileCredentialStoreTest, ATamperedFileIsSetAsideAndTheStoreStartsAfresh) {
     {
         EncryptedFileCredentialStore store(files, log);
-        store.Set("accessToken", "secret");
+        ASSERT_TRUE(store.Set("accessToken", "secret"));
     }
     std::string sealed = folder.Read("credentials.sealed");
     sealed[sealed.size() / 2] ^= 0x01;

@@ -41,7 +41,7 @@ class StatementsResourceTest : public ::testing::Test {
     Json Listed(const std::string& registration = {}) {
         standin::StatementQuery query;
         query.registration = registration;
-        return *resource.Get(Basic("key:secret"), "1.0.3", query).body.Find("statements");
+        return *resource.Get(Basic("key:secret"), "1.0.3", query).Body().Find("statements");
     }
 
     testing_support::TemporaryFolder folder;
@@ -153,11 +153,12 @@ class StatementsResourceQuery : public StatementsResourceTest {
     // The last digit of each listed id, in the order listed, and the `more` link.
     std::pair<std::string, std::string> List(const standin::StatementQuery& query) {
         const ServiceAnswer answer = resource.Get(Basic("key:secret"), "1.0.3", query);
-        EXPECT_EQ(answer.status, 200) << answer.body.Dump();
+        const Json body = answer.Body();
+        EXPECT_EQ(answer.status, 200) << body.Dump();
         std::string digits;
-        for (const Json& statement : answer.body.Find("statements")->AsArray())
+        for (const Json& statement : body.Find("statements")->AsArray())
             digits += statement.Find("id")->AsString().back();
-        return {digits, answer.body.Find("more")->AsString()};
+        return {digits, body.Find("more")->AsString()};
     }
 };
 

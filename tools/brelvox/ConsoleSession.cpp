@@ -140,7 +140,9 @@ platform::Result<void> ConsoleSession::Begin(const std::string& password) {
     const bool haveTokens = LoadStoredTokens();
     if (command == "logout") {
         WebComms::BasicLogout(engine_);
-        StoredTokens::WriteAccessToken(engine_, "");
+        if (const auto emptied = StoredTokens::WriteAccessToken(engine_, ""); !emptied)
+            return platform::Error("the stored sign-in cannot be removed from this device: " +
+                                   emptied.error().message());
         Json line = Json::MakeObject();
         line.AddMember("request", "logout");
         line.AddMember("signedOut", true);
@@ -233,7 +235,7 @@ void ConsoleSession::HandleRequestRefreshTokenResponse(bool responseTimeout, int
 
 bool ConsoleSession::CommandSucceeded() const {
     const std::string& command = options_.command;
-    if (command == "login" || command == "refresh") return signedIn_;
+    if (command == "login" || command == "refresh") return signedIn_ && tokensKept_;
     if (command == "certificate") return emailSent_;
     if (command == "geocode") return geocoded_;
     if (command == "logout") return true;
@@ -254,7 +256,13 @@ void ConsoleSession::EmailFailed() {
 void ConsoleSession::FinishSignIn() {
     if (signIn_ == SignIn::Manual) {
         const WebComms::Statics& comms = WebComms::statics(engine_);
-        StoredTokens::Write(engine_, comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
+        if (const auto kept =
+                StoredTokens::Write(engine_, comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
+            !kept) {
+            tokensKept_ = false;
+            TellUser("the sign-in went through, but its tokens cannot be kept on this device (" +
+                     kept.error().message() + "): no later command can use it");
+        }
     }
     signIn_ = SignIn::None;
     signedIn_ = true;
@@ -265,7 +273,8 @@ void ConsoleSession::FinishSignIn() {
 void ConsoleSession::UnsuccessfulLogin(const std::string& message) {
     engine_.log().Message(message);
     TellUser(message);
-    StoredTokens::Write(engine_, "", "");
+    if (const auto emptied = StoredTokens::Write(engine_, "", ""); !emptied)
+        TellUser("the tokens stored before cannot be removed from this device: " + emptied.error().message());
     WebComms::ClearLogin(engine_);
     EventManagerBase::BadgeEventFailed(engine_);
     WebComms::statics(engine_).loggingIn = false;

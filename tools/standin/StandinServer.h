@@ -30,6 +30,9 @@ struct StandinOptions {
     std::string lrsKey;
     std::string lrsSecret;
     std::vector<std::pair<std::string, Fault>> faults;
+    // How long a connection may take to bring its next request whole (from its opening or its last
+    // answer) before it is cut off.
+    double requestSeconds = 10;
     bool verbose = false;
 };
 

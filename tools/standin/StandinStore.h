@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,10 @@ struct RecordedEvent {
 // Every statement is prepared with its values bound as parameters. Safe to use from several threads.
 class StandinStore {
   public:
+    // Password hashes worked out at once: each takes 64 MiB, so a rush of sign-ins waits its turn
+    // instead of taking gigabytes.
+    static constexpr std::ptrdiff_t kConcurrentHashes = 4;
+
     // Opens (creating when missing) the database file.
     static platform::Result<std::unique_ptr<StandinStore>> Open(const std::filesystem::path& file);
     ~StandinStore();
@@ -142,6 +147,7 @@ class StandinStore {
     explicit StandinStore(std::unique_ptr<Database> db);
     std::unique_ptr<Database> db_;
     std::mutex mutex_;
+    std::counting_semaphore<kConcurrentHashes> hashing_{kConcurrentHashes};
 };
 
 }  // namespace standin

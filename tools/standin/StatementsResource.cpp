@@ -142,25 +142,32 @@ ServiceAnswer StatementsResource::Get(std::string_view authorization, std::strin
     std::vector<StoredStatement> found = store_.Statements(query);
     const bool more = found.size() > page;
     if (more) found.resize(page);
-    Json listed = Json::MakeArray();
-    for (const StoredStatement& kept : found) {
-        auto statement = platform::ParseJson(kept.text);
-        if (!statement) continue;
-        statement->AddMember("stored", kept.stored);
-        Json account = Json::MakeObject();
-        account.AddMember("homePage", homePage_);
-        account.AddMember("name", key_);
-        Json authority = Json::MakeObject();
-        authority.AddMember("objectType", "Agent");
-        authority.AddMember("account", std::move(account));
-        statement->AddMember("authority", std::move(authority));
-        listed.PushBack(*std::move(statement));
+    // The statements as they were stored (whole JSON objects the store wrote), each closed with when it
+    // was stored and under whose key, without reading them again.
+    Json authority = Json::MakeObject();
+    authority.AddMember("objectType", "Agent");
+    Json account = Json::MakeObject();
+    account.AddMember("homePage", homePage_);
+    account.AddMember("name", key_);
+    authority.AddMember("account", std::move(account));
+    const std::string authorityText = authority.Dump();
+    std::string text = "{\"statements\":[";
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const std::string& kept = found[i].text;
+        const std::size_t close = kept.find_last_of('}');
+        if (close == std::string::npos) continue;
+        if (i > 0) text += ',';
+        text.append(kept, 0, close);
+        if (kept.find_first_not_of(" \t\r\n", kept.find('{') + 1) != close) text += ',';
+        text += "\"stored\":";
+        platform::AppendJsonString(text, found[i].stored);
+        text += ",\"authority\":" + authorityText + "}";
     }
-    Json answer = Json::MakeObject();
-    answer.AddMember("statements", std::move(listed));
+    text += "],\"more\":";
     query.limit = page;
-    answer.AddMember("more", more ? MoreLink(query, found.back().sequence) : std::string());
-    return {200, std::move(answer)};
+    platform::AppendJsonString(text, more ? MoreLink(query, found.back().sequence) : std::string());
+    text += "}";
+    return {200, Json(), std::move(text)};
 }
 
 }  // namespace standin

@@ -2,9 +2,12 @@
 
 #include "platform/data/Json.h"
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <mutex>
@@ -122,7 +125,22 @@ void Log::Blank(std::string_view secret) {
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
 }
 
+namespace {
+
+// The log names the player (e-mail, name, postal code): a file made for it is the user's alone, and an
+// existing one is made so. Anything but a regular file (a terminal, a pipe) is left as it is.
+void MakePrivate(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
+}  // namespace
+
 Result<void> Log::OpenFile(const std::filesystem::path& path) {
+    MakePrivate(path);
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true);
         sink->set_pattern("%v");

@@ -71,32 +71,35 @@ void EncryptedFileCredentialStore::SetAside(std::string_view name, std::string_v
     }
 }
 
-bool EncryptedFileCredentialStore::EnsureKey() {
-    if (!key_.empty()) return true;
+Result<void> EncryptedFileCredentialStore::EnsureKey() {
+    if (!key_.empty()) return {};
     std::string key = SecretBox::NewKey();
     if (const auto written = files_.Overwrite(kKeyFile, key); !written) {
-        log_.Error("Cannot keep the key of the protected credentials: " + written.error().message());
-        return false;
+        const std::string failure =
+            "Cannot keep the key of the protected credentials: " + written.error().message();
+        log_.Error(failure);
+        return Error(failure);
     }
     key_ = std::move(key);
-    return true;
+    return {};
 }
 
-bool EncryptedFileCredentialStore::Save() {
-    if (!EnsureKey()) return false;
+Result<void> EncryptedFileCredentialStore::Save() {
+    TRY(EnsureKey());
     Json document = Json::MakeObject();
     for (const auto& [key, value] : values_)
         document.AddMember(key, Json(value));
     const auto sealed = SecretBox::Seal(key_, document.Dump());
     if (!sealed) {
         log_.Error("Cannot write the protected credentials: they cannot be sealed");
-        return false;
+        return Error("Cannot write the protected credentials: they cannot be sealed");
     }
     if (const auto written = files_.Overwrite(kSecretsFile, *sealed); !written) {
-        log_.Error("Cannot write the protected credentials: " + written.error().message());
-        return false;
+        const std::string failure = "Cannot write the protected credentials: " + written.error().message();
+        log_.Error(failure);
+        return Error(failure);
     }
-    return true;
+    return {};
 }
 
 std::optional<std::string> EncryptedFileCredentialStore::Get(std::string_view key) {
@@ -105,14 +108,14 @@ std::optional<std::string> EncryptedFileCredentialStore::Get(std::string_view ke
     return found->second;
 }
 
-bool EncryptedFileCredentialStore::Set(std::string_view key, std::string_view value) {
+Result<void> EncryptedFileCredentialStore::Set(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
     return Save();
 }
 
-bool EncryptedFileCredentialStore::Remove(std::string_view key) {
+Result<void> EncryptedFileCredentialStore::Remove(std::string_view key) {
     const auto found = values_.find(key);
-    if (found == values_.end()) return true;
+    if (found == values_.end()) return {};
     values_.erase(found);
     return Save();
 }

@@ -23,8 +23,8 @@ class EncryptedFileCredentialStore final : public CredentialStore {
     EncryptedFileCredentialStore(DataFiles files, Log& log);
 
     std::optional<std::string> Get(std::string_view key) override;
-    bool Set(std::string_view key, std::string_view value) override;
-    bool Remove(std::string_view key) override;
+    Result<void> Set(std::string_view key, std::string_view value) override;
+    Result<void> Remove(std::string_view key) override;
     std::string_view kind() const override { return "encrypted file"; }
 
   private:
@@ -33,8 +33,8 @@ class EncryptedFileCredentialStore final : public CredentialStore {
     // The file's content; none when it is missing or cannot be read (a file that is not a regular file
     // or is too large is set aside).
     std::optional<std::string> ReadOwnFile(std::string_view name, std::uint64_t maxBytes);
-    bool EnsureKey();
-    bool Save();
+    Result<void> EnsureKey();
+    Result<void> Save();
     void SetAside(std::string_view name, std::string_view why);
 
     DataFiles files_;

@@ -4,7 +4,10 @@
 #include "platform/scene/EnumTraits.h"
 
 #include <array>
+#include <memory>
 #include <string>
+
+class SitePicture;
 
 // How a minigame of a run went.
 enum class MinigameOutcome { Found = 0, WrongTap = 1, TimedOut = 2 };
@@ -40,6 +43,8 @@ struct MinigameRecord {
     // whether an ad was over it at some time.
     double pausedSeconds = 0;
     bool adOpen = false;
+    // What the minigame showed, for the debrief's pictures; none when it was not set up.
+    std::shared_ptr<const SitePicture> picture;
 
     bool found() const { return outcome == MinigameOutcome::Found; }
 };

@@ -14,6 +14,7 @@
 #include "platform/storage/Uuid.h"
 #include "platform/system/SystemInfo.h"
 #include "record/RecordTexts.h"
+#include "record/SitePicture.h"
 #include "record/StatementSender.h"
 #include "record/XapiStatements.h"
 #include "score/ScorePanelController.h"
@@ -191,6 +192,8 @@ void RunRecorder::MinigameStarted(const OrderedTapsMinigame& minigame) {
             record.rule = issue->SourceShown();
         }
     }
+    record.picture =
+        std::make_shared<SitePicture>(SitePicture::Of(minigame, manager.trafficControlBackground.get()));
     inPlay_ = std::move(play);
 }
 

@@ -119,10 +119,10 @@ TEST_F(DebriefPanelTest, TheListHoldsEveryRowScrollsAndStartsAtTheTopEachTime) {
     ASSERT_NO_FATAL_FAILURE(Open("en"));
     panel->Show();
     const LayoutRectangle& content = *panel->content;
-    // The template's rows are 212 units high with a gap of 12 above each and below the last.
-    EXPECT_FLOAT_EQ(content.sizeDelta().y, 908.f);
+    // The template's rows are 250 units high with a gap of 12 above each and below the last.
+    EXPECT_FLOAT_EQ(content.sizeDelta().y, 1060.f);
     const LayoutRectangle& last = *panel->rows().back()->GetComponent<LayoutRectangle>();
-    EXPECT_FLOAT_EQ(last.anchoredPosition().y, -684.f);
+    EXPECT_FLOAT_EQ(last.anchoredPosition().y, -798.f);
     ScrollView& list = *panel->scrollView;
     list.SetContentPosition({0.f, 300.f});
     ASSERT_GT(list.contentPosition().y, 0.f);
@@ -180,7 +180,7 @@ TEST_F(DebriefPanelTest, ANarrowListTakesTheNarrowRowsThatTellTheSame) {
     panel->Show();
     const std::vector<std::string> wide = Column("outcome");
     const std::vector<std::string> wideTimes = Column("time");
-    EXPECT_FLOAT_EQ(panel->rows().front()->GetComponent<LayoutRectangle>()->sizeDelta().y, 212.f);
+    EXPECT_FLOAT_EQ(panel->rows().front()->GetComponent<LayoutRectangle>()->sizeDelta().y, 250.f);
 
     // The harness's list is 1280 canvas units wide at most: narrower than this.
     panel->narrowBelow = 2000.f;
@@ -188,10 +188,10 @@ TEST_F(DebriefPanelTest, ANarrowListTakesTheNarrowRowsThatTellTheSame) {
     session->game().Step();
     ASSERT_EQ(panel->rows().size(), 4u);
     const LayoutRectangle& last = *panel->rows().back()->GetComponent<LayoutRectangle>();
-    // Narrow rows are 282 units high, with the same gaps.
-    EXPECT_FLOAT_EQ(last.sizeDelta().y, 282.f);
-    EXPECT_FLOAT_EQ(last.anchoredPosition().y, -894.f);
-    EXPECT_FLOAT_EQ(panel->content->sizeDelta().y, 1188.f);
+    // Narrow rows are 408 units high, with the same gaps.
+    EXPECT_FLOAT_EQ(last.sizeDelta().y, 408.f);
+    EXPECT_FLOAT_EQ(last.anchoredPosition().y, -1272.f);
+    EXPECT_FLOAT_EQ(panel->content->sizeDelta().y, 1692.f);
     EXPECT_EQ(Column("outcome"), wide);
     EXPECT_EQ(Column("time"), wideTimes);
 }

@@ -4,6 +4,7 @@
 #include "platform/runtime/Result.h"
 #include "platform/runtime/StartupTimings.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,10 +28,10 @@ class Application {
     explicit Application(const AppOptions& options);
     ~Application();
 
-    // The process exit status: 0 when the run ended normally and every expectation of its script held;
-    // 1 when an expectation failed, the scene is missing or cannot be read, or a screenshot could not be
-    // written;
-    // 2 for a script that cannot be read or deployment settings that cannot be used.
+    // The process exit status (a page gets it when the run ends, after Run returned): 0 when the run ended
+    // normally and every expectation of its script held; 1 when an expectation failed, the scene is missing
+    // or cannot be read, or a screenshot could not be written; 2 for a script that cannot be read or
+    // deployment settings that cannot be used.
     int Run();
 
   private:
@@ -43,7 +44,14 @@ class Application {
     void OpenDisplay();
     void NoteLinksInstead();
     platform::Result<void> LoadScript();
-    std::uint64_t RunFrames();
+    // One frame of the run and what goes with it (screenshots, the first frame's checks); false once
+    // the run is over.
+    bool RunFrame(bool shown);
+    bool FramesEnd() const;
+    void RequestScreenshot();
+    // After the last frame: the summary, the exit status, and the engine torn down.
+    int Finish();
+    int ExitStatus();
     // Logs where the time up to the first frame went.
     void NoteStartup();
     void Summarise(std::uint64_t frames, double realSeconds);
@@ -61,4 +69,8 @@ class Application {
     std::uint32_t seed_ = 0;
     bool sceneUnreadable_ = false;
     std::optional<double> stopAfterSeconds_;
+    std::uint64_t frames_ = 0;
+    // Until the run ends; then one closing frame may follow, for the screenshot of its last state.
+    bool running_ = true;
+    std::chrono::steady_clock::time_point runStarted_;
 };

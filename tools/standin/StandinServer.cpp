@@ -1,5 +1,6 @@
 #include "StandinServer.h"
 
+#include "CorsPolicy.h"
 #include "PlatformService.h"
 #include "PngImage.h"
 #include "StatementsResource.h"
@@ -106,6 +107,8 @@ struct StandinServer::Impl {
     std::unique_ptr<StandinStore> store;
     std::unique_ptr<PlatformService> service;
     std::unique_ptr<StatementsResource> statements;
+    // Before the server, whose handlers use it.
+    std::unique_ptr<CorsPolicy> cors;
     std::unique_ptr<httplib::Server> server;
     FaultPlan faults;
     std::thread thread;
@@ -401,6 +404,8 @@ platform::Result<void> StandinServer::Start() {
     };
     impl.server->set_payload_max_length(kMaxBodyBytes);
     impl.AddRoutes();
+    impl.cors = std::make_unique<CorsPolicy>(options.allowedOrigins);
+    impl.cors->Install(*impl.server);
     impl.port = options.port == 0
                     ? impl.server->bind_to_any_port(options.host)
                     : (impl.server->bind_to_port(options.host, options.port) ? options.port : -1);

@@ -30,6 +30,8 @@ struct StandinOptions {
     std::string lrsKey;
     std::string lrsSecret;
     std::vector<std::pair<std::string, Fault>> faults;
+    // The origins of the web pages that may call it from a browser (CorsPolicy).
+    std::vector<std::string> allowedOrigins;
     bool verbose = false;
 };
 

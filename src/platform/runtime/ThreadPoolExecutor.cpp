@@ -1,10 +1,16 @@
 #include "platform/runtime/ThreadPoolExecutor.h"
 
+#include <algorithm>
+
 namespace platform {
 
 ThreadPoolExecutor::ThreadPoolExecutor(unsigned threads) {
     for (unsigned i = 0; i < (threads == 0 ? 1 : threads); ++i)
         threads_.emplace_back([this] { WorkLoop(); });
+}
+
+unsigned ThreadPoolExecutor::AvailableThreads() {
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 ThreadPoolExecutor::~ThreadPoolExecutor() {

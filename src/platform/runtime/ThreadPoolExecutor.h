@@ -16,6 +16,9 @@ namespace platform {
 class ThreadPoolExecutor final : public AsyncExecutor {
   public:
     explicit ThreadPoolExecutor(unsigned threads = 1);
+    // How many threads work may be spread over: one per core, or none where the program has its own
+    // thread alone (in a browser, where the pool then does its work inside Post).
+    static unsigned AvailableThreads();
     ~ThreadPoolExecutor() override;
 
     void Post(std::function<void()> work) override;

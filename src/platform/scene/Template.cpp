@@ -5,6 +5,7 @@
 #include "platform/data/Json.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ThreadPoolExecutor.h"
 #include "platform/scene/Instantiator.h"
 #include "platform/scene/SceneDataCompiler.h"
 #include "platform/scene/SceneObject.h"
@@ -51,18 +52,18 @@ std::vector<AssetPtr<Sprite>> PreloadImages(const Json& data, Assets& assets) {
     const std::vector<std::string> paths = ImagePaths(data, assets);
     std::vector<AssetPtr<Sprite>> loaded(paths.size());
     const std::size_t workers =
-        std::min<std::size_t>({paths.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+        std::min<std::size_t>({paths.size(), ThreadPoolExecutor::AvailableThreads(), 8});
     if (workers < 2) return loaded;
     std::atomic<std::size_t> next{0};
-    {
-        std::vector<std::jthread> threads;
-        for (std::size_t w = 0; w < workers; ++w) {
-            threads.emplace_back([&] {
-                for (std::size_t i = next++; i < paths.size(); i = next++)
-                    loaded[i] = assets.Load<Sprite>(paths[i]);
-            });
-        }
+    std::vector<std::thread> threads;
+    for (std::size_t w = 0; w < workers; ++w) {
+        threads.emplace_back([&] {
+            for (std::size_t i = next++; i < paths.size(); i = next++)
+                loaded[i] = assets.Load<Sprite>(paths[i]);
+        });
     }
+    for (std::thread& thread : threads)
+        thread.join();
     return loaded;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include "platform/data/NumberText.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Result.h"
 
@@ -43,14 +44,6 @@ struct ResetOnExit {
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-}
-
-template <class Number>
-std::string NumberText(Number value) {
-    // The shortest text that reads back as the same value.
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
 }
 
 }  // namespace
@@ -154,8 +147,7 @@ float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
     const auto text = ReadText(key, Kind::Float);
     if (!text) return fallback;
     float value = 0.f;
-    const auto result = std::from_chars(text->data(), text->data() + text->size(), value);
-    return result.ec == std::errc() ? value : fallback;
+    return NumberText::Read(text->data(), text->data() + text->size(), value) ? value : fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -164,11 +156,12 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    Write(key, Kind::Integer, NumberText(value));
+    Write(key, Kind::Integer, std::to_string(value));
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    Write(key, Kind::Float, NumberText(value));
+    // The shortest text that reads back as the same value.
+    Write(key, Kind::Float, NumberText::Shortest(value));
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {

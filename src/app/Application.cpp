@@ -32,6 +32,8 @@
 #include "platform/touch/InputSystem.h"
 #include "platform/touch/PresentationLayer.h"
 #include "platform/touch/SdlEventPump.h"
+#include "platform/ui/UiDrawLogDevice.h"
+#include "platform/ui/UiRegistry.h"
 
 #include <chrono>
 #include <cstdio>
@@ -105,9 +107,14 @@ void Application::WatchTexts(platform::TextWatchingDevice::Watcher watcher) {
     textWatcher_ = std::move(watcher);
 }
 
+void Application::InspectFrames(platform::UiDrawLog& log, std::function<void()> inspect) {
+    drawLog_ = &log;
+    inspect_ = std::move(inspect);
+}
+
 void Application::OpenDisplay() {
     std::unique_ptr<platform::GraphicsDevice> device;
-    if (!options_.headless && !textWatcher_) {
+    if (!options_.headless && !Inspected()) {
         auto windowed = OpenWindow();
         if (windowed) {
             device = *std::move(windowed);
@@ -121,7 +128,7 @@ void Application::OpenDisplay() {
                                    (endless ? ", for " + Fixed(kFallbackSeconds) + " s" : std::string()));
         }
     }
-    if (options_.nullRenderer && !textWatcher_) {
+    if (options_.nullRenderer && !Inspected()) {
         // Nothing is drawn: the screen has its size, images are read for their size alone, and taps
         // find their targets through the layout.
         engine_->Service<platform::Screen>().SetSize(options_.width, options_.height);
@@ -139,6 +146,10 @@ void Application::OpenDisplay() {
     }
     if (textWatcher_)
         device = std::make_unique<platform::TextWatchingDevice>(std::move(device), textWatcher_);
+    if (drawLog_) {
+        device = std::make_unique<platform::UiDrawLogDevice>(std::move(device), *drawLog_);
+        engine_->Service<platform::UiRegistry>().AttachDrawLog(drawLog_);
+    }
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
     // Offscreen, nobody sees a frame that is not written to a file.
     const auto drawn = window_ || options_.drawEveryFrame ? platform::RenderSystem::Frames::All
@@ -275,6 +286,7 @@ std::uint64_t Application::RunFrames() {
         if (options_.frames != 0 && frames + 1 == options_.frames) screenshot();
         engine_->Step();
         ++frames;
+        if (inspect_) inspect_();
         // The scene is read in the first frame; a run of one that cannot be read ends there.
         if (frames == 1) NoteStartup();
         if (frames == 1 && !engine_->scenes().FindScene(options_.scene)) {

@@ -6,6 +6,7 @@
 #include "platform/runtime/StartupTimings.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ class Engine;
 class GraphicsDevice;
 class RenderSystem;
 class SdlWindow;
+class UiDrawLog;
 }  // namespace platform
 
 class AutoPlayer;
@@ -37,6 +39,9 @@ class Application {
     // Before Run: every text drawn in the run is told to `watcher`; the frames are then drawn
     // offscreen, seen or not, even when a window could be opened.
     void WatchTexts(platform::TextWatchingDevice::Watcher watcher);
+    // Before Run: what the UI draws in each frame goes to `log`, and `inspect` runs after every frame;
+    // the frames are drawn offscreen, seen or not, even when a window could be opened.
+    void InspectFrames(platform::UiDrawLog& log, std::function<void()> inspect);
     platform::Engine& engine() { return *engine_; }
 
   private:
@@ -68,4 +73,9 @@ class Application {
     bool sceneUnreadable_ = false;
     std::optional<double> stopAfterSeconds_;
     platform::TextWatchingDevice::Watcher textWatcher_;
+    platform::UiDrawLog* drawLog_ = nullptr;
+    std::function<void()> inspect_;
+
+    // Whether a tool looks at what every frame draws: then nothing opens a window or draws nothing.
+    bool Inspected() const { return textWatcher_ || drawLog_; }
 };

@@ -1,5 +1,6 @@
 #include "net/RequestCacheFile.h"
 
+#include "platform/data/Hex.h"
 #include "platform/runtime/Engine.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/SecretBox.h"
@@ -24,13 +25,12 @@ std::string RequestCacheFile::FullPath() const {
 std::optional<std::string> RequestCacheFile::Key(bool createWhenMissing) {
     platform::CredentialStore& credentials = platform::Storage::Of(engine_).credentials();
     if (const auto stored = credentials.Get(kKeyName)) {
-        if (auto key = platform::SecretBox::FromHex(*stored);
-            key && key->size() == platform::SecretBox::kKeyBytes)
+        if (auto key = platform::Hex::Bytes(*stored); key && key->size() == platform::SecretBox::kKeyBytes)
             return key;
     }
     if (!createWhenMissing) return std::nullopt;
     std::string key = platform::SecretBox::NewKey();
-    if (!credentials.Set(kKeyName, platform::SecretBox::ToHex(key))) return std::nullopt;
+    if (!credentials.Set(kKeyName, platform::Hex::Of(key))) return std::nullopt;
     return key;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/RasterCache.h"
 
 #include "platform/assets/Texture.h"
+#include "platform/data/Hex.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/CheckedFile.h"
 
@@ -107,16 +108,6 @@ bool WriteAll(int fd, const void* from, std::size_t size) {
     return true;
 }
 
-std::string Hex(const std::uint8_t* bytes, std::size_t size) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < size; ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 15];
-    }
-    return text;
-}
-
 }  // namespace
 
 std::filesystem::path RasterCache::DefaultFolder(std::string_view appName) {
@@ -142,7 +133,7 @@ RasterCache::Key RasterCache::KeyOf(std::string_view drawing, std::uint64_t widt
 }
 
 std::filesystem::path RasterCache::FileOf(const Key& key) const {
-    return folder_ / (Hex(key.bytes, sizeof key.bytes) + ".rgba");
+    return folder_ / (Hex::Of({reinterpret_cast<const char*>(key.bytes), sizeof key.bytes}) + ".rgba");
 }
 
 namespace {

@@ -30,9 +30,9 @@ class RasterCacheTest : public ::testing::Test {
   protected:
     // Decodes through a cache in the folder, written out before it returns.
     std::shared_ptr<Texture> Decode(const std::string& drawing) {
-        RasterCache cache(folder.path());
-        auto texture = ImageDecoder::Decode("drawing", drawing, Texture::kDefaultMaxPixels, &cache);
-        cache.Flush();
+        auto cache = std::make_shared<RasterCache>(folder.path());
+        auto texture = ImageDecoder::Decode("drawing", drawing, Texture::kDefaultMaxPixels, cache);
+        cache->Flush();
         return texture.value_or(nullptr);
     }
     std::vector<std::filesystem::path> Files() const {
@@ -60,6 +60,21 @@ TEST_F(RasterCacheTest, ADrawingIsKeptOnceAndReadBackAsItWasDrawn) {
     EXPECT_EQ(Files().size(), 1u);
 }
 
+// A kept drawing is read when it is first asked for, not when it is loaded: a scene loads far more
+// drawings than its first frame shows. Should its file go meanwhile, it is drawn again and kept again.
+TEST_F(RasterCacheTest, AKeptDrawingIsReadWhenFirstAskedFor) {
+    const auto drawn = Decode(Drawing("#ff0000"));
+    ASSERT_TRUE(drawn);
+    const auto kept = Decode(Drawing("#ff0000"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->width(), 6);
+    EXPECT_EQ(kept->height(), 4);
+    std::filesystem::remove(Files().at(0));
+    EXPECT_EQ(kept->pixels(), drawn->pixels());
+    EXPECT_EQ(Files().size(), 1u);
+    EXPECT_TRUE(RasterCache(folder.path()).Find(Drawing("#ff0000"), 6, 4));
+}
+
 TEST_F(RasterCacheTest, AnotherDrawingOrSizeIsAnotherEntry) {
     Decode(Drawing("#ff0000"));
     Decode(Drawing("#00ff00"));
@@ -79,8 +94,8 @@ unsigned ModeOf(const std::filesystem::path& path) {
 TEST_F(RasterCacheTest, TheFoldersItMakesAndItsFilesArePrivate) {
     const auto inner = folder / "cache" / "inspection-game" / "rasters";
     {
-        RasterCache cache(inner);
-        ASSERT_TRUE(ImageDecoder::Decode("drawing", Drawing("#ff0000"), Texture::kDefaultMaxPixels, &cache));
+        auto cache = std::make_shared<RasterCache>(inner);
+        ASSERT_TRUE(ImageDecoder::Decode("drawing", Drawing("#ff0000"), Texture::kDefaultMaxPixels, cache));
     }
     for (const auto& made : {folder / "cache", folder / "cache" / "inspection-game", inner})
         EXPECT_EQ(ModeOf(made), 0700u) << made;
@@ -96,11 +111,11 @@ TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenIsWarnedAboutOnceAndTheDrawing
     Log log(Log::Console::None);
     LogCapture capture(log);
     {
-        RasterCache cache(blocked, &log);
+        auto cache = std::make_shared<RasterCache>(blocked, &log);
         for (const char* fill : {"#ff0000", "#00ff00"})
-            EXPECT_TRUE(ImageDecoder::Decode("drawing", Drawing(fill), Texture::kDefaultMaxPixels, &cache));
-        cache.Flush();
-        EXPECT_FALSE(cache.Find(Drawing("#ff0000"), 6, 4));
+            EXPECT_TRUE(ImageDecoder::Decode("drawing", Drawing(fill), Texture::kDefaultMaxPixels, cache));
+        cache->Flush();
+        EXPECT_FALSE(cache->Find(Drawing("#ff0000"), 6, 4));
     }
     EXPECT_EQ(
         capture.Lines(),

@@ -133,6 +133,7 @@ bool StatementDigest::ReadMinigame(const Json& statement, PlayedMinigame& miniga
     minigame.timeLimit = static_cast<float>(
         Iso8601::ParseDuration(Extension(statement, "result", "time-limit").AsString()).value_or(0));
     minigame.pausedSeconds = static_cast<float>(Extension(statement, "result", "paused-seconds").AsDouble());
+    minigame.adOpen = Extension(statement, "result", "ad-open").AsBool();
     return true;
 }
 

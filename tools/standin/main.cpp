@@ -4,6 +4,7 @@
 #include "FaultPlan.h"
 #include "StandinServer.h"
 #include "platform/data/Json.h"
+#include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Result.h"
 
 #include <CLI/CLI.hpp>
@@ -111,11 +112,9 @@ int main(int argc, char** argv) {
                    "Write port, keys, admin token, demo account and the learning record store's key and "
                    "secret here (JSON)");
     app.add_flag("--verbose", options.verbose, "Print one line per request answered");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
-    }
+    const auto goOn = platform::ParseCommandLine(app, argc, argv);
+    if (!goOn) return ReportFailure(goOn.error(), 2);
+    if (!*goOn) return 0;
     if (options.certFile.empty() != options.keyFile.empty())
         return ReportFailure(platform::Error("--cert and --key go together"), 2);
     options.dataDir = dataDir;

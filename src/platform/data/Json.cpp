@@ -312,6 +312,12 @@ std::string Json::Dump() const {
     return out;
 }
 
+std::string JsonEscaped(std::string_view text) {
+    std::string quoted;
+    AppendJsonString(quoted, text);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     // Runs of characters that need no escape go in whole.

@@ -54,6 +54,14 @@ class RasterCache {
 
     // What was kept for this drawing drawn at this size (its header's); none when nothing trustworthy is.
     std::optional<Raster> Find(std::string_view drawing, std::uint64_t width, std::uint64_t height) const;
+    // Whether a file is kept for this drawing at this size whose header matches (its format, the whole key,
+    // the size and its length): the size it holds, without reading its pixels. Only Find trusts them, once
+    // their checksum matches too.
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<Size> Look(std::string_view drawing, std::uint64_t width, std::uint64_t height) const;
     // Keeps the drawing's texture for the next runs, soon; a folder that cannot be written only costs the
     // next run time.
     void Keep(std::string_view drawing, std::uint64_t width, std::uint64_t height,
@@ -73,6 +81,8 @@ class RasterCache {
     };
     static Key KeyOf(std::string_view drawing, std::uint64_t width, std::uint64_t height);
     std::filesystem::path FileOf(const Key& key) const;
+    // The file's header, checked against the key and the file's length.
+    static Result<Size> CheckHeader(int fd, const Key& key);
     static Result<Raster> ReadRaster(int fd, const Key& key);
     void Write(const Job& job);
     bool PrepareFolder();

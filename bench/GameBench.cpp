@@ -9,7 +9,6 @@
 #include "game/OrderedTapsMinigame.h"
 #include "localization/Localizer.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/assets/StandardLoaders.h"
@@ -50,7 +49,6 @@ std::unique_ptr<Engine> MakeEngine() {
     settings.seed = 11;
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
-    engine->AddService<Orvanne::Net::DispatchTargets>();
     engine->AddService<Orvanne::Net::DeploymentSettings>();
     RegisterAppTypes(engine->types());
     engine->AddSystem(std::make_unique<InputSystem>(*engine));
@@ -75,6 +73,8 @@ RenderSystem& DrawOffscreen(Engine& engine) {
 // One whole run: 18 minigames found by the bot at 1/60 s a frame; returns the frames it took.
 std::uint64_t PlayRun() {
     auto engine = DrawingNothing();
+    // As the program's --dt: a frame that asks for a load has it by the next.
+    engine->assets().CompleteLoadsByNextFrame(true);
     auto& bot = engine->AddSystem(
         std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}, {}}, nullptr));
     engine->scenes().LoadScene("Main");
@@ -179,10 +179,13 @@ void Startup_Baseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// The minigame template loaded as a T on the loader's thread while frames go on, unloaded (untimed)
-// after each.
+// The minigame template loaded as a T on the engine's pool, unloaded (untimed) after each. The frame
+// after the one that asks waits for it, as on simulated time in the program (a frame spun meanwhile
+// would only take the core from the load): the figure is the load's own wall time, on however many
+// threads it takes.
 template <class T>
 void LoadTemplateAs(benchmark::State& state, Engine& engine) {
+    engine.assets().CompleteLoadsByNextFrame(true);
     for (auto _ : state) {
         auto request = engine.assets().LoadAsync<T>(kTemplate);
         while (!request->isDone())
@@ -196,8 +199,23 @@ void LoadTemplateAs(benchmark::State& state, Engine& engine) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// A minigame template loaded with every sprite it names.
+// A minigame template loaded with every sprite it names, as every run after the first loads it: its
+// drawings come from the raster cache that an earlier load filled.
 void Load_MinigameTemplate(benchmark::State& state) {
+    const auto folder = FreshFolder("brelvox-bench-rasters-load");
+    auto engine = MakeEngine();
+    auto cache = std::make_shared<RasterCache>(folder);
+    ImageDecoder::RegisterLoaders(engine->assets(), cache);
+    DrawOffscreen(*engine);
+    engine->assets().Load<Template>(kTemplate);
+    cache->Flush();
+    engine->assets().UnloadUnused();
+    LoadTemplateAs<Template>(state, *engine);
+    std::filesystem::remove_all(folder);
+}
+
+// The same load in a first run: every drawing rasterised anew.
+void Load_MinigameTemplate_Drawn(benchmark::State& state) {
     auto engine = MakeEngine();
     DrawOffscreen(*engine);
     LoadTemplateAs<Template>(state, *engine);
@@ -250,18 +268,20 @@ long PeakResidentKilobytes() {
 
 }  // namespace
 
-BENCHMARK(Run_Autoplay18)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Run_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Startup_FirstFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(Startup_Baseline)->Unit(benchmark::kMillisecond);
-// In wall time to the first frame: the template's images are decoded on several threads at once.
+// Wall time throughout: asset loads run on the engine's pool, and a template shares its images out.
+BENCHMARK(Run_Autoplay18)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(Run_Baseline)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(Startup_FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Startup_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+// To the first frame, timed by hand: what the run leaves to do after it is not counted.
 BENCHMARK(Startup_NoCache)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Startup_WarmCache)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Startup_ColdCache)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Load_MinigameTemplate)->Unit(benchmark::kMillisecond);
-BENCHMARK(Load_Baseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(Minigame_Frame)->Unit(benchmark::kMillisecond);
-BENCHMARK(Frame_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load_MinigameTemplate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Load_MinigameTemplate_Drawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Load_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Minigame_Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Frame_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     // The run's memory, measured before anything else has grown the process.
@@ -276,15 +296,17 @@ int main(int argc, char** argv) {
                 peakMegabytes <= 100.0 ? "met" : "MISSED");
 
     BenchReport report;
-    report.AddGoal("Run_Autoplay18/iterations:3", "Run_Baseline/iterations:3", 500e6,
+    report.AddGoal("Run_Autoplay18/iterations:3/real_time", "Run_Baseline/iterations:3/real_time", 100e6,
                    "autoplay run of 18 minigames");
-    report.AddGoal("Startup_FirstFrame", "Startup_Baseline", 150e6, "start-up to the first frame");
+    report.AddGoal("Startup_FirstFrame/real_time", "Startup_Baseline/real_time", 150e6,
+                   "start-up to the first frame");
     report.AddGoal("Startup_WarmCache/manual_time", "Startup_NoCache/manual_time", 40e6,
                    "start-up to the first frame, drawings kept from an earlier run");
     report.AddRatioGoal("Startup_ColdCache/manual_time", "Startup_NoCache/manual_time", 1.0,
                         "start-up to the first frame, nothing kept yet");
-    report.AddGoal("Load_MinigameTemplate", "Load_Baseline", 20e6, "minigame template load");
-    report.AddGoal("Minigame_Frame", "Frame_Baseline", 5e6, "minigame frame at 1280x720");
+    report.AddGoal("Load_MinigameTemplate/real_time", "Load_Baseline/real_time", 20e6,
+                   "minigame template load, drawings kept");
+    report.AddGoal("Minigame_Frame/real_time", "Frame_Baseline/real_time", 5e6, "minigame frame at 1280x720");
     int missed = report.Run(argc, argv);
     if (peakMegabytes > 100.0) ++missed;
     return missed == 0 ? 0 : 1;

@@ -4,10 +4,9 @@
 // the process's memory where it started.
 
 #include "BenchReport.h"
-#include "StandinServer.h"
+#include "BenchStandin.h"
 #include "net/AWSWrapper.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/http/Http.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/FixedStepClock.h"
@@ -23,7 +22,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -39,32 +37,8 @@ constexpr int kTimedOutCalls = 10000;
 const std::string kBody = R"({"game": "orvannegames.pzr","adid": "1001","zip": "98104"})";
 
 // The stand-in in this process, for every benchmark of the run.
-class Service {
-  public:
-    Service() {
-        std::string folder = (std::filesystem::temp_directory_path() / "brelvox-bench-XXXXXX").string();
-        folder_ = ::mkdtemp(folder.data()) ? folder : std::string();
-        standin::StandinOptions options;
-        options.dataDir = folder_;
-        options.apiKey = "bench-key";
-        server_ = std::make_unique<standin::StandinServer>(options);
-        if (const auto started = server_->Start(); !started)
-            std::fprintf(stderr, "standin: %s\n", started.error().message().c_str());
-    }
-    ~Service() {
-        server_->Stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string baseUrl() const { return server_->baseUrl(); }
-
-  private:
-    std::string folder_;
-    std::unique_ptr<standin::StandinServer> server_;
-};
-
-Service& TheService() {
-    static Service service;
+BenchStandin& TheService() {
+    static BenchStandin service;
     return service;
 }
 
@@ -123,7 +97,6 @@ std::unique_ptr<platform::Engine> MakeEngine(std::unique_ptr<platform::Clock> cl
     settings.console = platform::Log::Console::None;
     auto engine = std::make_unique<platform::Engine>(std::move(settings));
     platform::AddServiceLayer(*engine);
-    engine->AddService<Orvanne::Net::DispatchTargets>();
     engine->AddService<Orvanne::Net::DeploymentSettings>();
     return engine;
 }
@@ -334,22 +307,23 @@ bool ReportMemory() {
 
 }  // namespace
 
-// Wall time, and the CPU time of the calling thread (the stand-in's threads are not counted).
+// Wall time, and the CPU time of the whole process: the calls span the client's thread and the
+// stand-in's, so the calling thread's time alone would leave out half the work.
 BENCHMARK(Net_WrapperCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Net_CurlCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(Net_WrapperCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(Net_CurlCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Net_WrapperCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+BENCHMARK(Net_CurlCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
 BENCHMARK(Net_SignIn)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(Net_CurlSignIn)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(Net_TimedOutCalls)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Net_TimedOutCalls)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     BenchReport report;
     report.AddRatioGoal("Net_WrapperCalls/min_time:2.000/real_time", "Net_CurlCalls/min_time:2.000/real_time",
                         1.2, "call to the stand-in on loopback");
-    report.AddRatioGoal("Net_WrapperCalls/min_time:2.000", "Net_CurlCalls/min_time:2.000", 1.2,
-                        "call in CPU time");
+    report.AddRatioGoal("Net_WrapperCalls/min_time:2.000/process_time",
+                        "Net_CurlCalls/min_time:2.000/process_time", 1.2, "call in the process's CPU time");
     report.AddDifferenceGoal("Net_SignIn/min_time:1.000/real_time", "Net_CurlSignIn/min_time:1.000/real_time",
                              5e6, "sign-in of four calls");
     const int missed = report.Run(argc, argv);

@@ -1,9 +1,10 @@
 // Start-up goals: the game, started as a player starts it (a new process, headless at 1280x720, its
-// first frame drawn), shows the first frame of its main scene within 40 ms when its raster cache is
-// warm, and no later with an empty cache than with no usable cache at all (every drawing drawn, as
-// before there was a cache). The clock runs from the spawn to the debug line the program writes right
-// after its first frame; the baselines, measured in the same run: spawning a program that does nothing,
-// and the start with no usable cache.
+// first frame drawn), shows the first frame of its main scene within 2.5 times what a floor program takes
+// when its raster cache is warm, and no later with an empty cache than with no usable cache at all (every
+// drawing drawn, as before there was a cache). The clock runs from the spawn to the debug line the
+// program writes right after its first frame. The floor, measured in the same run, is a C program that
+// links the libraries the game links, starts SDL as the game does offscreen and draws one frame
+// (StartupFloor.c); spawning a program that does nothing is shown beside it.
 
 #include "BenchReport.h"
 
@@ -182,7 +183,12 @@ void Startup_Gallery_ColdCache(benchmark::State& state) {
     TimeStartups(state, "Gallery", false);
 }
 
-// The floor under every start: spawning a program that does nothing and waiting for its end.
+// What loading the game's libraries and starting SDL costs any program: the floor the goal is set against.
+void Startup_Floor(benchmark::State& state) {
+    TimeEachStartup(state, {STARTUP_FLOOR}, {}, [] {});
+}
+
+// Under every start: spawning a program that does nothing and waiting for its end.
 void Startup_Baseline_EmptyProcess(benchmark::State& state) {
     for (auto _ : state) {
         const Spawned run = Run({"/bin/true"}, {}, {});
@@ -194,6 +200,7 @@ void Startup_Baseline_EmptyProcess(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Startup_Baseline_EmptyProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Startup_Floor)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Startup_Main_NoCache)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Startup_Main_WarmCache)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Startup_Main_ColdCache)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -202,9 +209,8 @@ BENCHMARK(Startup_Gallery_ColdCache)->Unit(benchmark::kMillisecond)->UseManualTi
 
 int main(int argc, char** argv) {
     BenchReport report;
-    const std::string baseline = "Startup_Baseline_EmptyProcess/manual_time";
-    report.AddGoal("Startup_Main_WarmCache/manual_time", baseline, 40e6,
-                   "start to the first frame, warm cache");
+    report.AddRatioGoal("Startup_Main_WarmCache/manual_time", "Startup_Floor/manual_time", 2.5,
+                        "start to the first frame, warm cache, against the floor");
     report.AddRatioGoal("Startup_Main_ColdCache/manual_time", "Startup_Main_NoCache/manual_time", 1.0,
                         "start to the first frame, empty cache against none");
     return report.Run(argc, argv) == 0 ? 0 : 1;

@@ -14,7 +14,6 @@
 #include "motion/TweenToTransform.h"
 #include "motion/TweenToTransformPosition.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/render/FontData.h"
 #include "platform/render/NullGraphicsDevice.h"
@@ -63,7 +62,6 @@ std::unique_ptr<Engine> MakeEngine(std::unique_ptr<AssetSource> assets = nullptr
     if (assets) settings.assetSource = std::move(assets);
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddPresentationLayer(*engine);
-    engine->AddService<Orvanne::Net::DispatchTargets>();
     engine->AddService<Orvanne::Net::DeploymentSettings>();
     RegisterAppTypes(engine->types());
     return engine;
@@ -354,8 +352,8 @@ void Gallery_Baseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// A text label's words, wrapped at 400 pixels, drawn into a fresh image (a device of its own each
-// time, so that nothing is cached), per byte of text: the cost must grow no faster than the text.
+// A text label's words, wrapped at 400 pixels, laid out and drawn into a fresh image (a device of its
+// own each time, so that nothing is cached), per byte of text: the cost must grow no faster than the text.
 void DrawWrappedText(benchmark::State& state, std::size_t bytes) {
     auto engine = MakeEngine(std::make_unique<FileAssetSource>(BRELVOX_ASSETS_DIR));
     FontData::RegisterLoader(engine->assets());
@@ -372,7 +370,14 @@ void DrawWrappedText(benchmark::State& state, std::size_t bytes) {
         state.PauseTiming();
         auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
         state.ResumeTiming();
-        if (!(*device)->PrepareText(request).handle) state.SkipWithError("the text was not drawn");
+        GraphicsDevice& drawing = **device;
+        const TextImage image = drawing.PrepareText(request);
+        if (!image.handle) state.SkipWithError("the text was not laid out");
+        const auto width = static_cast<float>(image.width), height = static_cast<float>(image.height);
+        const Vector2 corners[4] = {{0.f, 0.f}, {width, 0.f}, {width, height}, {0.f, height}};
+        drawing.BeginFrame(Color::black());
+        drawing.DrawText(image, corners, 1.f);
+        drawing.EndFrame();
         state.PauseTiming();
         device = Error("done");
         state.ResumeTiming();

@@ -77,13 +77,13 @@ function(platform_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE project_options ${ARG_PRIVATE_DEPENDS})
 endfunction()
 
-# brelvox_test_suite(NAME SOURCES_DIR dir DEPENDS lib...)
-# One test executable per folder of tests/, discovered by CTest.
+# brelvox_test_suite(NAME SOURCES_DIR dir DEPENDS lib... [PROPERTIES name value...])
+# One test executable per folder of tests/, discovered by CTest; PROPERTIES go on each of its tests.
 function(brelvox_test_suite name)
-    cmake_parse_arguments(ARG "" "SOURCES_DIR" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SOURCES_DIR" "DEPENDS;PROPERTIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_SOURCES_DIR}/*.cpp")
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest GTest::gtest_main
                                           project_options)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()

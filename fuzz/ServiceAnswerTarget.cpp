@@ -8,7 +8,6 @@
 #include "account/EventManagerBase.h"
 #include "net/AWSWrapper.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "net/GoogleGeoCodeResponse.h"
 #include "net/SecretRedaction.h"
 #include "net/WebComms.h"
@@ -31,7 +30,6 @@ void fuzzing::ServiceAnswer(std::string_view bytes) {
     settings.console = platform::Log::Console::None;
     platform::Engine engine(std::move(settings));
     platform::AddServiceLayer(engine);
-    engine.AddService<Orvanne::Net::DispatchTargets>();
     engine.AddService<Orvanne::Net::DeploymentSettings>();
     auto client = std::make_unique<platform::ScriptedHttpClient>();
     const std::string body(bytes);

@@ -2,13 +2,13 @@
 
 #include "account/CurrentVexler.h"
 #include "account/EventManagerBase.h"
-#include "net/DispatchTargets.h"
 #include "net/WebComms.h"
+#include "platform/scene/UpwardCalls.h"
 
 namespace Orvanne::Brelvox {
 
 void AccountLink::Install(platform::Engine& engine) {
-    Net::DispatchTargets::Of(engine).account = std::make_unique<AccountLink>(engine);
+    engine.Service<platform::UpwardCalls>().Answer<Net::AccountCalls>(std::make_unique<AccountLink>(engine));
 }
 
 void AccountLink::ParseUserData(const std::string& jsonData) {

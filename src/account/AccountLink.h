@@ -10,7 +10,7 @@ namespace Orvanne::Brelvox {
 
 // Hands the service client's dispatch the player account's operations. The account library sits
 // above the client (its events go out through WebComms), so the client reaches the account only
-// through this object, which Install puts into the engine's DispatchTargets.
+// through this object, which Install hands to the engine's UpwardCalls.
 class AccountLink final : public Net::AccountCalls {
   public:
     explicit AccountLink(platform::Engine& engine) : engine_(engine) {}

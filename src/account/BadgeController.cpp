@@ -1,10 +1,9 @@
 #include "account/BadgeController.h"
 
-#include "net/DeploymentSettings.h"
+#include "net/ImageDownload.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/ResourcePath.h"
 #include "platform/assets/Texture.h"
-#include "platform/http/Http.h"
 #include "platform/http/HttpUrl.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -68,30 +67,21 @@ bool BadgeController::CheckForQueuedBadges(platform::Engine& engine) {
 platform::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_ptr<Badge> newBadge) {
     platform::Engine& engine = this->engine();
     Statics& state = statics(engine);
+    state.imagesLoading += 1;
     state.loadingBadges = true;
     // Only a real web address is fetched; anything else names a resource, which must stay inside
     // the asset root.
     if (platform::HttpUrl::IsHttpOrHttps(URL)) {
-        platform::HttpTransfer transfer = platform::Http::Of(engine).client().Get(URL);
-        float waited = 0.f;
-        while (!transfer->isDone() && waited <= kImageTimeOutSeconds) {
-            waited += engine.time().realDeltaTime();
-            co_await platform::Wait::NextFrame();
-        }
-        const std::int64_t maxPixels = engine.Service<Net::DeploymentSettings>().maxImagePixels;
-        if (!transfer->isDone()) {
-            engine.log().Warning("Problem downloading badge image: no answer within " +
-                                 std::to_string(static_cast<int>(kImageTimeOutSeconds)) + " s");
-        } else if (!transfer->error().empty()) {
-            engine.log().Message("Problem downloading badge image: " + transfer->error());
+        Net::ImageDownload::Outcome download;
+        co_await Net::ImageDownload::Fetch(engine, URL, download);
+        using Kind = Net::ImageDownload::Outcome::Kind;
+        if (download.kind == Kind::Image) {
+            newBadge->image = std::move(download.image);
+        } else if (download.kind == Kind::TransferFailed) {
+            engine.log().Message("Problem downloading badge image: " + download.problem);
         } else {
-            auto image = transfer->DecodeTexture(static_cast<std::uint64_t>(maxPixels));
-            if (image) {
-                newBadge->image = *std::move(image);
-            } else {
-                // An image refused for its size is refused on purpose: that is worth a warning.
-                engine.log().Warning("Problem downloading badge image: " + image.error().message());
-            }
+            // An image refused for its size, or one that never came, is worth a warning.
+            engine.log().Warning("Problem downloading badge image: " + download.problem);
         }
     } else if (const auto path = platform::ResourcePath::Parse(URL)) {
         if (engine.assets().Exists<platform::Texture>(path->str()))
@@ -101,7 +91,9 @@ platform::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_p
     }
     currentBadgesQueue.push_back(newBadge);
     engine.log().Message("Loaded new badge: " + newBadge->title);
-    state.loadingBadges = false;
+    // The first load to end does not end the others: a badge still loading would never be shown.
+    state.imagesLoading -= 1;
+    state.loadingBadges = state.imagesLoading > 0;
 }
 
 }  // namespace Orvanne::Brelvox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/Badge.h"
+#include "net/ImageDownload.h"
 #include "platform/runtime/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -23,11 +24,13 @@ class BadgeController final : public platform::Component {
   public:
     struct Statics {
         platform::Ref<BadgeController> instance;
+        // Some badge's image is still loading: the shell waits for all of them before it shows the first.
         bool loadingBadges = false;
+        int imagesLoading = 0;
     };
 
     // An image download not done within this many seconds of real time is given up.
-    static constexpr float kImageTimeOutSeconds = 30.f;
+    static constexpr float kImageTimeOutSeconds = Net::ImageDownload::kTimeOutSeconds;
 
     static Statics& statics(platform::Engine& engine);
 

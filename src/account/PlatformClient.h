@@ -3,6 +3,7 @@
 #include "platform/runtime/Result.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 class Engine;
@@ -22,6 +23,10 @@ struct PlatformClientOptions {
 // the HTTP transport and links the player account to the service client.
 class PlatformClient {
   public:
+    // The preferences damaged ones are made anew with: the installation's identifier (and the mark that
+    // it was made) and the player's language.
+    static const std::vector<std::string>& KeptPreferences();
+
     // Fails when the settings are wrong or the data folder cannot be made.
     static platform::Result<void> Start(platform::Engine& engine, const PlatformClientOptions& options);
 };

@@ -19,9 +19,14 @@ void MoveOutOfPreferences(platform::Engine& engine) {
     const bool protectedPair = !credentials.Get(StoredTokens::kAccessTokenKey).value_or("").empty() ||
                                !credentials.Get(StoredTokens::kRefreshTokenKey).value_or("").empty();
     if (!protectedPair) {
-        credentials.Set(StoredTokens::kAccessTokenKey, preferences.GetString(StoredTokens::kAccessTokenKey));
-        credentials.Set(StoredTokens::kRefreshTokenKey,
-                        preferences.GetString(StoredTokens::kRefreshTokenKey));
+        const auto moved = StoredTokens::Write(engine, preferences.GetString(StoredTokens::kAccessTokenKey),
+                                               preferences.GetString(StoredTokens::kRefreshTokenKey));
+        // Left where they are rather than lost; the move is tried again at the next start.
+        if (!moved) {
+            engine.log().Warning("The sign-in tokens stay in the preferences for now: " +
+                                 moved.error().message());
+            return;
+        }
     }
     preferences.DeleteKey(StoredTokens::kAccessTokenKey);
     preferences.DeleteKey(StoredTokens::kRefreshTokenKey);
@@ -36,15 +41,19 @@ StoredTokens::Pair StoredTokens::Read(platform::Engine& engine) {
     return {credentials.Get(kAccessTokenKey).value_or(""), credentials.Get(kRefreshTokenKey).value_or("")};
 }
 
-void StoredTokens::Write(platform::Engine& engine, const std::string& accessToken,
-                         const std::string& refreshToken) {
+platform::Result<void> StoredTokens::Write(platform::Engine& engine, const std::string& accessToken,
+                                           const std::string& refreshToken) {
     platform::CredentialStore& credentials = platform::Storage::Of(engine).credentials();
-    credentials.Set(kAccessTokenKey, accessToken);
-    credentials.Set(kRefreshTokenKey, refreshToken);
+    // Both are written even when the first fails, so that neither is left older than the other.
+    const auto access = credentials.Set(kAccessTokenKey, accessToken);
+    const auto refresh = credentials.Set(kRefreshTokenKey, refreshToken);
+    if (!access) return access;
+    return refresh;
 }
 
-void StoredTokens::WriteAccessToken(platform::Engine& engine, const std::string& accessToken) {
-    platform::Storage::Of(engine).credentials().Set(kAccessTokenKey, accessToken);
+platform::Result<void> StoredTokens::WriteAccessToken(platform::Engine& engine,
+                                                      const std::string& accessToken) {
+    return platform::Storage::Of(engine).credentials().Set(kAccessTokenKey, accessToken);
 }
 
 }  // namespace Orvanne::Brelvox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <string>
 
 namespace platform {
@@ -23,9 +25,10 @@ class StoredTokens {
     // preference store move into the protected storage, unless it already holds a pair, and leave the
     // preferences either way.
     static Pair Read(platform::Engine& engine);
-    static void Write(platform::Engine& engine, const std::string& accessToken,
-                      const std::string& refreshToken);
-    static void WriteAccessToken(platform::Engine& engine, const std::string& accessToken);
+    // Fail, with the reason, when the protected storage did not keep the tokens (a full disk, say).
+    static platform::Result<void> Write(platform::Engine& engine, const std::string& accessToken,
+                                        const std::string& refreshToken);
+    static platform::Result<void> WriteAccessToken(platform::Engine& engine, const std::string& accessToken);
 };
 
 }  // namespace Orvanne::Brelvox

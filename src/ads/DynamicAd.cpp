@@ -1,6 +1,7 @@
 #include "ads/DynamicAd.h"
 
 #include "ads/DynamicAdManager.h"
+#include "localization/OBXLocalizationManager.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Ref.h"
 
@@ -65,6 +66,14 @@ void DynamicAd::SetSecondaryTexture(platform::AssetPtr<platform::Texture> textur
     loadedSecondaryImage = std::move(texture);
 }
 
+std::string DynamicAd::TextShown() const {
+    if (loadedText != defaultText || defaultTextKey.empty()) return loadedText;
+    const OBXLocalizationManager* shell = OBXLocalizationManager::statics(engine()).instance.get();
+    if (!shell || !shell->localizedText.contains(defaultTextKey)) return loadedText;
+    const std::string text = shell->GetLocalizedValue(defaultTextKey);
+    return text.empty() ? loadedText : text;
+}
+
 void DynamicAd::OnInteract() {
     if (DynamicAdManager* manager = DynamicAdManager::Instance(engine())) manager->ShowAdWindow(*this);
 }
@@ -73,6 +82,7 @@ void DynamicAd::Describe(platform::TypeBuilder<DynamicAd>& type) {
     type.Field("defaultMainImage", &DynamicAd::defaultMainImage)
         .Field("defaultSecondaryImage", &DynamicAd::defaultSecondaryImage)
         .Field("defaultText", &DynamicAd::defaultText)
+        .Field("defaultTextKey", &DynamicAd::defaultTextKey)
         .Field("defaultSponsorURL", &DynamicAd::defaultSponsorURL)
         .Field("AdID", &DynamicAd::AdID)
         .Field("loadedText", &DynamicAd::loadedText)

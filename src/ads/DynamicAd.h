@@ -16,6 +16,9 @@ class DynamicAd : public platform::Component {
     platform::AssetPtr<platform::Texture> defaultMainImage;
     platform::AssetPtr<platform::Texture> defaultSecondaryImage;
     std::string defaultText;
+    // The key of the default text in the shell's text table; when the table has it, the default text is
+    // shown in the shell's language instead of `defaultText`.
+    std::string defaultTextKey;
     std::string defaultSponsorURL;
     platform::AssetPtr<platform::Texture> loadedMainImage;
     platform::AssetPtr<platform::Texture> loadedSecondaryImage;
@@ -34,6 +37,8 @@ class DynamicAd : public platform::Component {
     virtual void SetSecondaryTexture(platform::AssetPtr<platform::Texture> texture);
     // Opens the shell's ad window with this placement's large picture, text and link.
     void OnInteract();
+    // The text a player reads: the platform's, else the default one in the shell's language.
+    std::string TextShown() const;
 
     static void Describe(platform::TypeBuilder<DynamicAd>& type);
 

@@ -3,12 +3,12 @@
 #include "ads/BrelvoxLayerAd.h"
 #include "ads/DynamicAd.h"
 #include "ads/DynamicPopupAd.h"
-#include "net/DispatchTargets.h"
+#include "net/ImageDownload.h"
 #include "net/WebComms.h"
-#include "platform/http/Http.h"
 #include "platform/http/HttpUrl.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/UpwardCalls.h"
 #include "shell/BXAdPopup.h"
 #include "shell/BrelvoxUIManager.h"
 #include "shell/ui/OverlayFadeController.h"
@@ -38,13 +38,9 @@ void DynamicAdManager::OnCreate() {
         return;
     }
     state.instance = *this;
-    platform::Engine& engine = this->engine();
-    Net::DispatchTargets::Of(engine).adManagerInstance = [&engine]() -> Net::AdManagerCalls* {
-        return Instance(engine);
-    };
-    engine.Statics<ShellAdCalls::Statics>().instance = [&engine]() -> ShellAdCalls* {
-        return Instance(engine);
-    };
+    platform::UpwardCalls& calls = engine().Service<platform::UpwardCalls>();
+    calls.Answer<Net::AdManagerCalls>(*this, *this);
+    calls.Answer<ShellAdCalls>(*this, *this);
     adData.clear();
 }
 
@@ -64,6 +60,11 @@ bool DynamicAdManager::FullScreenAdIsActive() const {
     return std::any_of(
         fullscreenWindows.begin(), fullscreenWindows.end(),
         [](const platform::Ref<DynamicPopupAd>& popup) { return popup && popup->IsVisible(); });
+}
+
+bool DynamicAdManager::AdWindowIsOpen() const {
+    const BXAdPopup* window = adWindow.get();
+    return (window && window->IsShowing()) || FullScreenAdIsActive();
 }
 
 void DynamicAdManager::AddId(const std::string& id) {
@@ -152,29 +153,27 @@ void DynamicAdManager::DownloadTexture(const std::string& URL, TextureCallback c
     StartRoutine(downloadTexture(URL, std::move(callback)));
 }
 
-// Only web addresses are fetched: any other link leaves the placement's picture as it was.
+// Only web addresses are fetched: any other link leaves the placement's picture as it was. A picture
+// that does not come in time or is larger than the settings allow is left out, as a badge's is.
 platform::Routine DynamicAdManager::downloadTexture(std::string URL, TextureCallback callback) {
     if (!platform::HttpUrl::IsHttpOrHttps(URL)) co_return;
-    platform::HttpTransfer transfer = platform::Http::Of(engine()).client().Get(URL);
-    while (!transfer->isDone())
-        co_await platform::Wait::NextFrame();
+    Orvanne::Net::ImageDownload::Outcome download;
+    co_await Orvanne::Net::ImageDownload::Fetch(engine(), URL, download);
+    using Kind = Orvanne::Net::ImageDownload::Outcome::Kind;
     platform::AssetPtr<platform::Texture> texture;
-    if (!transfer->error().empty()) {
-        engine().log().Message("Problem downloading image: " + transfer->error());
+    if (download.kind == Kind::Image) {
+        texture = std::move(download.image);
+    } else if (download.kind == Kind::TransferFailed) {
+        engine().log().Message("Problem downloading image: " + download.problem);
     } else {
-        auto image = transfer->DecodeTexture();
-        if (image) {
-            texture = *std::move(image);
-        } else {
-            engine().log().Message("Problem downloading image: " + image.error().message());
-        }
+        engine().log().Warning("Problem downloading image: " + download.problem);
     }
     callback(std::move(texture));
 }
 
 void DynamicAdManager::ShowAdWindow(DynamicAd& ad) {
     if (BXAdPopup* window = adWindow.get())
-        window->ShowAd(ad.loadedSecondaryImage, ad.loadedText, ad.loadedSponsorURL);
+        window->ShowAd(ad.loadedSecondaryImage, ad.TextShown(), ad.loadedSponsorURL);
 }
 
 // Only a full-screen pop-up is shown as one: a tray or an in-scene place with the same id is passed by.

@@ -44,6 +44,8 @@ class DynamicAdManager final : public platform::Component, public Net::AdManager
     bool findingAds = false;
 
     bool FullScreenAdIsActive() const;
+    // The ad window or a full-screen ad is open: the player is looking at an ad, not at the game.
+    bool AdWindowIsOpen() const;
     void SearchForAds();
     void UpdateAdData(bool hardRefresh);
     void LogIn() override;

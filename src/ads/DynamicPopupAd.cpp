@@ -74,7 +74,7 @@ void DynamicPopupAd::Visit_OnClick() {
     OpenURL* link = openUrl.get();
     if (!link) return;
     link->URL = loadedSponsorURL;
-    link->pageTitle = loadedText;
+    link->pageTitle = TextShown();
     link->Launch();
 }
 

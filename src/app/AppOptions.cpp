@@ -1,9 +1,11 @@
 #include "app/AppOptions.h"
 
+#include "localization/LanguageTable.h"
+#include "platform/runtime/CommandLine.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <sstream>
 
 namespace {
 
@@ -19,6 +21,15 @@ bool ParseSize(std::string_view text, int& width, int& height) {
            ParseSide(text.substr(x + 1), height);
 }
 
+// "en or es": the tags --language takes.
+std::string LanguageTags() {
+    const std::vector<std::string> tags = Orvanne::Brelvox::LanguageTable::Tags();
+    std::string text;
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == tags.size() ? " or " : ", ") + tags[i];
+    return text;
+}
+
 }  // namespace
 
 platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** argv) {
@@ -26,7 +37,10 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     std::string size;
     bool noSplash = false;
     CLI::App app{"The construction-inspection training game."};
-    app.footer("Checking the content instead: inspection-game validate [--assets DIR] (see validate --help)");
+    app.footer(
+        "Checking the content instead: inspection-game validate [--assets DIR] (see validate --help); the "
+        "texts "
+        "drawn against the string tables: inspection-game check-texts (see check-texts --help)");
     app.add_option(
         "--scene", options.scene,
         "Scene to load, by name (assets/Scenes/NAME.json); default Main, the game (Gallery: the UI gallery)");
@@ -64,20 +78,11 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
                    "With --autoplay: write screenshots of the run's key moments into this folder")
         ->needs(autoplay);
     app.add_option("--language", options.language,
-                   "Language of the game's texts, en or es (default: the stored choice, else the system's)")
-        ->check(CLI::IsMember({"en", "es"}));
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        app.exit(help);
-        return std::optional<AppOptions>();
-    } catch (const CLI::ParseError& error) {
-        std::ostringstream message;
-        app.exit(error, std::cout, message);
-        std::string text = message.str();
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        return platform::Error(text);
-    }
+                   "Language of the shell's and the game's texts, " + LanguageTags() +
+                       "; kept as the player's choice (default: the stored choice, else the system's)")
+        ->check(CLI::IsMember(Orvanne::Brelvox::LanguageTable::Tags()));
+    TRY_ASSIGN(const bool goOn, platform::ParseCommandLine(app, argc, argv));
+    if (!goOn) return std::optional<AppOptions>();
     if (options.paced && !options.dt) return platform::Error("--paced needs --dt");
     if (!size.empty() && !ParseSize(size, options.width, options.height))
         return platform::Error(

@@ -29,7 +29,8 @@ struct AppOptions {
     bool autoplay = false;
     float accuracy = 1.f;       // with autoplay: the chance of tapping the issue part in each minigame
     std::string autoplayShots;  // with autoplay: a folder for screenshots of the run's key moments
-    std::string language;       // "en" or "es"; empty: the stored preference, else the system language
+    std::string language;       // a tag of the LanguageTable; empty: the stored choice, else the system's
+    bool quiet = false;         // no log on the console (for commands that print findings of their own)
 };
 
 // Parses the arguments: the options of a run, none when --help was asked for (the help is printed), or

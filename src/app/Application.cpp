@@ -7,8 +7,8 @@
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "localization/Localizer.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/assets/StandardLoaders.h"
@@ -33,6 +33,8 @@
 #include "platform/touch/InputSystem.h"
 #include "platform/touch/PresentationLayer.h"
 #include "platform/touch/SdlEventPump.h"
+#include "platform/ui/UiDrawLogDevice.h"
+#include "platform/ui/UiRegistry.h"
 
 #include <chrono>
 #include <cstdio>
@@ -44,6 +46,8 @@
 namespace {
 
 constexpr float kSplashSeconds = 1.5f;
+// The game's name, as its start screen shows it.
+constexpr const char* kSplashTitle = "${UI/title}";
 constexpr double kFallbackSeconds = 10.0;
 
 std::unique_ptr<platform::Clock> MakeClock(const AppOptions& options) {
@@ -69,7 +73,7 @@ Application::Application(const AppOptions& options) : options_(options) {
     platform::EngineSettings settings;
     settings.clock = MakeClock(options_);
     settings.assetSource = std::make_unique<platform::FileAssetSource>(AssetFolder(options_));
-    settings.console = platform::Log::Console::StandardOutput;
+    settings.console = options_.quiet ? platform::Log::Console::None : platform::Log::Console::StandardOutput;
     // Without a seed every run draws differently (request hashes among them); --seed replays a run.
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     settings.seed = seed_;
@@ -83,7 +87,6 @@ Application::Application(const AppOptions& options) : options_(options) {
         engine_->assets(),
         std::make_shared<platform::RasterCache>(
             platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName), &engine_->log()));
-    engine_->AddService<Orvanne::Net::DispatchTargets>();
     engine_->AddService<Orvanne::Net::DeploymentSettings>();
     if (!options_.logFile.empty()) {
         if (const auto opened = engine_->log().OpenFile(options_.logFile); !opened)
@@ -101,9 +104,18 @@ platform::Result<std::unique_ptr<platform::GraphicsDevice>> Application::OpenWin
     return std::unique_ptr<platform::GraphicsDevice>(std::move(device));
 }
 
+void Application::WatchTexts(platform::TextWatchingDevice::Watcher watcher) {
+    textWatcher_ = std::move(watcher);
+}
+
+void Application::InspectFrames(platform::UiDrawLog& log, std::function<void()> inspect) {
+    drawLog_ = &log;
+    inspect_ = std::move(inspect);
+}
+
 void Application::OpenDisplay() {
     std::unique_ptr<platform::GraphicsDevice> device;
-    if (!options_.headless) {
+    if (!options_.headless && !Inspected()) {
         auto windowed = OpenWindow();
         if (windowed) {
             device = *std::move(windowed);
@@ -117,7 +129,7 @@ void Application::OpenDisplay() {
                                    (endless ? ", for " + Fixed(kFallbackSeconds) + " s" : std::string()));
         }
     }
-    if (options_.nullRenderer) {
+    if (options_.nullRenderer && !Inspected()) {
         // Nothing is drawn: the screen has its size, images are read for their size alone, and taps
         // find their targets through the layout.
         engine_->Service<platform::Screen>().SetSize(options_.width, options_.height);
@@ -132,6 +144,12 @@ void Application::OpenDisplay() {
             return;
         }
         device = *std::move(offscreen);
+    }
+    if (textWatcher_)
+        device = std::make_unique<platform::TextWatchingDevice>(std::move(device), textWatcher_);
+    if (drawLog_) {
+        device = std::make_unique<platform::UiDrawLogDevice>(std::move(device), *drawLog_);
+        engine_->Service<platform::UiRegistry>().AttachDrawLog(drawLog_);
     }
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
     // Offscreen, nobody sees a frame that is not written to a file.
@@ -181,6 +199,7 @@ platform::Result<void> Application::StartPlatformClient() {
         platform::StorageSettings storage;
         storage.dataFolder = platform::DataFolder::Resolve(options_.dataDir, storage.appName);
         storage.credentials = platform::CredentialStorageKind::Memory;
+        storage.keptPreferences = Orvanne::Brelvox::PlatformClient::KeptPreferences();
         if (const auto opened = platform::Storage::Of(*engine_).Open(storage); !opened)
             return platform::Error("The data folder cannot be used: " + opened.error().message());
         return {};
@@ -217,9 +236,12 @@ int Application::Run() {
     if (options_.autoplay) StartAutoplay();
     engine_->AddSystem(std::make_unique<platform::InputSystem>(*engine_));
     engine_->AddSystem(std::make_unique<platform::PhysicsSystem>(*engine_));
-    if (options_.splash) engine_->Service<platform::SplashScreen>().Show(kSplashSeconds);
-
     LanguageChoice::Apply(*engine_, LanguageChoice::Choose(*engine_, options_.language));
+    if (options_.splash) {
+        platform::SplashScreen& splash = engine_->Service<platform::SplashScreen>();
+        splash.SetTitle(Localizer::Translate(*engine_, kSplashTitle));
+        splash.Show(kSplashSeconds);
+    }
     platform::SceneManager& scenes = engine_->scenes();
     if (!scenes.CanLoadScene(options_.scene)) {
         engine_->log().Error("No scene '" + options_.scene + "' in " + AssetFolder(options_).string());
@@ -246,6 +268,7 @@ bool Application::RunFrame(bool shown) {
     engine_->Step();
     ++frames_;
     if (!running_) return false;
+    if (inspect_) inspect_();
     // The scene is read in the first frame; a run of one that cannot be read ends there.
     if (frames_ == 1) NoteStartup();
     if (frames_ == 1 && !engine_->scenes().FindScene(options_.scene)) {
@@ -273,9 +296,12 @@ int Application::Finish() {
     if (!options_.screenshot.empty() && !renderer_) screenshotFailed_ = true;
     Summarise(frames_, realSeconds);
     const int status = ExitStatus();
-    // Everything goes as it would with the program: the engine first, then the window it drew into.
-    engine_.reset();
-    window_.reset();
+    // A frame loop that never returns (a page's) ends the program here: it goes as it would at the end
+    // of main, the engine first, then the window it drew into.
+    if (!platform::FrameLoop::kReturnsAfterTheLastFrame) {
+        engine_.reset();
+        window_.reset();
+    }
     return status;
 }
 
@@ -283,7 +309,7 @@ int Application::ExitStatus() {
     if (sceneUnreadable_) return 1;
     if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
     if (autoplay_ && autoplay_->stalled())
-        return ReportFailure(platform::Error("The autoplay run stalled"), 1);
+        return ReportFailure(platform::Error("The autoplay run stalled " + autoplay_->stalledWhere()), 1);
     if (autoplay_ && !autoplay_->finished()) {
         const platform::Error unfinished("The autoplay run did not finish within " + std::to_string(frames_) +
                                          " frames");

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "platform/render/TextWatchingDevice.h"
 #include "platform/runtime/Result.h"
 #include "platform/runtime/StartupTimings.h"
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@ class Engine;
 class GraphicsDevice;
 class RenderSystem;
 class SdlWindow;
+class UiDrawLog;
 }  // namespace platform
 
 class AutoPlayer;
@@ -34,6 +37,14 @@ class Application {
     // deployment settings that cannot be used.
     int Run();
 
+    // Before Run: every text drawn in the run is told to `watcher`; the frames are then drawn
+    // offscreen, seen or not, even when a window could be opened.
+    void WatchTexts(platform::TextWatchingDevice::Watcher watcher);
+    // Before Run: what the UI draws in each frame goes to `log`, and `inspect` runs after every frame;
+    // the frames are drawn offscreen, seen or not, even when a window could be opened.
+    void InspectFrames(platform::UiDrawLog& log, std::function<void()> inspect);
+    platform::Engine& engine() { return *engine_; }
+
   private:
     // Connects the platform client when the settings file or the environment names a platform; without
     // one the game plays offline. Fails when the settings cannot be used.
@@ -49,7 +60,7 @@ class Application {
     bool RunFrame(bool shown);
     bool FramesEnd() const;
     void RequestScreenshot();
-    // After the last frame: the summary, the exit status, and the engine torn down.
+    // After the last frame: the summary and the exit status.
     int Finish();
     int ExitStatus();
     // Logs where the time up to the first frame went.
@@ -73,4 +84,10 @@ class Application {
     // Until the run ends; then one closing frame may follow, for the screenshot of its last state.
     bool running_ = true;
     std::chrono::steady_clock::time_point runStarted_;
+    platform::TextWatchingDevice::Watcher textWatcher_;
+    platform::UiDrawLog* drawLog_ = nullptr;
+    std::function<void()> inspect_;
+
+    // Whether a tool looks at what every frame draws: then nothing opens a window or draws nothing.
+    bool Inspected() const { return textWatcher_ || drawLog_; }
 };

@@ -12,6 +12,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/system/SplashScreen.h"
 #include "platform/toolkit/TweenPosition.h"
 #include "platform/toolkit/TweenScale.h"
@@ -42,7 +43,7 @@ void GameManager::OnCreate() {
     Ref<GameManager>& registered = engine().Statics<Statics>().instance;
     if (!registered) {
         registered = Ref<GameManager>(*this);
-        GameFlowFlags::Register(engine(), *this, *this);
+        engine().Service<UpwardCalls>().Answer<GameFlowFlags>(*this, *this);
     } else if (registered.get() != this) {
         engine().scenes().Destroy(sceneObject());
     }
@@ -60,7 +61,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
-    if (GamePanel* panel = startPanel.get()) panel->Show();
+    ShowStartScreen();
     if (shuffleGames) ShuffleSceneList();
     if (nonGameCamera) nonGameCamera->SetEnabled(true);
     currentMinigame = currentPhase = currentLoop = 0;
@@ -69,8 +70,6 @@ void GameManager::OnStart() {
     ClickedNextBtn = false;
     if (startButton) startButton->interactable = false;
     Component::StartRoutine("WaitForEnabled", WaitForEnabled());
-    for (const Ref<TweenScale>& tween : startObjects)
-        if (tween) tween->PlayReverse();
 }
 
 Routine GameManager::WaitForEnabled() {
@@ -163,12 +162,12 @@ GameManager::TemplateRequest GameManager::LoadNextMiniGame() {
                              ") has no phase folder for phase " + std::to_string(currentPhase));
         return NoTemplate();
     }
-    return engine().assets().LoadAsync<Template>(ResourcePathOf(entry, currentPhase));
+    return engine().assets().LoadAsync<Template>(
+        ResourcePathOf(entry.scene, entry.sceneNum[static_cast<std::size_t>(currentPhase)]));
 }
 
-std::string GameManager::ResourcePathOf(const PhaseSceneList& entry, int phase) {
-    return "ScenePrefabs/" + EnumName(entry.scene) + "/Phase" +
-           std::to_string(entry.sceneNum[static_cast<std::size_t>(phase)]) + "/scene";
+std::string GameManager::ResourcePathOf(SceneType scene, int phaseFolder) {
+    return "ScenePrefabs/" + EnumName(scene) + "/Phase" + std::to_string(phaseFolder) + "/scene";
 }
 
 int GameManager::MinigamesPerRun() const {

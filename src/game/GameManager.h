@@ -167,8 +167,10 @@ class GameManager final : public platform::Component, public GameFlowFlags {
     int GetCurrentIndexinSceneTemplateList() const;
     // The scene list's entry at the current position (the position must be in the list).
     const PhaseSceneList& CurrentEntry() const;
-    // "ScenePrefabs/<kind>/Phase<n>/scene" for the entry in that phase (which it must have).
-    static std::string ResourcePathOf(const PhaseSceneList& entry, int phase);
+    // Where a minigame template is loaded from: "ScenePrefabs/<kind>/Phase<n>/scene", n being the phase
+    // folder (an entry's `sceneNum` element). The one rule: the validator, scenegen and the catalogue
+    // use it too.
+    static std::string ResourcePathOf(SceneType scene, int phaseFolder);
     // Minigames in a complete run: the scene list, `loops` times in each of the `phases`.
     int MinigamesPerRun() const;
     TemplateRequest LoadNextMiniGame();
@@ -203,9 +205,20 @@ class GameManager final : public platform::Component, public GameFlowFlags {
     void EndHintPanel() { showingHintPanel = false; }
     void PauseButton_OnTap();
     platform::Routine PauseRoutine();
+    // A minigame is on the screen and not over: its plan shows or its timer may run.
+    bool MinigameInPlay() const;
+    // Something outside the game holds the player (an ad window): the run pauses as the pause menu
+    // pauses it, even in the half second after an unpause; true when it paused. Resume undoes it.
+    bool PauseForInterruption();
+    void ResumeAfterInterruption();
     void ResetButton_OnClick();
     void ResetButton_PauseMenu_OnTap();
     platform::Routine RestartRoutine();
+    // The start screen as the first start shows it.
+    void ShowStartScreen();
+    // What a run put on the screen goes: the game bar with the pause button and the timer, and the
+    // run's panels that are showing.
+    void PutTheRunAway();
 
     bool IsWaitingOnLoad() const override { return waitingOnLoad; }
     void SetClickedNextBtn() override { ClickedNextBtn = true; }

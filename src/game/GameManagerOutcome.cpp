@@ -47,9 +47,15 @@ Routine GameManager::EndMinigameRoutine(Ref<MiniGameBase> endedGame) {
     if (game) game->EndMinigame();
     const bool success = endedGame && endedGame->success;
     if (!success && game) issueTypeCounter[game->currentIssueType] += 1;
+    MissedIssue missed;
+    if (game) {
+        missed.typeName = "${Enum/IssueType/" + EnumName(game->currentIssueType) + "}";
+        missed.timedOut = game->failType == FailTypes::TIMEOUT;
+    }
     scoreUpdate = score->StartRoutine(
-        "ScoreUpdateRoutine", score->ScoreUpdateRoutine(success, game ? game->GetIssueSprite() : nullptr,
-                                                        game ? game->currentIssueFB : std::string()));
+        "ScoreUpdateRoutine",
+        score->ScoreUpdateRoutine(success, game ? game->GetIssueSprite() : nullptr,
+                                  game ? game->currentIssueFB : std::string(), std::move(missed)));
     co_await scoreUpdate;
 
     if (OrderedTapsMinigame* shown = currentGameScene.get(); shown && shown->gameActive) {
@@ -155,8 +161,11 @@ void GameManager::ReportRun(const ScorePanelController& score) {
         EarnGoldBadge();
         earned = true;
     }
-    // The platform learns of completed badges from the next badge event, and answers with those to show.
-    if (earned) Orvanne::Brelvox::EventManagerBase::SendBadgeEvent(engine());
+    // The platform learns of completed badges from the next badge event, and answers with those to show;
+    // the shell shows them one by one over the end screen once they have come, as after a sign-in.
+    if (!earned) return;
+    Orvanne::Brelvox::EventManagerBase::SendBadgeEvent(engine());
+    Orvanne::Brelvox::EventManagerBase::ReadyToShowBadges(engine());
 }
 
 void GameManager::SendMaxScore(int score) {

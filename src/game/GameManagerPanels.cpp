@@ -93,6 +93,28 @@ Routine GameManager::PauseRoutine() {
     inPauseRoutine = false;
 }
 
+bool GameManager::MinigameInPlay() const {
+    const OrderedTapsMinigame* game = currentGameScene.get();
+    return game && game->gameActive && !game->gameOver;
+}
+
+bool GameManager::PauseForInterruption() {
+    if (MinigameInPlay()) runEvents.interrupted();
+    if (isPaused || cannotPause || !MinigameInPlay()) return false;
+    // An unpause that is still waiting to give the game its speed back is overtaken, not waited for.
+    StopRoutine("PauseRoutine");
+    inPauseRoutine = false;
+    Component::StartRoutine("PauseRoutine", PauseRoutine());
+    return true;
+}
+
+void GameManager::ResumeAfterInterruption() {
+    if (!isPaused) return;
+    StopRoutine("PauseRoutine");
+    inPauseRoutine = false;
+    Component::StartRoutine("PauseRoutine", PauseRoutine());
+}
+
 void GameManager::ResetButton_OnClick() {
     if (clickedReset) return;
     Component::StartRoutine("RestartRoutine", RestartRoutine());
@@ -114,7 +136,8 @@ void GameManager::ResetButton_PauseMenu_OnTap() {
 
 Routine GameManager::RestartRoutine() {
     runEvents.restarted();
-    if (GamePanel* panel = startPanel.get()) panel->Show();
+    ShowStartScreen();
+    PutTheRunAway();
     co_await Wait::Seconds(0.75f);
     if (endInfoPanelShowing) {
         if (GamePanel* panel = endInfoPanel.get()) panel->Hide();
@@ -128,8 +151,28 @@ Routine GameManager::RestartRoutine() {
     if (endScorePanel && endScorePanel->isActive) endScorePanel->Hide();
     StopRoutine(creatingNewScene);
     ResetToStartState();
+    if (creditsButton) creditsButton->interactable = true;
     clickedStart = false;
     clickedReset = false;
+}
+
+void GameManager::ShowStartScreen() {
+    if (GamePanel* panel = startPanel.get()) panel->Show();
+    // Its animations begin again as at the first start, so the screen looks the same as it did then.
+    for (const Ref<TweenScale>& tween : startObjects) {
+        TweenScale* animation = tween.get();
+        if (!animation) continue;
+        animation->SetForward();
+        animation->ResetToBeginning();
+        animation->PlayReverse();
+    }
+}
+
+void GameManager::PutTheRunAway() {
+    if (gameUITween) gameUITween->PlayReverse();
+    if (pauseButtonTween) pauseButtonTween->PlayReverse();
+    for (const Ref<GamePanel>* panel : {&phaseUpPanel, &introPanel, &minigameResultPanel})
+        if (*panel) (*panel)->Hide();
 }
 
 void GameManager::Describe(TypeBuilder<GameManager>& type) {

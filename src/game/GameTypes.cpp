@@ -15,6 +15,7 @@
 #include "game/OrderedButton.h"
 #include "game/OrderedTapsMinigame.h"
 #include "game/SetButtonLocation.h"
+#include "game/ShownElements.h"
 #include "game/WaitForButtonEnable.h"
 #include "game/WaitForSceneLoadButton.h"
 #include "platform/scene/TypeRegistry.h"
@@ -23,6 +24,8 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     types.RegisterStruct<GameManager::PhaseSceneList>("PhaseSceneList");
     types.RegisterStruct<GameManager::IssueTypeImage>("IssueTypeImage");
     types.RegisterStruct<IssueGenerator::SceneIssueInfo>("SceneIssueInfo");
+    types.RegisterStruct<ShownElements::Element>("ShownElement");
+    types.RegisterStruct<ShownElements::Drawing>("ShownDrawing");
     types.Register<GameManager>("GameManager");
     types.Register<IssueGenerator>("IssueGenerator");
     types.Register<Issue>("Issue");
@@ -42,4 +45,5 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     types.Register<OnStreamingLevelLoaded>("OnStreamingLevelLoaded");
     types.Register<FitSceneView>("FitSceneView");
     types.Register<LocalizedLabel>("LocalizedLabel");
+    types.Register<ShownElements>("ShownElements");
 }

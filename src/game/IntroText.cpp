@@ -9,11 +9,15 @@
 #include "platform/ui/UIImage.h"
 #include "score/ScreenText.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 void IntroText::OnCreate() {
     ShowPage(0);
     if (outro && nextButton) nextButton->PlayReverse();
+    // The page shown is shown again in the language the player picks.
+    language_.Follow(engine(), [this] { ShowPage(std::min(instructionNum, kLastPage)); });
 }
 
 void IntroText::ShowPage(int page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localization/LanguageFollower.h"
 #include "platform/assets/Asset.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -42,6 +43,7 @@ class IntroText final : public platform::Component {
     int instructionNum = 0;
 
     void OnCreate() override;
+    void OnDestroy() override { language_.Stop(); }
 
     void InstructionPanelStart();
     void SwitchPanel();
@@ -53,4 +55,6 @@ class IntroText final : public platform::Component {
   private:
     void ShowPage(int page);
     void PlayLinks(bool forward);
+
+    Orvanne::Brelvox::LanguageFollower language_;
 };

@@ -135,5 +135,6 @@ void IssuePart::Describe(TypeBuilder<IssuePart>& type) {
         .Field("button", &IssuePart::button)
         .Field("partOfPlan", &IssuePart::partOfPlan)
         .Field("match", &IssuePart::match)
-        .Field("specialIssuePart", &IssuePart::specialIssuePart);
+        .Field("specialIssuePart", &IssuePart::specialIssuePart)
+        .Field("label", &IssuePart::label);
 }

@@ -5,6 +5,7 @@
 #include "platform/scene/TypeBuilder.h"
 #include "tasks/Triple.h"
 
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -23,7 +24,8 @@ using EstablishedPlanIndices = std::vector<Triple<platform::Ref<platform::UIImag
 //
 // Scene data: `potentialIssueSituations` and `potentialMatchSituations` (each carrying an Issue; matching
 // ones inactive), `button` (its object carries a UI button), `partOfPlan` (may be empty),
-// `specialIssuePart`. The part is a direct child of the minigame's root.
+// `specialIssuePart`, `label` (the part's name as players read it, usually a "${key}" of the string
+// tables). The part is a direct child of the minigame's root.
 class IssuePart final : public platform::Component {
   public:
     std::vector<platform::Ref<platform::SceneObject>> potentialIssueSituations;
@@ -32,6 +34,7 @@ class IssuePart final : public platform::Component {
     platform::Ref<platform::UIImage> partOfPlan;
     bool match = true;
     bool specialIssuePart = false;
+    std::string label;
 
     Issue* GetIssue() const { return _matchIssue.get(); }
     void TurnOnSituation(EstablishedPlanIndices& establishedIndexForParts);

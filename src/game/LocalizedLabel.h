@@ -1,7 +1,6 @@
 #pragma once
 
-#include "localization/Language.h"
-#include "platform/runtime/Event.h"
+#include "localization/LanguageFollower.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/TypeBuilder.h"
 
@@ -13,7 +12,7 @@
 class LocalizedLabel final : public platform::Component {
   public:
     void OnCreate() override;
-    void OnDestroy() override;
+    void OnDestroy() override { language_.Stop(); }
 
     static void Describe(platform::TypeBuilder<LocalizedLabel>&) {}
 
@@ -21,5 +20,5 @@ class LocalizedLabel final : public platform::Component {
     void Show();
 
     std::string source_;
-    platform::Event<Orvanne::Brelvox::Language>::HandlerId languageHandler_ = 0;
+    Orvanne::Brelvox::LanguageFollower language_;
 };

@@ -20,4 +20,7 @@ struct RunEvents {
     platform::Event<bool> runEnded;
     // A restart began; a run that had not ended is given up.
     platform::Event<> restarted;
+    // Something outside the game (an ad window) is over the minigame in play and asked to pause the run;
+    // raised each time it asks, whether or not the run was paused already.
+    platform::Event<> interrupted;
 };

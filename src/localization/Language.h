@@ -6,7 +6,8 @@
 
 namespace Orvanne::Brelvox {
 
-// The languages of the shell's texts; the value is also the column of a row of the text table.
+// The languages the game speaks; the value is also the column of a row of the shell's text table.
+// Each has its row in LanguageTable.
 enum class Language { ENGLISH = 0, SPANISH = 1 };
 
 }  // namespace Orvanne::Brelvox

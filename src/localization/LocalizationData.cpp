@@ -25,7 +25,10 @@ platform::Result<LocalizationData> LocalizationData::Parse(std::string_view text
     if (!items || !items->isArray()) return data;
     for (const platform::Json& row : items->AsArray()) {
         if (!row.isObject()) continue;
-        data.items.push_back({TextOf(row, "Key"), TextOf(row, "English"), TextOf(row, "Spanish")});
+        LocalizationItem& item = data.items.emplace_back();
+        item.Key = TextOf(row, "Key");
+        for (const LanguageRow& language : LanguageTable::Rows())
+            item.texts[LanguageTable::IndexOf(language.language)] = TextOf(row, language.shellColumn);
     }
     return data;
 }

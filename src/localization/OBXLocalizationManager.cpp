@@ -1,5 +1,6 @@
 #include "localization/OBXLocalizationManager.h"
 
+#include "localization/LanguageTable.h"
 #include "localization/LocalizationData.h"
 #include "localization/Localizer.h"
 #include "localization/OBXLocalizedText.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
-#include "platform/system/SystemInfo.h"
 
 namespace Orvanne::Brelvox {
 
@@ -25,11 +25,9 @@ void OBXLocalizationManager::OnCreate() {
     }
     state.instance = *this;
     GetAllTextObjects();
-    const bool deviceSpanish =
-        engine().Service<platform::SystemInfo>().language() == platform::SystemLanguage::Spanish;
-    _shownLanguage = deviceSpanish ? Language::SPANISH : Language::ENGLISH;
-    StoreLanguage(_shownLanguage);
-    _shownLanguage = Language::ENGLISH;
+    // The shell speaks the language the game's texts were started in, so both start as one.
+    _shownLanguage = LanguageTable::ByTag(Localizer::CurrentLanguage(engine()))
+                         .value_or(LanguageTable::Fallback().language);
     LoadLocalizedText(kFileName);
 }
 
@@ -63,9 +61,9 @@ void OBXLocalizationManager::LoadLocalizedText(const std::string& fileName) {
     } else if (const auto data = LocalizationData::Parse(file->text()); !data) {
         log.Error(fileName + " cannot be read: " + data.error().message());
     } else {
+        AddLanguageButtonRow();
         for (const LocalizationItem& row : data->items) {
-            if (!localizedText.emplace(row.Key, std::array{row.English, row.Spanish}).second)
-                log.Error(row.Key);
+            if (!localizedText.emplace(row.Key, row.texts).second) log.Error(row.Key);
         }
         log.Message("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) + " entries");
     }
@@ -75,7 +73,7 @@ void OBXLocalizationManager::LoadLocalizedText(const std::string& fileName) {
 std::string OBXLocalizationManager::GetLocalizedValue(std::string_view key) const {
     const auto row = localizedText.find(key);
     if (row == localizedText.end()) return missingTextString;
-    return row->second[static_cast<std::size_t>(_shownLanguage)];
+    return row->second[LanguageTable::IndexOf(_shownLanguage)];
 }
 
 void OBXLocalizationManager::SetGameLanguage(Language currentLanguage) {
@@ -84,13 +82,21 @@ void OBXLocalizationManager::SetGameLanguage(Language currentLanguage) {
     shown->_shownLanguage = currentLanguage;
     StoreLanguage(currentLanguage);
     // The game's own string tables follow the shell's choice.
-    Localizer::UseLanguage(engine(), currentLanguage == Language::SPANISH ? "es" : "en");
+    Localizer::UseLanguage(engine(), LanguageTable::Of(currentLanguage).tag);
     shown->SetAllTextObjects();
     statics(engine()).languageChanged(currentLanguage);
 }
 
 void OBXLocalizationManager::ToggleGameLanguage_OnTap() {
-    SetGameLanguage(GameLanguage() == Language::ENGLISH ? Language::SPANISH : Language::ENGLISH);
+    SetGameLanguage(LanguageTable::After(GameLanguage()));
+}
+
+void OBXLocalizationManager::AddLanguageButtonRow() {
+    LanguageTexts texts;
+    for (const LanguageRow& language : LanguageTable::Rows())
+        texts[LanguageTable::IndexOf(language.language)] =
+            LanguageTable::Of(LanguageTable::After(language.language)).ownName;
+    localizedText.emplace(kLanguageButtonKey, std::move(texts));
 }
 
 void OBXLocalizationManager::StoreLanguage(Language language) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localization/Language.h"
+#include "localization/LanguageTable.h"
 #include "platform/runtime/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -16,15 +16,19 @@ namespace Orvanne::Brelvox {
 
 class OBXLocalizedText;
 
-// The shell's texts in English and Spanish: it loads the text table "OBXLocalizationFile", keeps the
-// shown language and fills every OBXLocalizedText found under the shell's canvas. The shell always
-// starts in English; the preference "Language" records the device's language until the player picks
-// one. A choice also switches the game's string tables (Localizer) and is announced, so that texts the
-// game has already shown can follow it.
+// The shell's texts in every language of the LanguageTable: it loads the text table
+// "OBXLocalizationFile", keeps the shown language and fills every OBXLocalizedText found under the
+// shell's canvas. The shell starts in the language the game's string tables were started in; the
+// player's choice is stored under the preference "Language", also switches the game's string tables
+// (Localizer) and is announced, so that texts the game has already shown can follow it.
 class OBXLocalizationManager final : public platform::Component {
   public:
     static constexpr const char* kFileName = "OBXLocalizationFile";
     static constexpr const char* kLanguageKey = "Language";
+    // The language button's text: in each language, the name of the one a tap switches to, in its own
+    // words (from the LanguageTable, not the file).
+    static constexpr const char* kLanguageButtonKey = "Language";
+    using LanguageTexts = std::array<std::string, LanguageTable::kCount>;
 
     struct Statics {
         platform::Ref<OBXLocalizationManager> instance;
@@ -35,8 +39,8 @@ class OBXLocalizationManager final : public platform::Component {
 
     platform::Ref<platform::SceneObject> canvas;
     std::vector<platform::Ref<OBXLocalizedText>> allTextObjects;
-    // Per key: index 0 English, index 1 Spanish.
-    std::map<std::string, std::array<std::string, 2>, std::less<>> localizedText;
+    // Per key: the text in each language, by the language's value.
+    std::map<std::string, LanguageTexts, std::less<>> localizedText;
     bool isReady = false;
     std::string missingTextString = "Localized text not found";
 
@@ -45,7 +49,7 @@ class OBXLocalizationManager final : public platform::Component {
     void GameLanguage(Language language) { _shownLanguage = language; }
 
     void SetGameLanguage(Language currentLanguage);
-    // The player's language control: English and Spanish in turn.
+    // The player's language control: the languages of the LanguageTable in turn.
     void ToggleGameLanguage_OnTap();
     std::string GetLocalizedValue(std::string_view key) const;
     bool GetIsReady() const { return isReady; }
@@ -60,6 +64,7 @@ class OBXLocalizationManager final : public platform::Component {
 
   private:
     void StoreLanguage(Language language);
+    void AddLanguageButtonRow();
 
     Language _shownLanguage = Language::ENGLISH;
 };

@@ -33,6 +33,7 @@ void OBXLocalizedText::SetText() {
     if (!value.empty()) label->text = value;
     if (key == "Email1" || key == "Email2")
         ReplaceAll(label->text, kAddress, CurrentVexler::statics(engine()).emailAddr.value_or(""));
+    // Scene data gives one size and position for English and one for every other language.
     const bool english = manager->GameLanguage() == Language::ENGLISH;
     if (isSized) label->fontSize = english ? englishSize : spanishSize;
     if (isChangedPosition) {

@@ -2,6 +2,7 @@
 
 #include "motion/ImageRandomizer.h"
 #include "motion/TweenExtensions.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/toolkit/TweenPosition.h"
 #include "platform/toolkit/TweenRotation.h"
 
@@ -20,16 +21,22 @@ void GamePanel::Show() {
         slide->to = Vector3(0.f, 0.f, 0.f);
         TweenExtensions::PlayForward_FromBeginning(*slide);
     }
+    // The backdrop comes at once: what it covers must not show while the panel slides in.
+    if (SceneObject* cover = backdrop.get()) cover->SetActive(true);
     isActive = true;
 }
 
 void GamePanel::Hide() {
+    // A panel that is not shown stays where it waits: dropping it from its anchor would sweep it, tilted,
+    // across the screen.
+    if (!isActive) return;
     if (TweenPosition* slide = tweenPos.get()) {
         slide->from = Vector3(0.f, 0.f, 0.f);
         slide->to = Vector3(0.f, static_cast<float>(bottomPos_Y), 0.f);
         TweenExtensions::PlayForward_FromBeginning(*slide);
     }
     TweenExtensions::PlayForward_FromBeginning(tweenRot);
+    if (SceneObject* cover = backdrop.get()) cover->SetActive(false);
     isActive = false;
 }
 
@@ -39,6 +46,7 @@ void GamePanel::Describe(TypeBuilder<GamePanel>& type) {
         .Field("rotAmount", &GamePanel::rotAmount)
         .Field("isActive", &GamePanel::isActive)
         .Field("randomizer", &GamePanel::randomizer)
+        .Field("backdrop", &GamePanel::backdrop)
         .Method("Show", &GamePanel::Show)
         .Method("Hide", &GamePanel::Hide);
 }

@@ -15,7 +15,9 @@ class ImageRandomizer;
 // at its anchor, and leaves by dropping to `bottomPos_Y` while its rotation tweener tilts it away.
 //
 // Scene data: a toolkit position and rotation tweener on the same object, `topPos_Y`, `bottomPos_Y`,
-// `rotAmount` (carried), `randomizer` (may be empty). Place a hidden panel at (0, bottomPos_Y).
+// `rotAmount` (carried), `randomizer` (may be empty), `backdrop` (may be empty: an object, placed
+// inactive, that is active exactly while the panel is shown, such as a blind over the whole screen).
+// Place a hidden panel at (0, bottomPos_Y).
 class GamePanel final : public platform::Component {
   public:
     platform::Ref<platform::TweenPosition> tweenPos;
@@ -25,8 +27,10 @@ class GamePanel final : public platform::Component {
     int rotAmount = 0;
     bool isActive = false;
     platform::Ref<ImageRandomizer> randomizer;
+    platform::Ref<platform::SceneObject> backdrop;
 
     void Show();
+    // Nothing when the panel is not shown.
     void Hide();
 
     void OnCreate() override;

@@ -17,7 +17,11 @@ class AWSResponseModel {
     AWSResponseModel(bool is_timeout, std::string api_hash, ResponseHeaders api_header,
                      std::string api_response, bool is_cached);
 
+    // Set for every call that did not get through, whether it ran out of time or failed sooner.
     bool isTimeout = false;
+    // Of those, the calls that ran out of time, so that a caller can tell a service that was slow
+    // from one that could not be reached.
+    bool ranOutOfTime = false;
     std::string apiHash;
     ResponseHeaders apiHeader;
     std::string apiResponse;

@@ -194,9 +194,10 @@ Routine AWSWrapper::ApiCallRoutine(std::string hash, AWSRequestModel request) {
     const bool through = GotThrough(outcome, "AWSWrapper: API call with hash " + hash);
     UpdateRetryTime(through);
 
-    const AWSResponseModel response =
+    AWSResponseModel response =
         through ? AWSResponseModel(false, hash, outcome.transfer->headers(), outcome.transfer->text(), false)
                 : AWSResponseModel(true, hash, std::nullopt, std::string(), false);
+    response.ranOutOfTime = outcome.timedOut;
     auto& finished = statics(engine).onApiCallFinished;
     if (finished.HasListeners()) finished(response);
     if (through) Log(engine, "AWSWrapper: API call made with hash " + hash + " successful");

@@ -6,7 +6,7 @@ namespace Orvanne::Net {
 
 // The player account's operations that the client of the web service needs: the current player
 // (CurrentVexler) and the game events (EventManagerBase). The account library sits above this one
-// (it sends its events through WebComms) and installs its implementation in DispatchTargets.
+// (it sends its events through WebComms) and answers these through the engine's UpwardCalls.
 class AccountCalls {
   public:
     virtual ~AccountCalls() = default;

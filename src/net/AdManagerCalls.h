@@ -7,7 +7,7 @@ class Json;
 namespace Orvanne::Net {
 
 // What the response dispatch and the sign-out tell the ad manager (DynamicAdManager), which sits
-// above this library and is reached through DispatchTargets.
+// above this library and answers these through the engine's UpwardCalls.
 class AdManagerCalls {
   public:
     virtual ~AdManagerCalls() = default;

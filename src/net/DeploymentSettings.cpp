@@ -6,11 +6,10 @@
 #include "platform/data/Json.h"
 #include "platform/http/HttpUrl.h"
 #include "platform/runtime/Engine.h"
+#include "platform/storage/CheckedFile.h"
 #include "platform/storage/CredentialStore.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace Orvanne::Net {
 
@@ -54,11 +53,11 @@ std::string WithoutTrailingSlashes(std::string address) {
 }
 
 platform::Result<void> ReadFile(const std::string& file, DeploymentSettings& settings) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return Error("cannot read the settings file " + file);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    const auto parsed = platform::ParseJson(text.str());
+    // The file is named by the user, so a link to it is followed; anything but a regular file is not.
+    const auto text =
+        platform::CheckedFile::Read(file, DeploymentSettings::kMaxFileBytes, platform::SymbolicLinks::Follow);
+    if (!text) return Error("cannot read the settings file " + file + ": " + text.error().message());
+    const auto parsed = platform::ParseJson(*text);
     if (!parsed || !parsed->isObject()) {
         return Error(
             "the settings file " + file + " is not a JSON object" +
@@ -74,7 +73,8 @@ platform::Result<void> ReadFile(const std::string& file, DeploymentSettings& set
         settings.*field.value = member->AsString();
     }
     for (const auto& [member, flag] : {std::pair{"traceApiCalls", &DeploymentSettings::traceApiCalls},
-                                       std::pair{"requestCache", &DeploymentSettings::requestCache}}) {
+                                       std::pair{"requestCache", &DeploymentSettings::requestCache},
+                                       std::pair{"recordName", &DeploymentSettings::recordName}}) {
         const Json* value = document.Find(member);
         if (!value) continue;
         if (!value->isBool())
@@ -85,6 +85,11 @@ platform::Result<void> ReadFile(const std::string& file, DeploymentSettings& set
         if (!pixels->isInteger() || pixels->AsInt() <= 0)
             return Error("\"maxImagePixels\" in " + file + " is not a whole number above 0");
         settings.maxImagePixels = pixels->AsInt();
+    }
+    if (const Json* retries = document.Find("lrsRetries")) {
+        if (!retries->isInteger() || retries->AsInt() < 0)
+            return Error("\"lrsRetries\" in " + file + " is not a whole number, 0 or more");
+        settings.lrsRetries = retries->AsInt();
     }
     return {};
 }
@@ -149,7 +154,9 @@ std::string DeploymentSettings::ToJsonText() const {
     }
     document.AddMember("traceApiCalls", traceApiCalls);
     document.AddMember("requestCache", requestCache);
+    document.AddMember("recordName", recordName);
     document.AddMember("maxImagePixels", maxImagePixels);
+    document.AddMember("lrsRetries", lrsRetries);
     return document.Dump();
 }
 

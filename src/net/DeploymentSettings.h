@@ -31,8 +31,17 @@ struct DeploymentSettings {
     std::string credentialStorage = "auto";  // "auto", "secret-service" or "file"
     bool traceApiCalls = false;              // AWSWrapper's own trace lines
     bool requestCache = false;               // the offline request cache, for the data events
+    // The trainer's record names the signed-in player (the profile's name) beside the account. Off
+    // unless a deployment turns it on: a name is personal data the store's owner may not be allowed to
+    // keep, and the account alone tells the runs of one player apart.
+    bool recordName = false;
     // Downloaded badge and ad images that declare more pixels are refused before they are decoded.
     std::int64_t maxImagePixels = 4096 * 4096;
+    // How often a run the learning record store refused (4xx) is sent again, at later runs' ends and
+    // starts, before it is left in the data folder for good.
+    std::int64_t lrsRetries = 3;
+    // The largest settings file read.
+    static constexpr std::uint64_t kMaxFileBytes = 1u << 20;
 
     // The variable whose value alone names a platform to talk to.
     static constexpr const char* kApiBaseVariable = "BRELVOX_API_BASE";

@@ -5,6 +5,7 @@
 #include "platform/storage/Storage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Orvanne::Net {
 
@@ -13,6 +14,12 @@ namespace {
 bool HasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+std::pair<const char*, const char*> NamesOf(LrsCredentials::Use use) {
+    return use == LrsCredentials::Use::Read
+               ? std::pair{LrsCredentials::kReadKeyName, LrsCredentials::kReadSecretName}
+               : std::pair{LrsCredentials::kKeyName, LrsCredentials::kSecretName};
 }
 
 }  // namespace
@@ -26,18 +33,23 @@ platform::Result<void> LrsCredentials::Check(std::string_view key, std::string_v
 }
 
 platform::Result<void> LrsCredentials::Store(platform::Engine& engine, std::string_view key,
-                                             std::string_view secret) {
+                                             std::string_view secret, Use use) {
     TRY(Check(key, secret));
     platform::CredentialStore& credentials = platform::Storage::Of(engine).credentials();
-    if (!credentials.Set(kKeyName, key) || !credentials.Set(kSecretName, secret))
-        return platform::Error("the " + std::string(credentials.kind()) + " did not take the credentials");
+    const auto [keyName, secretName] = NamesOf(use);
+    auto kept = credentials.Set(keyName, key);
+    if (kept) kept = credentials.Set(secretName, secret);
+    if (!kept)
+        return platform::Error("the " + std::string(credentials.kind()) +
+                               " did not take the credentials: " + kept.error().message());
     return {};
 }
 
-std::optional<LrsCredentials> LrsCredentials::Load(platform::Engine& engine) {
+std::optional<LrsCredentials> LrsCredentials::Load(platform::Engine& engine, Use use) {
     platform::CredentialStore& credentials = platform::Storage::Of(engine).credentials();
-    auto key = credentials.Get(kKeyName);
-    auto secret = credentials.Get(kSecretName);
+    const auto [keyName, secretName] = NamesOf(use);
+    auto key = credentials.Get(keyName);
+    auto secret = credentials.Get(secretName);
     if (!key || !secret || key->empty() || secret->empty()) return std::nullopt;
     return LrsCredentials{*std::move(key), *std::move(secret)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ class RequestCacheFile {
   public:
     // The credential under which the file's key is kept.
     static constexpr std::string_view kKeyName = "requestCacheKey";
+    // The largest file read back: about fifty thousand data events. A longer one is set aside.
+    static constexpr std::uint64_t kMaxBytes = 16u << 20;
 
     // `fileName` is the cache's base name followed by ".json".
     RequestCacheFile(platform::Engine& engine, std::string fileName);
@@ -25,16 +28,22 @@ class RequestCacheFile {
     // The data folder, "/" and the file name.
     std::string FullPath() const;
 
-    // Creates the file, holding no text, when it is missing.
+    // Creates the file, holding no text, when it is missing; first finishes a write a crash interrupted
+    // (the whole new text left under a temporary name) or removes what it left cut short.
     bool Create();
-    // The decrypted text; empty for a missing or empty file. A file that cannot be decrypted is set
-    // aside (renamed, never deleted) with an error in the log, and reads as empty.
+    // The decrypted text; empty for a missing or empty file. A file that cannot be decrypted, is not a
+    // regular file or is larger than kMaxBytes is set aside (renamed, never deleted) with an error in the
+    // log, and reads as empty.
     std::optional<std::string> ReadAll();
     bool Overwrite(std::string_view text);
     bool Append(std::string_view text);
 
   private:
+    // What sealing adds to the text, with room to spare: the mark, SecretBox's nonce and its tag.
+    static constexpr std::size_t kSealingBytes = 64;
+
     std::optional<std::string> Key(bool createWhenMissing);
+    void FinishInterruptedWrites();
     void SetAside(const std::string& why);
 
     platform::Engine& engine_;

@@ -67,7 +67,8 @@ std::string NameOf(std::string_view quoted) {
 
 bool SecretRedaction::IsSecretName(std::string_view memberName) {
     return memberName == "password" || memberName == "accessToken" || memberName == "refreshToken" ||
-           memberName == LrsCredentials::kKeyName || memberName == LrsCredentials::kSecretName;
+           memberName == LrsCredentials::kKeyName || memberName == LrsCredentials::kSecretName ||
+           memberName == LrsCredentials::kReadKeyName || memberName == LrsCredentials::kReadSecretName;
 }
 
 std::string SecretRedaction::Redact(std::string_view json) {

@@ -7,7 +7,8 @@ namespace Orvanne::Net {
 
 // Keeps passwords and tokens out of the log: a JSON text written to the log is first passed through
 // here, which writes the value of every member named "password", "accessToken", "refreshToken",
-// "lrsKey" or "lrsSecret", at any depth, as an empty string and leaves every other character as it was.
+// "lrsKey", "lrsSecret", "lrsReadKey" or "lrsReadSecret", at any depth, as an empty string and leaves every
+// other character as it was.
 class SecretRedaction {
   public:
     static bool IsSecretName(std::string_view memberName);

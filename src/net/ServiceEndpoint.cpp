@@ -2,10 +2,14 @@
 
 #include "net/APIErrorMessages.h"
 #include "net/AWSResponseModel.h"
-#include "net/DispatchTargets.h"
+#include "net/AccountCalls.h"
+#include "net/AdManagerCalls.h"
 #include "net/GetZipCode.h"
 #include "net/SecretRedaction.h"
+#include "net/ShellCalls.h"
+#include "platform/data/Json.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/UpwardCalls.h"
 
 #include <algorithm>
 
@@ -35,8 +39,8 @@ std::optional<std::string> DataText(const std::optional<Json>& body, std::string
 }
 
 std::string ZipForAds(platform::Engine& engine) {
-    DispatchTargets& targets = DispatchTargets::Of(engine);
-    if (WebComms::LoggedIn(engine) && targets.account) return targets.account->GetZipCode();
+    AccountCalls* account = platform::UpwardCalls::To<AccountCalls>(engine);
+    if (WebComms::LoggedIn(engine) && account) return account->GetZipCode();
     const GetZipCode* location = GetZipCode::statics(engine).instance.get();
     return location ? location->zipCodeFromLocationServices : std::string();
 }
@@ -57,33 +61,33 @@ void LoginAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     } else {
         Trace(engine, "Error for Login: " + std::to_string(answer.status));
     }
-    if (ShellCalls* shell = DispatchTargets::Of(engine).shell())
+    if (ShellCalls* shell = platform::UpwardCalls::To<ShellCalls>(engine))
         shell->HandleLoginRequestResponse(answer.response.isTimeout, answer.status, state.loginCode);
 }
 
 void ProfileAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     S& state = WebComms::statics(engine);
-    DispatchTargets& targets = DispatchTargets::Of(engine);
+    AccountCalls* account = platform::UpwardCalls::To<AccountCalls>(engine);
     if (answer.status == 200) {
         state.getProfileCode = answer.code;
         if (answer.code == ResultCode::ProfileSuccessful) {
-            if (targets.account) targets.account->ParseUserData(answer.response.apiResponse);
+            if (account) account->ParseUserData(answer.response.apiResponse);
             WebComms::RegisterGame(engine);
-            if (AdManagerCalls* ads = targets.adManager()) ads->LogIn();
+            if (AdManagerCalls* ads = platform::UpwardCalls::To<AdManagerCalls>(engine)) ads->LogIn();
         } else {
             Trace(engine, Message(engine, answer.code));
-            if (targets.account) targets.account->BadgeEventFailed();
+            if (account) account->BadgeEventFailed();
         }
     } else {
         Trace(engine, "Error for GetProfile: " + std::to_string(answer.status));
     }
-    if (ShellCalls* shell = targets.shell())
+    if (ShellCalls* shell = platform::UpwardCalls::To<ShellCalls>(engine))
         shell->HandleGetProfileResponse(answer.response.isTimeout, answer.status, state.getProfileCode);
 }
 
 void RegistrationAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     S& state = WebComms::statics(engine);
-    AccountCalls* account = DispatchTargets::Of(engine).account.get();
+    AccountCalls* account = platform::UpwardCalls::To<AccountCalls>(engine);
     if (answer.status != 200) {
         Trace(engine, "Error for Register Game: " + std::to_string(answer.status));
         return;
@@ -103,7 +107,7 @@ void RegistrationAnswered(platform::Engine& engine, const EndpointAnswer& answer
 
 void BadgeEventAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     S& state = WebComms::statics(engine);
-    AccountCalls* account = DispatchTargets::Of(engine).account.get();
+    AccountCalls* account = platform::UpwardCalls::To<AccountCalls>(engine);
     if (answer.status != 200) {
         if (account) account->BadgeEventFailed();
         Trace(engine, "SendEvent error: " + std::to_string(answer.status));
@@ -134,13 +138,13 @@ void RefreshAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     } else {
         Trace(engine, "RequestRefreshToken error: " + std::to_string(answer.status));
     }
-    if (ShellCalls* shell = DispatchTargets::Of(engine).shell())
+    if (ShellCalls* shell = platform::UpwardCalls::To<ShellCalls>(engine))
         shell->HandleRequestRefreshTokenResponse(answer.response.isTimeout, answer.status, answer.code);
 }
 
 void CertificateAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
     S& state = WebComms::statics(engine);
-    ShellCalls* shell = DispatchTargets::Of(engine).shell();
+    ShellCalls* shell = platform::UpwardCalls::To<ShellCalls>(engine);
     if (answer.status != 200) {
         Trace(engine, "SendEvent error: " + std::to_string(answer.status));
         if (shell) shell->EmailFailed();
@@ -167,7 +171,7 @@ void AdAnswered(platform::Engine& engine, const EndpointAnswer& answer) {
         return;
     }
     const Json* data = answer.body ? answer.body->Find("data") : nullptr;
-    if (AdManagerCalls* manager = DispatchTargets::Of(engine).adManager())
+    if (AdManagerCalls* manager = platform::UpwardCalls::To<AdManagerCalls>(engine))
         manager->ProcessReturnData(data ? *data : Json());
 }
 
@@ -197,26 +201,95 @@ constexpr ResultCode kAdReturned[] = {ResultCode::AdReturned};
 
 // In the order of the dispatch: an answer goes to the first row that holds its hash.
 const ServiceEndpoint kEndpoints[] = {
-    {Endpoint::Login, "login", "/vexlers/login", kLoginBody, "Login Request: ", true, &S::authHash, true,
-     true, false, false, kLoggedIn, LoginAnswered},
-    {Endpoint::GetProfile, "profile", "/vexlers/getprofile", kTokenBody, "Get Profile Request: ", true,
-     &S::profileHash, false, true, false, false, kProfileRead, ProfileAnswered},
-    {Endpoint::RegisterGame, "register", "/vexlers/registergame", kRegisterBody, "Register Request: ", true,
-     &S::registerHash, false, true, false, false, kRegistered, RegistrationAnswered},
-    {Endpoint::BadgeEvent, "badge-event", "/vexlers/event", kEventBody, "Event Request: ", true,
-     &S::eventHash, false, true, false, false, kEventSent, BadgeEventAnswered},
-    {Endpoint::GameData, "data-event", "/vexlers/event", kEventBody, "Event Request: ", true,
-     &S::gameDataHash, false, true, true, false, kEventSent, GameDataAnswered},
-    {Endpoint::RefreshToken, "refresh", "/vexlers/refreshtoken", kRefreshBody, "Refresh Request", false,
-     &S::refreshHash, true, true, false, false, kRefreshed, RefreshAnswered},
-    {Endpoint::CertificateEmail, "certificate", "/vexlers/sendcertificateemail", kCertificateBody,
-     "Email Certificate Request", false, &S::certificateHash, false, false, false, true, kCertificateSent,
-     CertificateAnswered},
-    {Endpoint::CertificateEmailAll, "certificate", "/vexlers/sendcertificateemail", kCertificateAllBody,
-     "Email Certificate Request", false, &S::certificateHash, false, false, false, true, kCertificateSent,
-     CertificateAnswered},
-    {Endpoint::GetAd, "ad", "/vexlers/getad", kAdBody, "Ad Request: ", true, nullptr, false, true, false,
-     false, kAdReturned, AdAnswered},
+    {.kind = Endpoint::Login,
+     .name = "login",
+     .path = "/vexlers/login",
+     .members = kLoginBody,
+     .trace = "Login Request: ",
+     .traceBody = true,
+     .latestHash = &S::authHash,
+     .startsSignIn = true,
+     .initializes = true,
+     .successes = kLoggedIn,
+     .handle = LoginAnswered},
+    {.kind = Endpoint::GetProfile,
+     .name = "profile",
+     .path = "/vexlers/getprofile",
+     .members = kTokenBody,
+     .trace = "Get Profile Request: ",
+     .traceBody = true,
+     .latestHash = &S::profileHash,
+     .initializes = true,
+     .successes = kProfileRead,
+     .handle = ProfileAnswered},
+    {.kind = Endpoint::RegisterGame,
+     .name = "register",
+     .path = "/vexlers/registergame",
+     .members = kRegisterBody,
+     .trace = "Register Request: ",
+     .traceBody = true,
+     .latestHash = &S::registerHash,
+     .initializes = true,
+     .successes = kRegistered,
+     .handle = RegistrationAnswered},
+    {.kind = Endpoint::BadgeEvent,
+     .name = "badge-event",
+     .path = "/vexlers/event",
+     .members = kEventBody,
+     .trace = "Event Request: ",
+     .traceBody = true,
+     .latestHash = &S::eventHash,
+     .initializes = true,
+     .successes = kEventSent,
+     .handle = BadgeEventAnswered},
+    {.kind = Endpoint::GameData,
+     .name = "data-event",
+     .path = "/vexlers/event",
+     .members = kEventBody,
+     .trace = "Event Request: ",
+     .traceBody = true,
+     .latestHash = &S::gameDataHash,
+     .initializes = true,
+     .cacheable = true,
+     .successes = kEventSent,
+     .handle = GameDataAnswered},
+    {.kind = Endpoint::RefreshToken,
+     .name = "refresh",
+     .path = "/vexlers/refreshtoken",
+     .members = kRefreshBody,
+     .trace = "Refresh Request",
+     .latestHash = &S::refreshHash,
+     .startsSignIn = true,
+     .initializes = true,
+     .successes = kRefreshed,
+     .handle = RefreshAnswered},
+    {.kind = Endpoint::CertificateEmail,
+     .name = "certificate",
+     .path = "/vexlers/sendcertificateemail",
+     .members = kCertificateBody,
+     .trace = "Email Certificate Request",
+     .latestHash = &S::certificateHash,
+     .thenAdAnswers = true,
+     .successes = kCertificateSent,
+     .handle = CertificateAnswered},
+    {.kind = Endpoint::CertificateEmailAll,
+     .name = "certificate",
+     .path = "/vexlers/sendcertificateemail",
+     .members = kCertificateAllBody,
+     .trace = "Email Certificate Request",
+     .latestHash = &S::certificateHash,
+     .thenAdAnswers = true,
+     .successes = kCertificateSent,
+     .handle = CertificateAnswered},
+    {.kind = Endpoint::GetAd,
+     .name = "ad",
+     .path = "/vexlers/getad",
+     .members = kAdBody,
+     .trace = "Ad Request: ",
+     .traceBody = true,
+     .initializes = true,
+     .successes = kAdReturned,
+     .handle = AdAnswered},
 };
 static_assert(std::size(kEndpoints) == static_cast<std::size_t>(Endpoint::COUNT));
 
@@ -286,8 +359,8 @@ std::string ServiceEndpoint::Body(platform::Engine& engine, const Arguments& arg
         if (member.value == V::Fragment) {
             body += value(member.value);
         } else {
-            body +=
-                "\"" + std::string(member.name) + "\": \"" + WebComms::Escaped(value(member.value)) + "\"";
+            body += "\"" + std::string(member.name) + "\": \"" + platform::JsonEscaped(value(member.value)) +
+                    "\"";
         }
     }
     return body + "}";

@@ -3,7 +3,7 @@
 namespace Orvanne::Net {
 
 // What the response dispatch tells the platform shell (BrelvoxUIManager). The shell sits above this
-// library: its instance implements these and is reached through DispatchTargets.
+// library: its instance answers these through the engine's UpwardCalls.
 class ShellCalls {
   public:
     virtual ~ShellCalls() = default;

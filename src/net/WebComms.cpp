@@ -2,11 +2,13 @@
 
 #include "net/APIErrorMessages.h"
 #include "net/AWSWrapper.h"
-#include "net/DispatchTargets.h"
+#include "net/AccountCalls.h"
+#include "net/AdManagerCalls.h"
 #include "net/SecretRedaction.h"
 #include "net/ServiceEndpoint.h"
 #include "platform/data/Json.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/UpwardCalls.h"
 
 #include <charconv>
 
@@ -47,7 +49,7 @@ void WebComms::InitIfNeeded(platform::Engine& engine) {
 bool WebComms::LoggedIn(platform::Engine& engine) {
     const Statics& state = statics(engine);
     if (!state.accessToken || state.accessToken->empty()) return false;
-    AccountCalls* account = DispatchTargets::Of(engine).account.get();
+    AccountCalls* account = platform::UpwardCalls::To<AccountCalls>(engine);
     return account && !account->GetVxid().empty();
 }
 
@@ -61,15 +63,8 @@ void WebComms::BasicLogout(platform::Engine& engine) {
     Statics& state = statics(engine);
     state.accessToken.reset();
     state.accessTokenExpireTime.reset();
-    DispatchTargets& targets = DispatchTargets::Of(engine);
-    if (targets.account) targets.account->ClearVexler();
-    if (AdManagerCalls* ads = targets.adManager()) ads->LogOut();
-}
-
-std::string WebComms::Escaped(std::string_view text) {
-    std::string quoted;
-    platform::AppendJsonString(quoted, text);
-    return quoted.substr(1, quoted.size() - 2);
+    if (AccountCalls* account = platform::UpwardCalls::To<AccountCalls>(engine)) account->ClearVexler();
+    if (AdManagerCalls* ads = platform::UpwardCalls::To<AdManagerCalls>(engine)) ads->LogOut();
 }
 
 int WebComms::ResultCodeOf(std::string_view body) {

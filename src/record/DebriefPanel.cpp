@@ -16,6 +16,14 @@ using namespace platform;
 
 void DebriefPanel::OnCreate() {
     panel_ = Ref<GamePanel>(GetComponent<GamePanel>());
+    ShowWords();
+    language_.Follow(engine(), [this] {
+        ShowWords();
+        if (isShowing()) Fill(LastRun());
+    });
+}
+
+void DebriefPanel::ShowWords() {
     const DebriefText words(engine());
     if (TextLabel* label = title.get()) label->text = words.Word("Title");
     if (TextLabel* label = closeLabel.get()) label->text = words.Word("Close");

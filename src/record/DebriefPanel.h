@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localization/LanguageFollower.h"
 #include "platform/assets/Asset.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -22,7 +23,7 @@ class RunRecorder;
 // The debrief after a run, reached from the end screen: a line with the score, the strikes and the
 // issue type missed most often, then a row for each minigame of the run, in order (DebriefRow), in a
 // list that scrolls with touch and the wheel. It shows the last run its recorder kept, in the current
-// language, and slides in and out as the game's screens do.
+// language (again when the player picks another one), and slides in and out as the game's screens do.
 //
 // Scene data: `recorder` (the first live RunRecorder when empty), `rowTemplate` (one row, carrying a
 // DebriefRow), `scrollView` and its `content`, `title`, `summary` and `closeLabel` (text labels),
@@ -55,6 +56,7 @@ class DebriefPanel final : public platform::Component {
     const std::vector<platform::Ref<DebriefRow>>& rows() const { return rows_; }
 
     void OnCreate() override;
+    void OnDestroy() override { language_.Stop(); }
 
     static void Describe(platform::TypeBuilder<DebriefPanel>& type);
 
@@ -62,7 +64,10 @@ class DebriefPanel final : public platform::Component {
     const RunRecord* LastRun();
     void Fill(const RunRecord* run);
     void ClearRows();
+    // The panel's own words (title, close button) in the current language.
+    void ShowWords();
 
     platform::Ref<GamePanel> panel_;
     std::vector<platform::Ref<DebriefRow>> rows_;
+    Orvanne::Brelvox::LanguageFollower language_;
 };

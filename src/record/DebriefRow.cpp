@@ -6,6 +6,7 @@
 #include "platform/ui/UIImage.h"
 #include "record/DebriefText.h"
 #include "record/MinigameRecord.h"
+#include "record/SitePicture.h"
 
 using namespace platform;
 
@@ -43,6 +44,21 @@ void DebriefRow::Show(const MinigameRecord& minigame, int position, AssetPtr<Spr
     }
     for (const Ref<RawImage>* tinted : {&outcomeBadge, &band})
         if (RawImage* image = tinted->get()) image->color = OutcomeColor(minigame.outcome);
+    ShowPictures(minigame);
+}
+
+void DebriefRow::ShowPictures(const MinigameRecord& minigame) {
+    const SitePicture* site = minigame.picture.get();
+    const std::string tapped = minigame.outcome == MinigameOutcome::WrongTap ? minigame.tappedPart : "";
+    const auto show = [](const Ref<RawImage>& frame, AssetPtr<Texture> picture) {
+        RawImage* image = frame.get();
+        if (!image) return;
+        image->texture = std::move(picture);
+        image->sceneObject().SetActive(image->texture != nullptr);
+    };
+    show(planPicture, site ? site->Plan(kPictureWidth, kPictureHeight, minigame.issuePart) : nullptr);
+    show(scenePicture,
+         site ? site->Scene(kPictureWidth, kPictureHeight, minigame.issuePart, tapped) : nullptr);
 }
 
 void DebriefRow::Describe(TypeBuilder<DebriefRow>& type) {
@@ -54,5 +70,7 @@ void DebriefRow::Describe(TypeBuilder<DebriefRow>& type) {
         .Field("time", &DebriefRow::time)
         .Field("feedback", &DebriefRow::feedback)
         .Field("rule", &DebriefRow::rule)
-        .Field("band", &DebriefRow::band);
+        .Field("band", &DebriefRow::band)
+        .Field("planPicture", &DebriefRow::planPicture)
+        .Field("scenePicture", &DebriefRow::scenePicture);
 }

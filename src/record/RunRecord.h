@@ -13,10 +13,12 @@
 enum class RunEnding { Won = 0, Failed = 1, GivenUp = 2 };
 
 // Who played: an account on a system's home page. The signed-in player's account on the platform (by
-// `vxid`), or the installation's identifier on the game's own page when nobody is signed in.
+// `vxid`), or the installation's identifier on the game's own page when nobody is signed in. The
+// player's name from the profile is there only when the deployment's "recordName" asks for it.
 struct RecordActor {
     std::string homePage;
     std::string name;
+    std::string displayName;
 };
 
 // One run of the game as it was played: what the record's statements and the debrief are made from.

@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/Issue.h"
 #include "game/IssuePart.h"
+#include "game/OrderedButtonBase.h"
 #include "game/OrderedTapsMinigame.h"
 #include "localization/Localizer.h"
 #include "net/DeploymentSettings.h"
@@ -13,10 +14,11 @@
 #include "platform/storage/Uuid.h"
 #include "platform/system/SystemInfo.h"
 #include "record/RecordTexts.h"
+#include "record/SitePicture.h"
 #include "record/StatementSender.h"
 #include "record/XapiStatements.h"
-#include "record/XapiVocabulary.h"
 #include "score/ScorePanelController.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <algorithm>
 
@@ -40,15 +42,42 @@ std::string PlatformName(RuntimePlatform platform) {
     return "Unknown";
 }
 
-// The issue the minigame shows: the active situation of its issue part.
-const Issue* ShownIssue(const OrderedTapsMinigame& minigame) {
+// The part that shows the minigame's issue: the one that does not match the plan.
+const IssuePart* IssuePartOf(const OrderedTapsMinigame& minigame) {
+    for (const Ref<IssuePart>& part : minigame.issueParts)
+        if (part && !part->match) return part.get();
+    return nullptr;
+}
+
+// The issue it shows: its active situation's.
+const Issue* ShownIssue(const IssuePart& part) {
+    for (const Ref<SceneObject>& situation : part.potentialIssueSituations) {
+        if (situation && situation->activeSelf()) return situation->GetComponent<Issue>();
+    }
+    return nullptr;
+}
+
+// The part whose tap lost the minigame: the part's tap control is its button or holds it.
+const IssuePart* WronglyTappedPart(const OrderedTapsMinigame& minigame) {
+    const SceneObject* root = &minigame.sceneObject();
     for (const Ref<IssuePart>& part : minigame.issueParts) {
-        if (!part || part->match) continue;
-        for (const Ref<SceneObject>& situation : part->potentialIssueSituations) {
-            if (situation && situation->activeSelf()) return situation->GetComponent<Issue>();
+        const OrderedButtonBase* button = part ? part->button.get() : nullptr;
+        for (const SceneObject* at = button ? &button->sceneObject() : nullptr; at && at != root;
+             at = at->parent()) {
+            const auto* control = at->GetComponent<OrderedButtonBase>();
+            if (control && control->hit && control->failOnPress) return part.get();
         }
     }
     return nullptr;
+}
+
+// "Dana Reyes": the names the profile gives, as far as it gives them.
+std::string ProfileName(Engine& engine) {
+    const auto& player = Orvanne::Brelvox::CurrentVexler::statics(engine);
+    std::string name = player.firstName.value_or("");
+    const std::string last = player.lastName.value_or("");
+    if (!name.empty() && !last.empty()) name += ' ';
+    return name + last;
 }
 
 }  // namespace
@@ -56,7 +85,7 @@ const Issue* ShownIssue(const OrderedTapsMinigame& minigame) {
 // The handlers on the followed controller's events, taken off again when the recorder goes first.
 struct RunRecorder::Subscriptions {
     Ref<GameManager> manager;
-    Event<>::HandlerId started = 0, restarted = 0;
+    Event<>::HandlerId started = 0, restarted = 0, interrupted = 0;
     Event<const OrderedTapsMinigame&>::HandlerId minigameStarted = 0;
     Event<const MiniGameBase&>::HandlerId timerStarted = 0, minigameEnded = 0;
     Event<bool>::HandlerId ended = 0;
@@ -71,6 +100,7 @@ struct RunRecorder::Subscriptions {
         events.minigameEnded.Remove(minigameEnded);
         events.runEnded.Remove(ended);
         events.restarted.Remove(restarted);
+        events.interrupted.Remove(interrupted);
     }
 };
 
@@ -103,10 +133,14 @@ void RunRecorder::OnCreate() {
         events.minigameEnded.Add([this](const MiniGameBase& minigame) { MinigameEnded(minigame); });
     on.ended = events.runEnded.Add([this](bool win) { RunEnded(win); });
     on.restarted = events.restarted.Add([this] { Restarted(); });
+    on.interrupted = events.interrupted.Add([this] {
+        if (inPlay_) inPlay_->record.adOpen = true;
+    });
 }
 
 void RunRecorder::OnStart() {
-    // Runs that did not reach the store before go now.
+    // Runs that did not reach the store before go now, with those a crash left half kept.
+    files_->FinishInterruptedWrites();
     sender_->SendWaiting();
 }
 
@@ -146,15 +180,27 @@ void RunRecorder::MinigameStarted(const OrderedTapsMinigame& minigame) {
     record.scene = entry.scene;
     record.phase = manager.currentPhase;
     record.phaseFolder = entry.sceneNum[static_cast<std::size_t>(manager.currentPhase)];
-    record.templatePath = GameManager::ResourcePathOf(entry, manager.currentPhase);
+    record.templatePath = GameManager::ResourcePathOf(entry.scene, record.phaseFolder);
     record.timeLimit = manager.currentGameTimeLimit;
     record.issueType = minigame.currentIssueType;
-    if (const Issue* issue = ShownIssue(minigame)) {
-        record.issueType = issue->issueType;
-        record.feedback = issue->DescriptionShown();
-        record.rule = issue->SourceShown();
+    if (const IssuePart* part = IssuePartOf(minigame)) {
+        record.issuePart = part->name();
+        record.issuePartLabel = part->label;
+        if (const Issue* issue = ShownIssue(*part)) {
+            record.issueType = issue->issueType;
+            record.feedback = issue->DescriptionShown();
+            record.rule = issue->SourceShown();
+        }
     }
+    record.picture =
+        std::make_shared<SitePicture>(SitePicture::Of(minigame, manager.trafficControlBackground.get()));
     inPlay_ = std::move(play);
+}
+
+void RunRecorder::Update() {
+    // Game time stands still while the game is paused; the real time that passes meanwhile is the pause.
+    Time& time = engine().time();
+    if (inPlay_ && time.timeScale() == 0.f) inPlay_->record.pausedSeconds += time.realDeltaTime();
 }
 
 void RunRecorder::TimerStarted() {
@@ -171,8 +217,19 @@ void RunRecorder::MinigameEnded(const MiniGameBase& minigame) {
     record.outcome = minigame.success                          ? MinigameOutcome::Found
                      : minigame.failType == FailTypes::TIMEOUT ? MinigameOutcome::TimedOut
                                                                : MinigameOutcome::WrongTap;
-    if (const auto* ordered = dynamic_cast<const OrderedTapsMinigame*>(&minigame))
+    if (const auto* ordered = dynamic_cast<const OrderedTapsMinigame*>(&minigame)) {
         record.issueType = ordered->currentIssueType;
+        if (record.outcome == MinigameOutcome::WrongTap) {
+            if (const IssuePart* tapped = WronglyTappedPart(*ordered)) {
+                record.tappedPart = tapped->name();
+                record.tappedPartLabel = tapped->label;
+            }
+        }
+    }
+    if (record.outcome == MinigameOutcome::Found) {
+        record.tappedPart = record.issuePart;
+        record.tappedPartLabel = record.issuePartLabel;
+    }
     // The timer's last frame may overshoot its limit by a little.
     record.secondsTaken = std::clamp(elapsed, 0.0, std::max(record.timeLimit, 0.0));
     record.statementId = Uuid::NewV4();
@@ -198,7 +255,8 @@ RecordActor RunRecorder::Actor() const {
     if (Orvanne::Net::WebComms::LoggedIn(engine)) {
         const auto& settings = engine.Service<Orvanne::Net::DeploymentSettings>();
         return {settings.profileSite.empty() ? settings.apiBase : settings.profileSite,
-                Orvanne::Brelvox::CurrentVexler::GetVxid(engine)};
+                Orvanne::Brelvox::CurrentVexler::GetVxid(engine),
+                settings.recordName ? ProfileName(engine) : std::string()};
     }
     std::string installation = Orvanne::Net::GenerateUUID::GetUUID(engine);
     if (installation.empty()) {
@@ -210,7 +268,7 @@ RecordActor RunRecorder::Actor() const {
         installation = Uuid::NewV4();
         engine.log().Warning("The installation has no identifier; the run is recorded under " + installation);
     }
-    return {std::string(XapiVocabulary::kGame), installation};
+    return {std::string(XapiVocabulary::kGame), installation, {}};
 }
 
 void RunRecorder::Finish(RunEnding ending, bool send) {
@@ -222,17 +280,23 @@ void RunRecorder::Finish(RunEnding ending, bool send) {
     run.language = Localizer::CurrentLanguage(engine());
     run.actor = Actor();
     const RecordTexts texts(engine());
-    const auto written = files_->Write(run, XapiStatements(texts).Build(run));
+    const Json statements = XapiStatements(texts).Build(run);
+    const auto written = files_->Write(run, statements);
     if (written) {
         lastFile_ = *written;
         engine().log().Message("The run's record is in " + (files_->folder() / *written).string());
     } else {
         lastFile_.clear();
-        engine().log().Warning("The run's record cannot be kept: " + written.error().message());
+        engine().log().Warning("The run's record was not kept on disk: " + written.error().message());
     }
     last_ = std::move(run);
     onRunRecorded(*last_);
-    if (send) sender_->SendWaiting();
+    if (!send) return;
+    if (written) {
+        sender_->SendWaiting();
+    } else {
+        sender_->SendUnkept(StatementFiles::NameOf(*last_), statements.Dump());
+    }
 }
 
 void RunRecorder::Describe(TypeBuilder<RunRecorder>& type) {

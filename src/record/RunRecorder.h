@@ -50,6 +50,7 @@ class RunRecorder final : public platform::Component {
 
     void OnCreate() override;
     void OnStart() override;
+    void Update() override;
     void OnDestroy() override;
 
     static void Describe(platform::TypeBuilder<RunRecorder>& type);

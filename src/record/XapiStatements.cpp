@@ -1,12 +1,13 @@
 #include "record/XapiStatements.h"
 
 #include "platform/scene/EnumTraits.h"
-#include "record/Iso8601.h"
 #include "record/RecordTexts.h"
 #include "record/RunRecord.h"
-#include "record/XapiVocabulary.h"
+#include "xapi/Iso8601.h"
+#include "xapi/XapiVocabulary.h"
 
 #include <algorithm>
+#include <cmath>
 
 using platform::Json;
 
@@ -36,6 +37,17 @@ Json Statement(std::string_view id, Json actor, Json verb, Json object, Json res
     return statement;
 }
 
+Json OneActivity(Json activity) {
+    Json list = Json::MakeArray();
+    list.PushBack(std::move(activity));
+    return list;
+}
+
+// Seconds to the millisecond, as a number.
+double Seconds(double seconds) {
+    return std::round(std::max(seconds, 0.0) * 1000.0) / 1000.0;
+}
+
 }  // namespace
 
 Json XapiStatements::Build(const RunRecord& run) const {
@@ -54,24 +66,43 @@ Json XapiStatements::Minigame(const RunRecord& run, const MinigameRecord& miniga
             minigame.outcome == MinigameOutcome::TimedOut ? FailTypes::TIMEOUT : FailTypes::WRONG_BUTTON;
         extensions.AddMember(XapiVocabulary::Extension("fail-type"), platform::EnumName(failure));
     }
+    if (Json tapped = texts_.LabelMap(minigame.tappedPartLabel); tapped.size() > 0)
+        extensions.AddMember(XapiVocabulary::Extension("tapped-part"), std::move(tapped));
     extensions.AddMember(XapiVocabulary::Extension("time-limit"), Iso8601::Duration(minigame.timeLimit));
+    extensions.AddMember(XapiVocabulary::Extension("paused-seconds"), Seconds(minigame.pausedSeconds));
+    extensions.AddMember(XapiVocabulary::Extension("ad-open"), minigame.adOpen);
     Json result = Json::MakeObject();
     result.AddMember("success", minigame.found());
+    result.AddMember("response", minigame.tappedPart);
     result.AddMember("duration", Iso8601::Duration(minigame.secondsTaken));
     result.AddMember("extensions", std::move(extensions));
 
-    Json context = Context(run, true);
+    const std::string minigameId =
+        XapiVocabulary::MinigameActivity(platform::EnumName(minigame.scene), minigame.phaseFolder);
+    Json context = Context(run);
+    Json activities = Json::MakeObject();
+    activities.AddMember(
+        "parent", OneActivity(Activity(minigameId, texts_.MinigameName(minigame.scene, minigame.phaseFolder),
+                                       XapiVocabulary::kInteraction)));
+    activities.AddMember("grouping", OneActivity(RunActivity()));
+    context.AddMember("contextActivities", std::move(activities));
     Json position = Json::MakeObject();
     position.AddMember(XapiVocabulary::Extension("phase"), minigame.phase + 1);
+    if (!minigame.rule.empty()) position.AddMember(XapiVocabulary::Extension("rule"), minigame.rule);
     context.AddMember("extensions", std::move(position));
 
-    return Statement(
-        minigame.statementId, Actor(run),
-        minigame.found() ? Verb(XapiVocabulary::kPassed, "Record/Verb/passed")
-                         : Verb(XapiVocabulary::kFailed, "Record/Verb/failed"),
-        Activity(XapiVocabulary::MinigameActivity(minigame.scene, minigame.phaseFolder),
-                 texts_.MinigameName(minigame.scene, minigame.phaseFolder), XapiVocabulary::kInteraction),
-        std::move(result), std::move(context), run.TimeAfter(minigame.endedAfter));
+    // A minigame whose issue part is unknown (content without one) is still recorded, on its own activity.
+    Json object = minigame.issuePart.empty()
+                      ? Activity(minigameId, texts_.MinigameName(minigame.scene, minigame.phaseFolder),
+                                 XapiVocabulary::kInteraction)
+                      : Activity(XapiVocabulary::PartActivity(platform::EnumName(minigame.scene),
+                                                              minigame.phaseFolder, minigame.issuePart),
+                                 texts_.LabelMap(minigame.issuePartLabel), XapiVocabulary::kIssuePartType);
+    return Statement(minigame.statementId, Actor(run),
+                     minigame.found() ? Verb(XapiVocabulary::kPassed, "Record/Verb/passed")
+                                      : Verb(XapiVocabulary::kFailed, "Record/Verb/failed"),
+                     std::move(object), std::move(result), std::move(context),
+                     run.TimeAfter(minigame.endedAfter));
 }
 
 Json XapiStatements::Run(const RunRecord& run) const {
@@ -94,10 +125,8 @@ Json XapiStatements::Run(const RunRecord& run) const {
                 : run.ending == RunEnding::Failed
                     ? Verb(XapiVocabulary::kFailed, "Record/Verb/failed")
                     : Verb(XapiVocabulary::kTerminated, "Record/Verb/terminated");
-    return Statement(run.runStatementId, Actor(run), std::move(verb),
-                     Activity(XapiVocabulary::RunActivity(), texts_.LanguageMap("Record/Activity/Run"),
-                              XapiVocabulary::kSimulation),
-                     std::move(result), Context(run, false), run.EndedAt());
+    return Statement(run.runStatementId, Actor(run), std::move(verb), RunActivity(), std::move(result),
+                     Context(run), run.EndedAt());
 }
 
 Json XapiStatements::Actor(const RunRecord& run) const {
@@ -106,6 +135,7 @@ Json XapiStatements::Actor(const RunRecord& run) const {
     account.AddMember("name", run.actor.name);
     Json actor = Json::MakeObject();
     actor.AddMember("objectType", "Agent");
+    if (!run.actor.displayName.empty()) actor.AddMember("name", run.actor.displayName);
     actor.AddMember("account", std::move(account));
     return actor;
 }
@@ -118,19 +148,14 @@ Json XapiStatements::Verb(std::string_view id, std::string_view key) const {
     return verb;
 }
 
-Json XapiStatements::Context(const RunRecord& run, bool withParent) const {
+Json XapiStatements::RunActivity() const {
+    return Activity(XapiVocabulary::RunActivity(), texts_.LanguageMap("Record/Activity/Run"),
+                    XapiVocabulary::kSimulation);
+}
+
+Json XapiStatements::Context(const RunRecord& run) const {
     Json context = Json::MakeObject();
     context.AddMember("registration", run.registration);
-    if (withParent) {
-        Json parent = Json::MakeObject();
-        parent.AddMember("objectType", "Activity");
-        parent.AddMember("id", XapiVocabulary::RunActivity());
-        Json parents = Json::MakeArray();
-        parents.PushBack(std::move(parent));
-        Json activities = Json::MakeObject();
-        activities.AddMember("parent", std::move(parents));
-        context.AddMember("contextActivities", std::move(activities));
-    }
     context.AddMember("platform", run.platform);
     if (!run.language.empty()) context.AddMember("language", run.language);
     return context;

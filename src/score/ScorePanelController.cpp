@@ -3,6 +3,7 @@
 #include "motion/GamePanel.h"
 #include "motion/TweenExtensions.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/toolkit/TweenScale.h"
 #include "platform/toolkit/TweenTransform.h"
 #include "platform/ui/TextLabel.h"
@@ -38,9 +39,17 @@ void ScorePanelController::ShowResult(bool success, const AssetPtr<Sprite>& issu
     if (TextLabel* feedback = IssueFeedback.get()) feedback->text = ScreenText::Localize(engine(), issueFB);
 }
 
+void ScorePanelController::ShowMiss(const AssetPtr<Sprite>& issueTypeSprite, const MissedIssue& missed) {
+    if (UIImage* icon = MissedTypeImage.get()) icon->sprite = issueTypeSprite;
+    if (TextLabel* name = MissedTypeName.get()) name->text = ScreenText::Localize(engine(), missed.typeName);
+    if (TextLabel* how = MissedHow.get())
+        how->text = ScreenText::Localize(engine(), missed.timedOut ? timedOutText : wrongTapText);
+}
+
 Routine ScorePanelController::ScoreUpdateRoutine(bool success, AssetPtr<Sprite> issueTypeSprite,
-                                                 std::string issueFB) {
+                                                 std::string issueFB, MissedIssue missed) {
     ShowResult(success, issueTypeSprite, issueFB);
+    if (!success) ShowMiss(issueTypeSprite, missed);
     if (!success) StartRoutine(kMoveOn, MoveOn());
     if (GamePanel* panel = tweenPanel_.get()) panel->Show();
     co_await Wait::Seconds(0.5f);
@@ -57,7 +66,7 @@ Routine ScorePanelController::ScoreUpdateRoutine(bool success, AssetPtr<Sprite> 
         co_await Wait::Seconds(0.5f);
     }
     co_await Wait::While([this] {
-        const GameFlowFlags* flow = GameFlowFlags::Of(engine());
+        const GameFlowFlags* flow = platform::UpwardCalls::To<GameFlowFlags>(engine());
         return flow && flow->IsWaitingOnLoad();
     });
     if (currentStrike >= maxStrikes) gameIsOver = true;
@@ -83,7 +92,7 @@ void ScorePanelController::MoveStrikeMark(std::size_t k) {
 
 Routine ScorePanelController::MoveOn() {
     co_await Wait::Seconds(2.f);
-    if (GameFlowFlags* flow = GameFlowFlags::Of(engine())) flow->SetClickedNextBtn();
+    if (GameFlowFlags* flow = platform::UpwardCalls::To<GameFlowFlags>(engine())) flow->SetClickedNextBtn();
 }
 
 void ScorePanelController::ResetScores() {
@@ -104,6 +113,11 @@ void ScorePanelController::Describe(TypeBuilder<ScorePanelController>& type) {
         .Field("resultPanelWrong", &ScorePanelController::resultPanelWrong)
         .Field("IssueTypeImage", &ScorePanelController::IssueTypeImage)
         .Field("IssueFeedback", &ScorePanelController::IssueFeedback)
+        .Field("MissedTypeImage", &ScorePanelController::MissedTypeImage)
+        .Field("MissedTypeName", &ScorePanelController::MissedTypeName)
+        .Field("MissedHow", &ScorePanelController::MissedHow)
+        .Field("timedOutText", &ScorePanelController::timedOutText)
+        .Field("wrongTapText", &ScorePanelController::wrongTapText)
         .Field("strikeScaleTweens", &ScorePanelController::strikeScaleTweens)
         .Field("strikeTransformTweens", &ScorePanelController::strikeTransformTweens)
         .Field("currentStrike", &ScorePanelController::currentStrike)

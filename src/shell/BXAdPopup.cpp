@@ -29,6 +29,11 @@ void BXAdPopup::Hide() {
     if (UI::SimplePanel* panel = popupPanel.get()) panel->Hide();
 }
 
+bool BXAdPopup::IsShowing() const {
+    const UI::SimplePanel* panel = popupPanel.get();
+    return panel && panel->showing;
+}
+
 void BXAdPopup::VisitLink_OnClick() {
     if (OpenURL* link = openURL.get()) link->Launch();
 }

@@ -34,6 +34,7 @@ class BXAdPopup final : public platform::Component {
                 const std::string& _url);
     // Leaves the overlay darkened: the shell's CloseOverlay takes it away.
     void Hide();
+    bool IsShowing() const;
     void VisitLink_OnClick();
 
     static void Describe(platform::TypeBuilder<BXAdPopup>& type);

@@ -5,15 +5,14 @@
 #include "account/EventManagerBase.h"
 #include "account/StoredTokens.h"
 #include "localization/OBXLocalizedText.h"
-#include "net/APIErrorMessages.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "net/GameIdentifiers.h"
 #include "net/GenerateUUID.h"
 #include "net/ResultCode.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/system/LinkOpener.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/TextLabel.h"
 #include "shell/BXAdPopup.h"
 #include "shell/ShellAdCalls.h"
+#include "shell/SignInFailure.h"
 #include "shell/ui/BXBadgePopup.h"
 #include "shell/ui/BXMessageBanner.h"
 #include "shell/ui/BrelvoxButton.h"
@@ -62,9 +62,7 @@ void BrelvoxUIManager::OnCreate() {
     BrelvoxUIManager* existing = state.instance.get();
     if (!existing) {
         state.instance = *this;
-        Net::DispatchTargets::Of(engine()).shellInstance = [&engine = engine()]() -> Net::ShellCalls* {
-            return Instance(engine);
-        };
+        engine().Service<platform::UpwardCalls>().Answer<Net::ShellCalls>(*this, *this);
     } else if (existing != this) {
         engine().scenes().Destroy(root);
     }
@@ -99,7 +97,8 @@ void BrelvoxUIManager::OnStart() {
         field->SetText(platform::Storage::Of(engine()).preferences().GetString(kEmailKey));
     BadgeController::CreateInstance(engine());
     if (WebComms::LoggedIn(engine())) EventManagerBase::ReadyToShowBadges(engine());
-    if (ShellAdCalls* ads = ShellAdCalls::Of(engine())) ads->ShowMainMenuAds(kMainMenuAdsDelay);
+    if (ShellAdCalls* ads = platform::UpwardCalls::To<ShellAdCalls>(engine()))
+        ads->ShowMainMenuAds(kMainMenuAdsDelay);
 }
 
 void BrelvoxUIManager::Update() {
@@ -169,20 +168,20 @@ void BrelvoxUIManager::LoginButton_OnTap() {
 
 void BrelvoxUIManager::HandleLoginRequestResponse(bool responseTimeout, int statusCode, int responseCode) {
     loginLoading = false;
-    if (responseTimeout) return FailSignIn("Timeout");
+    if (responseTimeout) return FailSignIn(SignInFailure::TimedOut(engine()));
     if (statusCode == 200) {
         if (responseCode == ResultCode::LoginSuccessful) {
             WebComms::GetProfile(engine());
             return;
         }
-        return FailSignIn("Login Error: " + Net::APIErrorMessages::GetErrorMessage(engine(), responseCode));
+        return FailSignIn(SignInFailure::LoginRefused(engine(), responseCode));
     }
-    if (statusCode == -1) return FailSignIn("Unspecified error");
-    FailSignIn("Login error: " + std::to_string(statusCode));
+    if (statusCode == -1) return FailSignIn(SignInFailure::Unreachable(engine()));
+    FailSignIn(SignInFailure::LoginStatus(engine(), statusCode));
 }
 
-void BrelvoxUIManager::FailSignIn(const std::string& errorMessage) {
-    UnsuccessfulLogin(errorMessage);
+void BrelvoxUIManager::FailSignIn(const SignInFailure& failure) {
+    UnsuccessfulLogin(failure);
     EventManagerBase::BadgeEventFailed(engine());
 }
 
@@ -192,12 +191,11 @@ void BrelvoxUIManager::HandleGetProfileResponse(bool responseTimeout, int status
     if (responseTimeout) engine().log().Message("Timeout on GetProfile()");
     if (!responseTimeout && statusCode == 200) {
         if (responseCode != ResultCode::ProfileSuccessful) {
-            return UnsuccessfulLogin("Get Profile Error: " +
-                                     Net::APIErrorMessages::GetErrorMessage(engine(), responseCode));
+            return UnsuccessfulLogin(SignInFailure::ProfileRefused(engine(), responseCode));
         }
         return autoLoginActive ? OnSuccessfulAutoLogin() : OnSuccessfulLogin();
     }
-    UnsuccessfulLogin("Couldn't get Profile. (Error code: " + std::to_string(statusCode) + ")");
+    UnsuccessfulLogin(SignInFailure::ProfileStatus(engine(), statusCode));
 }
 
 void BrelvoxUIManager::HandleRequestRefreshTokenResponse(bool responseTimeout, int statusCode,
@@ -205,10 +203,10 @@ void BrelvoxUIManager::HandleRequestRefreshTokenResponse(bool responseTimeout, i
     if (responseTimeout) engine().log().Message("Timeout on RequestRefreshToken()");
     if (!responseTimeout && statusCode == 200) {
         if (responseCode != ResultCode::TokenRefreshed)
-            UnsuccessfulLogin("Error signing in! Try signing in manually.");
+            UnsuccessfulLogin(SignInFailure::RefreshRefused(engine()));
         return;
     }
-    UnsuccessfulLogin("Couldn't log in. (Error code: " + std::to_string(statusCode) + ")");
+    UnsuccessfulLogin(SignInFailure::RefreshStatus(engine(), statusCode));
 }
 
 void BrelvoxUIManager::OnSuccessfulLogin() {
@@ -217,7 +215,11 @@ void BrelvoxUIManager::OnSuccessfulLogin() {
     Hide(signInPanel);
     Show(mainMenuPanel);
     const WebComms::Statics& comms = WebComms::statics(engine());
-    StoredTokens::Write(engine(), comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
+    if (const auto kept =
+            StoredTokens::Write(engine(), comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
+        !kept)
+        engine().log().Warning("The sign-in is not kept on this device (" + kept.error().message() +
+                               "): the next start asks for it again");
     if (UI::LoadingPanel* loading = mainOverlayLoadingPanel.get()) loading->Hide();
     EventManagerBase::ReadyToShowBadges(engine());
     WebComms::statics(engine()).loggingIn = false;
@@ -229,18 +231,22 @@ void BrelvoxUIManager::OnSuccessfulAutoLogin() {
     WebComms::statics(engine()).loggingIn = false;
 }
 
-void BrelvoxUIManager::UnsuccessfulLogin(const std::string& errorMessage) {
-    engine().log().Message(errorMessage);
-    StoredTokens::Write(engine(), "", "");
+void BrelvoxUIManager::UnsuccessfulLogin(const SignInFailure& failure) {
+    engine().log().Message(failure.logged);
+    if (const auto emptied = StoredTokens::Write(engine(), "", ""); !emptied)
+        engine().log().Warning("The tokens of the failed sign-in cannot be removed from this device: " +
+                               emptied.error().message());
     WebComms::ClearLogin(engine());
     if (UI::LoadingPanel* loading = signInLoadingPanel.get()) loading->Hide();
-    if (UI::ErrorPanel* error = signInErrorPanel.get()) error->Show(errorMessage);
+    if (UI::ErrorPanel* error = signInErrorPanel.get()) error->Show(failure.shown);
     StartIntro();
     WebComms::statics(engine()).loggingIn = false;
 }
 
 void BrelvoxUIManager::SignOutButton_OnTap() {
-    StoredTokens::WriteAccessToken(engine(), "");
+    if (const auto emptied = StoredTokens::WriteAccessToken(engine(), ""); !emptied)
+        engine().log().Warning("The stored sign-in cannot be removed from this device (" +
+                               emptied.error().message() + "): the next start signs in with it again");
     WebComms::BasicLogout(engine());
     ShowSignedOutBanner();
     if (UI::BrelvoxButton* button = brelvoxButton.get()) button->HideInitials();

@@ -19,6 +19,7 @@ namespace Orvanne::Brelvox {
 
 class BXAdPopup;
 class Badge;
+struct SignInFailure;
 
 namespace UI {
 class BXBadgePopup;
@@ -156,9 +157,9 @@ class BrelvoxUIManager final : public platform::Component, public Net::ShellCall
   private:
     void OnSuccessfulLogin();
     void OnSuccessfulAutoLogin();
-    void UnsuccessfulLogin(const std::string& errorMessage);
+    void UnsuccessfulLogin(const SignInFailure& failure);
     // A failed manual sign-in: UnsuccessfulLogin, then the wait for badge data ends.
-    void FailSignIn(const std::string& errorMessage);
+    void FailSignIn(const SignInFailure& failure);
     void StartIntro();
     void ShowSignedOutBanner();
     void ShowPlayerBanner();

@@ -6,6 +6,7 @@
 #include "net/DeploymentSettings.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/system/LinkOpener.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/BXAdPopup.h"
@@ -197,7 +198,7 @@ void BrelvoxUIManager::CloseOverlay() {
     if (!inMainScene) {
         if (UI::BrelvoxButton* button = brelvoxButton.get()) button->PlayDisappearAnimation();
     }
-    if (ShellAdCalls* ads = ShellAdCalls::Of(engine())) ads->CloseFullscreenAds();
+    if (ShellAdCalls* ads = platform::UpwardCalls::To<ShellAdCalls>(engine())) ads->CloseFullscreenAds();
     Undarken(overlayFade);
     Undarken(windowFade);
 }
@@ -208,7 +209,7 @@ void BrelvoxUIManager::HideWindows() {
     if (UI::BXBadgePopup* popup = badgePopup.get()) popup->Hide();
     Hide(emailCertificateChickenbox);
     Hide(emailCertificateNotification);
-    if (ShellAdCalls* ads = ShellAdCalls::Of(engine())) ads->CloseFullscreenAds();
+    if (ShellAdCalls* ads = platform::UpwardCalls::To<ShellAdCalls>(engine())) ads->CloseFullscreenAds();
     Hide(locationPermissionWindow);
     Hide(locationServicesOffWindow);
     Undarken(windowFade);

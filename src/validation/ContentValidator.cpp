@@ -9,6 +9,7 @@
 #include "validation/IssueTypeCheck.h"
 #include "validation/MinigameCheck.h"
 #include "validation/PanelReferenceCheck.h"
+#include "validation/PlanShowsSceneCheck.h"
 #include "validation/SceneListCheck.h"
 #include "validation/ScorePanelCheck.h"
 #include "validation/SituationCheck.h"
@@ -48,9 +49,14 @@ ContentValidator::ContentValidator(platform::Engine& engine, std::string mainSce
     : engine_(engine), mainScene_(std::move(mainScene)) {}
 
 ProblemList ContentValidator::Validate() const {
+    std::vector<std::string> summary;
+    return Validate(summary);
+}
+
+ProblemList ContentValidator::Validate(std::vector<std::string>& summary) const {
     ProblemList problems;
     ContentLibrary library(engine_, problems);
-    ValidationContext context{engine_, problems, library, nullptr, nullptr, std::nullopt, {}};
+    ValidationContext context{engine_, problems, library, nullptr, nullptr, std::nullopt, {}, {}};
     context.mainScene = library.Get(mainScene_, Location{mainScene_ + ".json", {}, {}, {}});
     if (context.mainScene) {
         const std::vector<GameManager*> managers = context.mainScene->Find<GameManager>();
@@ -72,9 +78,10 @@ ProblemList ContentValidator::Validate() const {
         std::make_unique<PanelReferenceCheck>(), std::make_unique<BindingCheck>(),
         std::make_unique<ScorePanelCheck>(),     std::make_unique<IssueGeneratorCheck>(),
         std::make_unique<MinigameCheck>(),       std::make_unique<SituationCheck>(),
-        std::make_unique<StringKeyCheck>(),
+        std::make_unique<StringKeyCheck>(),      std::make_unique<PlanShowsSceneCheck>(),
     };
     for (const auto& check : checks)
         check->Run(context);
+    summary = std::move(context.summary);
     return problems;
 }

@@ -3,6 +3,7 @@
 #include "validation/ProblemList.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 class Engine;
@@ -21,6 +22,8 @@ class ContentValidator {
     explicit ContentValidator(platform::Engine& engine, std::string mainScene = kMainScene);
 
     ProblemList Validate() const;
+    // The same, with what the checks tell of how much they looked at (one line each) in `summary`.
+    ProblemList Validate(std::vector<std::string>& summary) const;
 
   private:
     platform::Engine& engine_;

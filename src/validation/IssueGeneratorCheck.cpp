@@ -74,10 +74,10 @@ void IssueGeneratorCheck::Run(ValidationContext& context) const {
                 if (!available) available = count == -1 ? *parts : std::min(count, *parts);
             }
             if (available && *available < perPhase)
-                context.problems.Add(at, std::to_string(perPhase) + " minigames of " +
-                                             platform::EnumName(kind) + " in phase " + std::to_string(phase) +
-                                             " but " + std::to_string(*available) +
-                                             " issue parts to choose from: the later ones repeat an issue");
+                context.problems.Add(
+                    at, std::to_string(perPhase) + " minigames of " + platform::EnumName(kind) +
+                            " in phase " + std::to_string(phase + 1) + " but " + std::to_string(*available) +
+                            " issue parts to choose from: the later ones repeat an issue");
         }
     }
 }

@@ -3,10 +3,6 @@
 #include "game/GameManager.h"
 #include "validation/ContentLibrary.h"
 
-std::string MinigameList::ResourcePath(SceneType scene, int phaseFolder) {
-    return "ScenePrefabs/" + platform::EnumName(scene) + "/Phase" + std::to_string(phaseFolder) + "/scene";
-}
-
 MinigameList::MinigameList(const GameManager& manager, const Location& managerAt, ContentLibrary& library) {
     for (std::size_t entry = 0; entry < manager.sceneTemplates.size(); ++entry) {
         const GameManager::PhaseSceneList& listed = manager.sceneTemplates[entry];
@@ -14,7 +10,8 @@ MinigameList::MinigameList(const GameManager& manager, const Location& managerAt
              ++phase) {
             const Location at = managerAt.WithField("sceneTemplates[" + std::to_string(entry) +
                                                     "].sceneNum[" + std::to_string(phase) + "]");
-            std::string path = ResourcePath(listed.scene, listed.sceneNum[static_cast<std::size_t>(phase)]);
+            std::string path =
+                GameManager::ResourcePathOf(listed.scene, listed.sceneNum[static_cast<std::size_t>(phase)]);
             const ContentDocument* document = library.Get(path, at);
             minigames_.push_back(
                 {listed.scene, static_cast<int>(entry), phase, std::move(path), at, document});

@@ -23,9 +23,6 @@ class MinigameList {
         const ContentDocument* document;
     };
 
-    // "ScenePrefabs/<kind>/Phase<n>/scene".
-    static std::string ResourcePath(SceneType scene, int phaseFolder);
-
     // The phases an entry lacks a `sceneNum` element for are left out (the scene list check reports them).
     MinigameList(const GameManager& manager, const Location& managerAt, ContentLibrary& library);
 

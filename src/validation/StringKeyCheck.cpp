@@ -1,5 +1,6 @@
 #include "validation/StringKeyCheck.h"
 
+#include "localization/LanguageTable.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/data/Json.h"
@@ -32,10 +33,10 @@ std::string ObjectName(const platform::Json& object) {
 
 void StringKeyCheck::Run(ValidationContext& context) const {
     const Tables tables = ReadTables(context);
-    for (const std::string_view language : kLanguages) {
-        if (!tables.contains(language))
+    for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows()) {
+        if (!tables.contains(language.tag))
             context.problems.Add(Location{std::string(kTablesFolder), {}, {}, {}},
-                                 "no string table for the language '" + std::string(language) + "'");
+                                 "no string table for the language '" + std::string(language.tag) + "'");
     }
     Scan scan{context.problems, tables, context.engine.assets(), {}};
     for (const auto& [language, table] : tables) {
@@ -82,11 +83,12 @@ void StringKeyCheck::CheckText(Scan& scan, const Location& at, std::string_view 
     for (auto match = std::cregex_iterator(text.begin(), text.end(), ReferencePattern());
          match != std::cregex_iterator(); ++match) {
         const std::string key = (*match)[1].str();
-        for (const std::string_view language : kLanguages) {
-            const auto table = scan.tables.find(language);
+        for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows()) {
+            const auto table = scan.tables.find(language.tag);
             if (table != scan.tables.end() && !table->second.keys.contains(key))
-                scan.problems.Add(at, "refers to \"${" + key + "}\", which the '" + std::string(language) +
-                                          "' table (" + table->second.file + ") lacks");
+                scan.problems.Add(at, "refers to \"${" + key + "}\", which the '" +
+                                          std::string(language.tag) + "' table (" + table->second.file +
+                                          ") lacks");
         }
     }
 }

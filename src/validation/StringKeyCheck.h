@@ -17,13 +17,10 @@ class ProblemList;
 struct Location;
 
 // The texts are references into the string tables: every "${key}" written in the main scene, a
-// minigame template (or a template placed in one) or a table's own text has an entry in the English
-// and in the Spanish table.
+// minigame template (or a template placed in one) or a table's own text has an entry in the table of
+// every language of the LanguageTable.
 class StringKeyCheck final : public ContentCheck {
   public:
-    // The languages the game ships.
-    static constexpr std::string_view kLanguages[] = {"en", "es"};
-
     void Run(ValidationContext& context) const override;
 
   private:

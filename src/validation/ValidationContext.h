@@ -5,6 +5,7 @@
 #include "validation/ProblemList.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,8 @@ struct ValidationContext {
     // Every minigame template, once each: those of the scene list first, then any other stored at a
     // minigame path ("ScenePrefabs/<kind>/Phase<n>/scene"), which a changed list could reach.
     std::vector<const ContentDocument*> minigameTemplates;
+    // What the checks tell beside the problems: how much they looked at.
+    std::vector<std::string> summary;
 
     Location ManagerAt(std::string field) const;
 };

@@ -2,7 +2,6 @@
 
 #include "account/AccountLink.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/http/Http.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "platform/storage/PreferenceStore.h"
@@ -29,7 +28,6 @@ class AccountTest : public ::testing::Test {
     AccountTest() : test(0.1) {
         auto client = std::make_unique<platform::ScriptedHttpClient>();
         http = client.get();
-        engine().AddService<Orvanne::Net::DispatchTargets>();
         engine().AddService<Orvanne::Net::DeploymentSettings>();
         platform::Http::Of(engine()).Install(std::move(client));
         Orvanne::Brelvox::AccountLink::Install(engine());

@@ -95,14 +95,15 @@ TEST_F(BadgeControllerTest, OnlyRealWebAddressesAreFetchedAndPathsOutsideTheAsse
                   "Refused the badge image \"ftp://cdn.test/http.png\": the path holds a colon"}));
 }
 
-TEST_F(BadgeControllerTest, BadgesQueueInTheOrderTheirImagesFinishAndTheFirstToFinishClearsTheFlag) {
+TEST_F(BadgeControllerTest, BadgesQueueInTheOrderTheirImagesFinishAndTheFlagStaysUntilTheLastHasLoaded) {
     Add("Slow", "https://cdn.test/slow.png");
     Add("Fast", "https://cdn.test/fast.png");
     http->Respond(1, 200, kTinyPng);
     test.Step();
-    EXPECT_FALSE(loading());  // one flag for all loads, though "Slow" still loads
+    EXPECT_TRUE(loading()) << "\"Slow\" still loads";
     http->Respond(0, 200, kTinyPng);
     test.Step();
+    EXPECT_FALSE(loading());
     ASSERT_EQ(queue().size(), 2u);
     EXPECT_EQ(queue()[0]->title, "Fast");
     EXPECT_EQ(queue()[1]->title, "Slow");

@@ -3,8 +3,9 @@
 #include "account/CurrentVexler.h"
 #include "account/EventManagerBase.h"
 #include "net/AWSWrapper.h"
-#include "net/DispatchTargets.h"
+#include "net/ShellCalls.h"
 #include "net/WebComms.h"
+#include "platform/scene/UpwardCalls.h"
 
 using namespace Orvanne::Brelvox;
 using account_test::AccountTest;
@@ -68,9 +69,7 @@ class SignInChainTest : public AccountTest {
     SignInChainTest() : shell(engine()) {
         Orvanne::Net::AWSWrapper::statics(engine()).rootUrl = "https://api.test";
         Orvanne::Net::AWSWrapper::statics(engine()).isLog = true;
-        Orvanne::Net::DispatchTargets::Of(engine()).shellInstance = [this] {
-            return static_cast<Orvanne::Net::ShellCalls*>(&shell);
-        };
+        engine().Service<platform::UpwardCalls>().AnswerUntilWithdrawn<Orvanne::Net::ShellCalls>(shell);
         http->SetResponder(&Platform);
     }
 

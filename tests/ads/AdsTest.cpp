@@ -4,6 +4,8 @@
 #include "ads/DynamicAdManager.h"
 #include "ads/DynamicPopupAd.h"
 #include "ads/SiteSafetyDynamicAd.h"
+#include "net/DeploymentSettings.h"
+#include "net/ImageDownload.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/RawImage.h"
@@ -84,8 +86,8 @@ TEST_F(AdsTest, AfterASignInTheAdsAreAskedForAgainForThePlayersPostalCode) {
 }
 
 TEST_F(AdsTest, NoAdIsAskedForWhileTheStoredTokenSignInRuns) {
-    credentials().Set("accessToken", "A0");
-    credentials().Set("refreshToken", "R0");
+    EXPECT_TRUE(credentials().Set("accessToken", "A0"));
+    EXPECT_TRUE(credentials().Set("refreshToken", "R0"));
     scripted["/vexlers/refreshtoken"] = {std::nullopt};
     StartShell();
     Settle();
@@ -188,6 +190,30 @@ TEST_F(AdsTest, ATrayWhosePictureFailedToDownloadStaysClosedAndSponsorLinksMustB
     EXPECT_FALSE(Showing(tray().panel));
     tray().OnTap();
     EXPECT_TRUE(opened.empty());
+}
+
+// An ad's picture has a badge's limits: one from a silent host is given up after the time-out (its
+// transfer dropped), and one that declares more pixels than the settings allow is refused.
+TEST_F(AdsTest, APictureTooSlowOrTooLargeIsLeftOut) {
+    StartShell();
+    Settle();
+    const std::size_t before = http->sent().size();
+    ads().ProcessReturnData(
+        *platform::ParseJson(R"({"adid": "1001", "URL": "https://img.test/silent.png"})"));
+    Wait(Orvanne::Net::ImageDownload::kTimeOutSeconds + 1.0);
+    ASSERT_GT(http->sent().size(), before);
+    EXPECT_TRUE(http->sent()[before].request->aborted());
+    EXPECT_EQ(tray().loadedMainImage, nullptr);
+    EXPECT_TRUE(
+        test.log().Contains(platform::LogLevel::Warning, "Problem downloading image: no answer within 30 s"));
+
+    engine().Service<Orvanne::Net::DeploymentSettings>().maxImagePixels = 3;
+    ads().ProcessReturnData(*platform::ParseJson(R"({"adid": "1001", "URL": "https://img.test/large.png"})"));
+    Settle();
+    EXPECT_EQ(tray().loadedMainImage, nullptr);
+    EXPECT_TRUE(
+        test.log().Contains(platform::LogLevel::Warning,
+                            "Problem downloading image: the image is 2x2 pixels, more than the 3 allowed"));
 }
 
 TEST_F(AdsTest, HidingTheMainMenuAdsTakesTheTrayAwayUntilItOpensAgain) {

@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                "run.script:2: unknown command 'fly'"},
         Script{"ABadNumberIsAnUnreadableScript", "frames many\n", 2,
                "run.script:1: frames needs a whole number"},
+        Script{"ANumberOutOfRangeIsAnUnreadableScript", "frames 1e30\n", 2,
+               "run.script:1: frames needs a whole number from 0 to 10000000"},
         Script{"AMissingArgumentIsAnUnreadableScript", "drag Gallery/Safe/Panels/Widgets 10\n", 2,
                "run.script:1: drag needs an object path and two numbers"}),
     [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <string>
 
@@ -24,18 +23,6 @@ app_testing::RunResult PlayRun(const std::string& accuracy, std::vector<std::str
 
 bool Says(const app_testing::RunResult& run, const std::string& text) {
     return run.output.find(text) != std::string::npos;
-}
-
-// The issue type the hint should be for: the most failures, ties to the earlier type.
-std::string MostMissed(const std::string& output) {
-    std::smatch counts;
-    const std::regex line("failures by issue type: Plans (\\d+), PPE (\\d+), Safety (\\d+), TCD (\\d+)");
-    if (!std::regex_search(output, counts, line)) return "";
-    const char* types[] = {"Plans", "PPE", "Safety", "TCD"};
-    int best = 0;
-    for (int i = 1; i < 4; ++i)
-        if (std::stoi(counts[i + 1]) > std::stoi(counts[best + 1])) best = i;
-    return types[best];
 }
 
 TEST(AutoplayRun, AFlawlessPlayerBuildsTheFullHighway) {
@@ -62,24 +49,20 @@ TEST(AutoplayRun, AFlawlessPlayerBuildsTheFullHighway) {
     EXPECT_FALSE(Says(run, "ERROR")) << run.output;
 }
 
-// The hint names the type missed most often; its text begins so in each language.
-const std::map<std::string, std::map<std::string, std::string>> kHints{
-    {"en",
-     {{"Plans", "Look at the plan first"},
-      {"PPE", "Check every person head to toe"},
-      {"Safety", "Look for the ways people get hurt"},
-      {"TCD", "Check every traffic control device"}}},
-    {"es",
-     {{"Plans", "Primero vean el plano"},
-      {"PPE", "Revisen a cada persona"},
-      {"Safety", "Busquen cómo se puede lastimar"},
-      {"TCD", "Revisen cada dispositivo"}}},
+struct FailingRun {
+    const char* language;
+    // How the hint for protective equipment begins in that language.
+    const char* hint;
 };
 
-class FailingRuns : public ::testing::TestWithParam<const char*> {};
+void PrintTo(const FailingRun& run, std::ostream* out) {
+    *out << run.language;
+}
+
+class FailingRuns : public ::testing::TestWithParam<FailingRun> {};
 
 TEST_P(FailingRuns, ThreeMissesShowTheFailEndingAndTheHintForTheMostMissedType) {
-    const std::string language = GetParam();
+    const std::string language = GetParam().language;
     const auto run = PlayRun("0", {"--language", language});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Says(run, "Texts in " + language + " (chosen by --language)")) << run.output;
@@ -90,13 +73,16 @@ TEST_P(FailingRuns, ThreeMissesShowTheFailEndingAndTheHintForTheMostMissedType) 
     // The bot opened the debrief from the end screen and found a row for each minigame played.
     EXPECT_TRUE(Says(run, "Autoplay: the debrief lists 3 minigames")) << run.output;
     EXPECT_FALSE(Says(run, "full highway built"));
-    const std::string type = MostMissed(run.output);
-    ASSERT_FALSE(type.empty()) << run.output;
-    EXPECT_TRUE(Says(run, "  hint: " + kHints.at(language).at(type))) << type << "\n" << run.output;
+    // The seed's run misses a plan once and protective equipment twice: the hint is for the latter.
+    EXPECT_TRUE(Says(run, "  failures by issue type: Plans 1, PPE 2, Safety 0, TCD 0")) << run.output;
+    EXPECT_TRUE(Says(run, std::string("  hint: ") + GetParam().hint)) << run.output;
     EXPECT_FALSE(Says(run, "ERROR")) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(InEnglishAndSpanish, FailingRuns, ::testing::Values("en", "es"));
+INSTANTIATE_TEST_SUITE_P(InEnglishAndSpanish, FailingRuns,
+                         ::testing::Values(FailingRun{"en", "Check every person head to toe"},
+                                           FailingRun{"es", "Revisa a cada persona"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 TEST(AutoplayRun, LeavesAScreenshotOfEachKeyMoment) {
     TempFolder folder;
@@ -133,6 +119,54 @@ TEST(AutoplayRun, AScriptGoesFirstAndThenTheBotPlaysTheRun) {
          at = before.find("HideMainButton()", at + 1))
         ++hidden;
     EXPECT_EQ(hidden, 2u) << run.output;
+}
+
+// A pop-up over START when the bot begins (a script opens it first, as a sign-in or a badge would): the
+// bot closes it with its own button and plays the whole run.
+struct PopUp {
+    const char* name;
+    const char* opens;     // the script's call
+    const char* closedBy;  // what the bot says it tapped
+};
+
+class PopUpOverStart : public ::testing::TestWithParam<PopUp> {};
+
+TEST_P(PopUpOverStart, IsClosedAndTheRunPlayed) {
+    TempFolder folder;
+    const auto script =
+        folder.Write("first.script", std::string("call ") + GetParam().opens + "\nframes 30\n");
+    const auto run = PlayRun("1", {"--script", script.string(), "--frames", "40000"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Says(run, "  minigames played: 18 of 18")) << run.output;
+    EXPECT_TRUE(Says(run, GetParam().closedBy)) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, PopUpOverStart,
+    ::testing::Values(PopUp{"SignInPrompt", "BrelvoxUIManager ShowSignInPrompt",
+                            "Autoplay: SignInPrompt lies over Play; closing it with NotNow"},
+                      PopUp{"LockedPrompt", "BrelvoxUIManager ShowLockedWarningPrompt",
+                            "Autoplay: LockedPrompt lies over Play; closing it with Dismiss"},
+                      PopUp{"LocationServicesOff", "BrelvoxUIManager ShowLocationServicesOffWindow",
+                            "Autoplay: LocationServicesOff lies over Play; closing it with Dismiss"},
+                      PopUp{"CertificateBox", "BrelvoxUIManager ShowEmailCertificateChickenbox",
+                            "Autoplay: CertificateBox lies over Play; closing it with Cancel"},
+                      PopUp{"BadgeEarned", "BrelvoxUIManager ShowOfflineBronzeBadge",
+                            "Autoplay: a badge shows: Issue Spotter"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A run that gets nowhere ends by itself, with exit 1 and the screen it stalled on, even when the game
+// stands paused (its game time stopped): here the game was paused on the start screen, where the bot
+// has nothing to tap.
+TEST(AutoplayRun, AStalledRunEndsWithTheScreenItStalledOn) {
+    TempFolder folder;
+    const auto script = folder.Write("pause.script", "call GameManager PauseButton_OnTap\nframes 30\n");
+    const auto run = PlayRun("1", {"--script", script.string(), "--frames", "40000"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(
+        Says(run, "ERROR Autoplay: the run has stalled on the start screen: nothing has changed for 120 s"))
+        << run.output;
+    EXPECT_TRUE(Says(run, "The autoplay run stalled on the start screen")) << run.output;
 }
 
 }  // namespace

@@ -58,13 +58,26 @@ TEST_P(BadScripts, AreRefusedWithTheLineAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadScripts,
     ::testing::Values(
-        Bad{"wait -1", 1, "wait needs a number of seconds, 0 or more"},
-        Bad{"wait\n", 1, "wait needs a number of seconds, 0 or more"},
-        Bad{"frames 2.5", 1, "frames needs a whole number"}, Bad{"tap", 1, "tap needs an object path"},
-        Bad{"tap A B", 1, "tap takes one argument, not 'A B'"}, Bad{"point", 1, "point needs an object path"},
-        Bad{"quit now", 1, "quit takes no arguments"}, Bad{"call Type", 1, "call needs a type and a method"},
-        Bad{"wait-until-active A 0", 1, "the time-out must be a number of seconds more than 0"},
-        Bad{"wait-until-log Ready -2", 1, "the time-out must be more than 0 seconds"},
+        Bad{"wait -1", 1, "wait needs a number of seconds from 0 to 86400"},
+        Bad{"wait\n", 1, "wait needs a number of seconds from 0 to 86400"},
+        Bad{"frames 2.5", 1, "frames needs a whole number from 0 to 10000000"},
+        Bad{"tap", 1, "tap needs an object path"}, Bad{"tap A B", 1, "tap takes one argument, not 'A B'"},
+        Bad{"point", 1, "point needs an object path"}, Bad{"quit now", 1, "quit takes no arguments"},
+        Bad{"call Type", 1, "call needs a type and a method"},
+        Bad{"wait-until-active A 0", 1,
+            "the time-out must be a number of seconds more than 0 and at most 86400"},
+        Bad{"wait-until-log Ready -2", 1, "the time-out must be more than 0 seconds and at most 86400"},
+        // Numbers out of range, which no count or time can hold.
+        Bad{"frames 1e30", 1, "frames needs a whole number from 0 to 10000000"},
+        Bad{"\nframes 10000001", 2, "frames needs a whole number from 0 to 10000000"},
+        Bad{"wait 1e30", 1, "wait needs a number of seconds from 0 to 86400"},
+        Bad{"wait-until-active A 1e9", 1,
+            "the time-out must be a number of seconds more than 0 and at most 86400"},
+        Bad{"wait-until-log Ready 1e9", 1, "the time-out must be more than 0 seconds and at most 86400"},
+        Bad{"drag A 1e30 0", 1,
+            "drag needs an object path and two numbers, DX and DY, from -100000 to 100000"},
+        Bad{"drag A 0 -100001", 1,
+            "drag needs an object path and two numbers, DX and DY, from -100000 to 100000"},
         Bad{"expect-log", 1, "expect-log needs a text"}, Bad{"\n\nscreenshot", 3, "screenshot needs a file"},
         Bad{"Tap Root", 1, "unknown command 'Tap'"}));
 

@@ -1,6 +1,7 @@
 // The inspection catalogue as the game will build its minigames from it: every entry loads, every sprite
 // it names exists and decodes as the game decodes it, and the content rules the game relies on hold.
 #include "Catalogue.h"
+#include "game/GameManager.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/ImageDecoder.h"
 
@@ -18,14 +19,30 @@ using content::Minigame;
 using content::Part;
 using content::PieceKind;
 using content::Situation;
+using Orvanne::Brelvox::Language;
+using Orvanne::Brelvox::LanguageTable;
 
 const std::filesystem::path kAssets = BRELVOX_ASSET_ROOT;
+
+// Every language says it in words of its own, not the fallback language's.
+bool Translated(const content::Text& text) {
+    const std::string& fallback = text.In(LanguageTable::Fallback().language);
+    return std::count(text.byLanguage.begin(), text.byLanguage.end(), fallback) == 1;
+}
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Whether any pixel of the texture shows.
+bool DrawsSomething(const platform::Texture& texture) {
+    const std::vector<std::uint8_t>& pixels = texture.pixels();
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+        if (pixels[alpha] != 0) return true;
+    return false;
 }
 
 class Catalogue : public ::testing::Test {
@@ -58,19 +75,22 @@ TEST_F(Catalogue, HasOneLoadableEntryForEveryPathOfTheDefaultSceneList) {
         ADD_FAILURE() << problem;
     std::set<std::string> paths;
     for (const Minigame& game : games_) {
-        const std::string expected =
-            "ScenePrefabs/" + game.sceneType + "/Phase" + std::to_string(game.phase) + "/scene";
-        EXPECT_EQ(game.resourcePath, expected) << game.file;
-        EXPECT_EQ(game.file.parent_path().filename().string(), game.sceneType) << game.file;
+        EXPECT_EQ(game.resourcePath, "ScenePrefabs/" + platform::EnumName(game.sceneType) + "/Phase" +
+                                         std::to_string(game.phase) + "/scene")
+            << game.file;
+        EXPECT_EQ(game.file.parent_path().filename().string(), platform::EnumName(game.sceneType))
+            << game.file;
         EXPECT_EQ(game.file.stem().string(), "Phase" + std::to_string(game.phase)) << game.file;
         paths.insert(game.resourcePath);
     }
+    const auto general = content::LoadGeneral(kAssets / "content" / "General.json");
+    ASSERT_TRUE(general.value);
     std::set<std::string> wanted;
-    for (const char* sceneType : content::kSceneTypes)
-        for (int phase = 1; phase <= 3; ++phase)
-            wanted.insert("ScenePrefabs/" + std::string(sceneType) + "/Phase" + std::to_string(phase) +
-                          "/scene");
+    for (const content::SceneListEntry& listed : general.value->sceneList)
+        for (const int folder : listed.sceneNum)
+            wanted.insert(GameManager::ResourcePathOf(listed.scene, folder));
     EXPECT_EQ(paths, wanted);
+    EXPECT_EQ(wanted.size(), 9u) << "three kinds of scene in three phases";
 }
 
 // What the game's image loader cannot draw, or draws differently from a browser.
@@ -87,15 +107,7 @@ TEST_F(Catalogue, EverySpriteExistsDecodesAndUsesOnlyWhatTheLoaderDraws) {
             const std::string bytes = ReadAll(*file);
             const auto decoded = platform::ImageDecoder::Decode(sprite, bytes);
             ASSERT_TRUE(decoded) << sprite << ": " << decoded.error().message();
-            const auto& texture = *decoded;
-            const bool drawsSomething = std::any_of(texture->pixels().begin() + 3, texture->pixels().end(),
-                                                    [](std::uint8_t) { return true; }) &&
-                                        [&] {
-                                            for (std::size_t i = 3; i < texture->pixels().size(); i += 4)
-                                                if (texture->pixels()[i] != 0) return true;
-                                            return false;
-                                        }();
-            EXPECT_TRUE(drawsSomething) << sprite << " is fully transparent";
+            EXPECT_TRUE(DrawsSomething(**decoded)) << sprite << " is fully transparent";
             for (const char* unsupported : {"<text", "<filter", "<style", "<image", "<use", "href", "url(",
                                             "Gradient", "<mask", "<clipPath"})
                 EXPECT_EQ(bytes.find(unsupported), std::string::npos) << sprite << " uses " << unsupported;
@@ -157,15 +169,15 @@ TEST_F(Catalogue, EachMinigameHasTheCountsOfTheIssue) {
 }
 
 TEST_F(Catalogue, EveryIssueTypeAppearsInEverySceneKind) {
-    std::map<std::string, std::set<std::string>> types;
+    std::map<SceneType, std::set<IssueType>> types;
     for (const Minigame& game : games_)
         for (const Part& part : game.parts)
             for (const Situation& situation : part.notMatching)
                 types[game.sceneType].insert(situation.issueType);
-    for (const char* sceneType : content::kSceneTypes)
-        for (const char* issueType : content::kIssueTypes)
+    for (const SceneType sceneType : content::Values<SceneType>())
+        for (const IssueType issueType : content::Values<IssueType>())
             EXPECT_TRUE(types[sceneType].count(issueType))
-                << sceneType << " has no " << issueType << " issue";
+                << platform::EnumName(sceneType) << " has no " << platform::EnumName(issueType) << " issue";
 }
 
 TEST_F(Catalogue, EveryNotMatchingVariantSaysWhatIsWrongInBothLanguagesWithItsSource) {
@@ -174,9 +186,9 @@ TEST_F(Catalogue, EveryNotMatchingVariantSaysWhatIsWrongInBothLanguagesWithItsSo
             for (const Situation& situation : part.notMatching) {
                 for (const auto& variant : situation.variants) {
                     const std::string where = game.file.filename().string() + " " + situation.name;
-                    EXPECT_FALSE(variant.source.empty()) << where;
-                    EXPECT_NE(variant.feedback.en, variant.feedback.es) << where << " is not translated";
-                    for (const std::string& text : {variant.feedback.en, variant.feedback.es}) {
+                    EXPECT_FALSE(variant.source.In(Language::ENGLISH).empty()) << where;
+                    EXPECT_TRUE(Translated(variant.feedback)) << where << " is not translated";
+                    for (const std::string& text : variant.feedback.byLanguage) {
                         ASSERT_FALSE(text.empty()) << where;
                         EXPECT_EQ(text.back(), '.') << where << ": " << text;
                         std::size_t sentences = 1;
@@ -278,21 +290,20 @@ TEST(GeneralContent, HasHintsIntroPagesTalkBubbleAndScreenArtInBothLanguages) {
         ADD_FAILURE() << problem;
     ASSERT_TRUE(loaded.value);
     const content::General& general = *loaded.value;
-    for (const char* type : content::kIssueTypes) {
-        auto hint = std::find_if(general.hints.begin(), general.hints.end(),
-                                 [&](auto& h) { return h.first == type; });
-        ASSERT_NE(hint, general.hints.end()) << "no hint for " << type;
-        EXPECT_NE(hint->second.en, hint->second.es) << type;
-    }
+    ASSERT_EQ(general.hints.size(), content::Values<IssueType>().size());
+    for (const auto& [type, hint] : general.hints)
+        EXPECT_TRUE(Translated(hint)) << platform::EnumName(type);
+    EXPECT_EQ(general.loops, 2);
+    EXPECT_EQ(content::PhaseCount(general), 3);
     ASSERT_EQ(general.introPages.size(), 3u);
     ASSERT_EQ(general.outroPages.size(), 3u);
     ASSERT_EQ(general.links.size(), 2u);
     EXPECT_FALSE(general.screens.empty());
     for (const auto& [name, text] : general.screens)
-        EXPECT_NE(text.en, text.es) << name;
+        EXPECT_TRUE(Translated(text)) << name;
     ASSERT_EQ(general.talkBubble.size(), 2u);
-    EXPECT_EQ(general.talkBubble[0].en, "Review the plans.");
-    EXPECT_EQ(general.talkBubble[1].en, "TAP to indicate the potential issue!");
+    EXPECT_EQ(general.talkBubble[0].In(Language::ENGLISH), "Review the plans.");
+    EXPECT_EQ(general.talkBubble[1].In(Language::ENGLISH), "TAP to indicate the potential issue!");
     std::set<std::string> roles;
     std::vector<std::string> sprites;
     for (const auto& [role, sprite] : general.sprites) {
@@ -322,7 +333,7 @@ TEST(CatalogueReader, ReportsFaultsWithTheirPlace) {
         "tapArea": {"x": 0, "y": 0, "width": 10, "height": 10}, "specialIssuePart": false, "matching": [],
         "notMatching": [SITUATION]})j";
     const std::string good = R"j({"name": "S", "issueType": "PPE", "planPiece": "outOfPlan", "sprites": ["a"],
-        "variants": [{"feedback": {"en": "Wrong.", "es": "Mal."}, "source": "29 CFR 1926.100(a)"}]})j";
+        "variants": [{"feedback": {"en": "Wrong.", "es": "Mal."}, "source": {"en": "Rule", "es": "Norma"}}]})j";
     struct Case {
         const char* what;
         std::string from, to;
@@ -331,24 +342,31 @@ TEST(CatalogueReader, ReportsFaultsWithTheirPlace) {
     const Case cases[] = {
         {"missing Spanish", R"j("es": "Mal.")j", R"j("fr": "Mal.")j",
          "notMatching[0].variants[0].feedback: \"es\" is missing"},
-        {"unknown type", R"j("PPE")j", R"j("Hats")j", "notMatching[0]: unknown issue type Hats"},
-        {"no source", R"j(, "source": "29 CFR 1926.100(a)")j", "", "\"source\" is missing"},
+        {"unknown type", R"j("PPE")j", R"j("Hats")j",
+         "notMatching[0]: \"issueType\" must be one of Plans, PPE, Safety, TCD, not Hats"},
+        {"the enum's count", R"j("PPE")j", R"j("COUNT")j", "\"issueType\" must be one of"},
+        {"no source", R"j(, "source": {"en": "Rule", "es": "Norma"})j", "", "\"source\" is missing"},
         {"piece out of plan", R"j("variants": [{)j", R"j("variants": [{"planPiece": {"sprite": "p"}, )j",
          "an out-of-plan situation has no plan piece"},
         {"sprite piece without image", R"j("outOfPlan")j", R"j("sprite")j", "the part has no plan image"},
+        {"unknown order", R"j("OneByOne")j", R"j("Random")j",
+         "\"orderType\" must be one of AllAvialable_NoOrder, AllAvailable_Order, OneByOne, not Random"},
+        {"another resource path", R"j(TRENCH/Phase1/scene)j", R"j(TRENCH/Phase01/scene)j",
+         "\"resourcePath\" must be ScenePrefabs/TRENCH/Phase1/scene, where the game loads this minigame"},
+        {"phase zero", R"j("phase": 1)j", R"j("phase": 0)j", "\"phase\" is a phase folder's number, from 1"},
     };
     const auto dir = std::filesystem::temp_directory_path() / "catalogue-reader-test";
     std::filesystem::create_directories(dir);
     for (const Case& c : cases) {
-        std::string situation = good;
-        situation.replace(situation.find(c.from), c.from.size(), c.to);
         std::string partText = part;
-        partText.replace(partText.find("SITUATION"), 9, situation);
-        const std::string document = R"j({"resourcePath": "r", "sceneType": "TRENCH", "phase": 1,
+        partText.replace(partText.find("SITUATION"), 9, good);
+        std::string document = R"j({"resourcePath": "ScenePrefabs/TRENCH/Phase1/scene",
+            "sceneType": "TRENCH", "phase": 1, "orderType": "OneByOne",
             "site": {"en": "a", "es": "b"}, "timing": {"baseTimeLimit": 1, "minTimeLimit": 1, "showPlanDuration": 1,
             "delayToStartTimer": 1}, "sceneView": {"sprite": "s", "width": 1, "height": 1},
             "planView": {"sprite": "p", "width": 1, "height": 1}, "parts": [)j" +
-                                     partText + R"j(], "linkedParts": []})j";
+                               partText + R"j(], "linkedParts": []})j";
+        document.replace(document.find(c.from), c.from.size(), c.to);
         const auto file = dir / "Phase1.json";
         std::ofstream(file) << document;
         auto loaded = content::LoadMinigame(file);

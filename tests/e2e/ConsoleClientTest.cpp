@@ -7,6 +7,7 @@
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/EncryptedFileCredentialStore.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,40 @@ TEST_F(ConsoleClientTest, SignOutEmptiesTheAccessTokenAndKeepsTheRefreshToken) {
     const ProcessResult refresh = Brelvox({"refresh"});
     EXPECT_EQ(refresh.exitCode, 1);
     EXPECT_NE(refresh.err.find("no stored sign-in"), std::string::npos);
+}
+
+// On a full disk a command that must keep credentials says that it could not, and ends with status 1.
+TEST_F(ConsoleClientTest, ASignInWhoseTokensCannotBeKeptEndsWithStatusOne) {
+    ProcessResult login;
+    {
+        testing_support::FullDisk full;
+        login = SignIn();
+    }
+    EXPECT_EQ(login.exitCode, 1);
+    EXPECT_EQ(Summary(login.out)[0], "login 200 10500 true");
+    EXPECT_NE(
+        login.err.find("brelvox: the sign-in went through, but its tokens cannot be kept on this device ("),
+        std::string::npos)
+        << login.err;
+    const ProcessResult refresh = Brelvox({"refresh"});
+    EXPECT_EQ(refresh.exitCode, 1);
+    EXPECT_NE(refresh.err.find("no stored sign-in"), std::string::npos);
+}
+
+TEST_F(ConsoleClientTest, ASignOutThatCannotBeKeptEndsWithStatusOne) {
+    ASSERT_EQ(SignIn().exitCode, 0);
+    const auto before = StoredCredential("accessToken");
+    ProcessResult logout;
+    {
+        testing_support::FullDisk full;
+        logout = Brelvox({"logout"});
+    }
+    EXPECT_EQ(logout.exitCode, 1);
+    EXPECT_NE(logout.err.find("brelvox: the stored sign-in cannot be removed from this device: "),
+              std::string::npos)
+        << logout.err;
+    EXPECT_EQ(logout.out.find("signedOut"), std::string::npos) << logout.out;
+    EXPECT_EQ(StoredCredential("accessToken"), before);
 }
 
 TEST_F(ConsoleClientTest, CertificateEmailsReachTheOutboxWithTheGameTheyName) {

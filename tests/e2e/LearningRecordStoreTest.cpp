@@ -7,6 +7,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/EncryptedFileCredentialStore.h"
+#include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,39 @@ TEST_F(LearningRecordStoreTest, AnAutoplayedRunIsDebriefedAndItsStatementsReachT
         EXPECT_EQ(TextAt(statement, {"context", "registration"}),
                   TextAt((*kept)[0], {"context", "registration"}));
     }
+}
+
+TEST_F(LearningRecordStoreTest, CredentialsThatCannotBeKeptEndWithStatusOne) {
+    ProcessResult result;
+    {
+        testing_support::FullDisk full;
+        result = Brelvox({"lrs-credentials", standin.Info("lrsKey")}, standin.Info("lrsSecret") + "\n");
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("did not take the credentials: "), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+}
+
+// A run played on a full disk cannot be kept, but it still reaches the store, from memory, and the
+// program says it was not kept.
+TEST_F(LearningRecordStoreTest, ARunPlayedOnAFullDiskStillReachesTheStore) {
+    ASSERT_EQ(Brelvox({"lrs-credentials", standin.Info("lrsKey")}, standin.Info("lrsSecret") + "\n").exitCode,
+              0);
+    ProcessResult run;
+    {
+        testing_support::FullDisk full;
+        run = Subprocess::Run({INSPECTION_GAME, "--assets", BRELVOX_ASSETS_DIR, "--null-renderer", "--dt",
+                               "0.0166667", "--no-splash", "--seed", "5", "--autoplay", "--accuracy", "0",
+                               "--settings", standin.settingsFile(), "--data-dir", client.path().string()},
+                              {}, {}, std::chrono::seconds(120));
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string said = run.out + run.err;
+    EXPECT_NE(said.find("The run's record was not kept on disk: "), std::string::npos) << said;
+    EXPECT_NE(said.find(".json, which was not kept on disk"), std::string::npos) << said;
+    const platform::Json listed = ListedStatements();
+    ASSERT_TRUE(listed.Find("statements")) << listed.Dump();
+    EXPECT_EQ(listed.Find("statements")->AsArray().size(), 4u) << listed.Dump();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "Standin.h"
 #include "Subprocess.h"
 #include "platform/runtime/Log.h"
+#include "platform/storage/CredentialStore.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/TemporaryFolder.h"
 
@@ -63,6 +65,19 @@ class ShellScenarios : public ::testing::Test {
     std::string email() const { return standin.Info("demoEmail"); }
     std::string password() const { return standin.Info("demoPassword"); }
     std::string SignIn() const { return SignInLines(email(), password()); }
+
+    // The sign-in tokens the game keeps for the next start, read from the protected credential storage
+    // as the game reads it: the access token, then the refresh token.
+    std::vector<std::string> StoredTokens() const {
+        platform::Log quiet(platform::Log::Console::None);
+        const platform::DataFiles files{std::filesystem::path(dataFolder())};
+        const auto store = platform::CredentialStore::Open(platform::CredentialStorageKind::Automatic, files,
+                                                           "inspection-game", quiet);
+        std::vector<std::string> tokens;
+        for (const char* key : {"accessToken", "refreshToken"})
+            tokens.push_back(store->Get(key).value_or(""));
+        return tokens;
+    }
 
     // Sets preferences in the data folder before a run, as earlier play on the device left them.
     void SeedPreference(const std::string& key, int value) {
@@ -135,6 +150,10 @@ TEST_F(ShellScenarios, BadgesEarnedBeforeTheFirstSignInAreShownOneAfterAnother) 
 TEST_F(ShellScenarios, TheNextStartSignsInWithTheStoredTokensAndSignOutEndsThat) {
     ProcessResult run = Play(SignIn() + "wait-until-log \"Register game successful\" 20\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::vector<std::string> tokens = StoredTokens();
+    ASSERT_EQ(tokens.size(), 2u);
+    ASSERT_FALSE(tokens[0].empty());
+    ASSERT_FALSE(tokens[1].empty());
     run = Play(
         "wait-until-log \"Event send successful\" 20\n"
         "wait 2\n"
@@ -148,11 +167,12 @@ TEST_F(ShellScenarios, TheNextStartSignsInWithTheStoredTokensAndSignOutEndsThat)
     EXPECT_NE(run.out.find("MESSAGE Refresh Request"), std::string::npos) << run.out;
     run = Play("wait 3\n");
     EXPECT_EQ(run.out.find("Refresh Request"), std::string::npos) << run.out;
-    // Neither token is ever in a file of the data folder as plain text.
+    // Neither token, nor the password, is ever in a file of the data folder as plain text.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder())) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(bytes.find(password()), std::string::npos) << entry.path();
+        for (const std::string& secret : {password(), tokens[0], tokens[1]})
+            EXPECT_EQ(bytes.find(secret), std::string::npos) << entry.path();
     }
 }
 
@@ -289,6 +309,11 @@ TEST_F(ShellScenarios, AWholeGameRunWithTheShellOnTop) {
     EXPECT_NE(run.out.find("HideMainButton()"), std::string::npos) << "the shell stayed in the run's way";
     EXPECT_NE(run.out.find(R"("adid": "4004")"), std::string::npos) << "the sponsor sign asked for no ad";
     EXPECT_NE(run.out.find(R"("badge":{"title":"Issue Spotter")"), std::string::npos) << run.out;
+    // They pop up over the end screen, one after another, and the bot reads each before moving on.
+    const std::string afterTheEnd = run.out.substr(run.out.find("MESSAGE Game Ends"));
+    for (const char* badge : {"Issue Spotter", "Eye for Detail", "Valdrenite"})
+        EXPECT_EQ(Count(afterTheEnd, std::string("Autoplay: a badge shows: ") + badge), 1u)
+            << badge << run.out;
     EXPECT_NE(run.out.find(R"("event": "maxScore", "data" : {"score": 18})"), std::string::npos) << run.out;
 }
 

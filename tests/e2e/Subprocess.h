@@ -27,6 +27,8 @@ class Subprocess {
     ProcessResult Finish(const std::string& input, std::chrono::seconds timeout);
     // Waits until the program's standard output holds `text` (true), or it ends or the time runs out.
     bool WaitForOutput(const std::string& text, std::chrono::seconds timeout);
+    // What the program has written to standard output so far (as far as a wait has read it).
+    const std::string& output() const { return outText_; }
     // Asks the program to end (SIGTERM) and waits for it.
     void Stop();
     // Ends the program at once (SIGKILL), as a crash or a power cut would, and waits for it.

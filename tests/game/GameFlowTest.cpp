@@ -58,26 +58,15 @@ TEST_F(GameFlow, AWinningRunPlaysTheListTwicePerPhaseThroughThreePhases) {
 
 namespace {
 
-// Counts, per issue type, the types of the minigames a run missed, and the hint the controller owes.
-std::string ExpectedHint(const std::map<IssueType, int>& missed) {
-    IssueType best = IssueType::Plans;
-    int most = 0;
-    for (const auto& [type, count] : missed) {
-        if (count > most) {
-            best = type;
-            most = count;
-        }
-    }
-    return "hint " + EnumName(best);
-}
-
+// Which type a count of misses gives the hint for is the Hints table's; this run's misses are those the
+// engine's seed gives the harness.
 TEST_F(GameFlow, ThreeMissesEndTheRunInTheFailEndingWithTheHintForTheMostMissedType) {
     GameHarness game(test);
     game.StartRun();
-    std::map<IssueType, int> missed;
+    std::vector<std::string> missed;
     for (int m = 0; m < 3; ++m) {
         ASSERT_TRUE(game.WaitForPlay()) << "minigame " << m;
-        missed[game.minigame()->currentIssueType] += 1;
+        missed.push_back(EnumName(game.minigame()->currentIssueType));
         if (m == 1) {
             // Waiting the timer out costs a strike as a wrong tap does.
             game.StepSeconds(3.5);
@@ -101,7 +90,8 @@ TEST_F(GameFlow, ThreeMissesEndTheRunInTheFailEndingWithTheHintForTheMostMissedT
     next.Press();
     game.StepSeconds(0.5);
     EXPECT_TRUE(game.manager().showingHintPanel);
-    EXPECT_EQ(game.Get<TextLabel>("/UI/Hint/Text").text, ExpectedHint(missed));
+    EXPECT_EQ(missed, (std::vector<std::string>{"Safety", "PPE", "PPE"}));
+    EXPECT_EQ(game.Get<TextLabel>("/UI/Hint/Text").text, "hint PPE");
     EXPECT_TRUE(game.Get<UIButton>("/UI/Hint/OK").interactable);
     game.Get<UIButton>("/UI/Hint/OK").Press();
     game.Step();
@@ -240,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, Hints,
     ::testing::Values(
         std::pair{std::map<IssueType, int>{{IssueType::Safety, 2}, {IssueType::PPE, 2}}, "hint PPE"},
+        std::pair{std::map<IssueType, int>{{IssueType::PPE, 1}, {IssueType::Safety, 2}}, "hint Safety"},
         std::pair{std::map<IssueType, int>{}, "hint Plans"},
         std::pair{std::map<IssueType, int>{{IssueType::TCD, 1}, {IssueType::Plans, 0}}, "hint TCD"}));
 
@@ -382,7 +373,7 @@ TEST_F(GameFlow, TheEndScreensNextButtonCarriesOnlyTheListenersOfTheCurrentEndin
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         game.StartRun();
-        game.PlayMinigame(true);
+        ASSERT_NO_FATAL_FAILURE(game.PlayMinigame(true));
         game.StepSeconds(2);
         EXPECT_EQ(next.onClick.listenerCount(), 2u);
         EXPECT_EQ(next.onClick.bindings.size(), 1u);

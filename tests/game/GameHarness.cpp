@@ -214,16 +214,17 @@ std::string Minigame(const std::string& kind, int phase, const GameHarness::Opti
             "potentialIssueSituations": [")"
               << part << ".issue0\", \"" << part << R"(.issue1"],
             "button": "../Canvas/)"
-              << part << R"(Button"}], "children": [)" << situations.str() << "]}";
+              << part << "Miss/" << part << R"(Button", "label": "${Parts/)" << part
+              << R"(}"}], "children": [)" << situations.str() << "]}";
         buttons << R"(, {"name": ")" << part << R"(Miss", "components": [{"type": "LayoutRectangle"},
               {"type": "UIImage"}, {"type": "OrderedButtonBase", "failOnPress": true, "alwaysAvailable": true},
               {"type": "UIButton", "onClick": [{"target": "/)"
                 << kind << "-" << phase << R"(", "component": "OrderedTapsMinigame", "method": "ButtonHit",
                  "args": [{"ref": "/)"
-                << kind << "-" << phase << "/Canvas/" << part << R"(Miss"}]}]}]},
-            {"name": ")"
+                << kind << "-" << phase << "/Canvas/" << part << R"(Miss"}]}]}],
+              "children": [{"name": ")"
                 << part << R"(Button", "components": [{"type": "LayoutRectangle"}, {"type": "UIImage"},
-              {"type": "OrderedButtonBase"}, {"type": "UIButton"}]})";
+              {"type": "OrderedButtonBase"}, {"type": "UIButton"}]}]})";
     }
     std::ostringstream doc;
     doc << R"({"objects": [{"name": ")" << kind << "-" << phase << R"(", "components": [
@@ -232,7 +233,7 @@ std::string Minigame(const std::string& kind, int phase, const GameHarness::Opti
          "delayToStartTimer": 0.5, "showPlanDuration": )"
         << options.showPlanDuration << R"(, "gameCamera": "Camera",
          "timerTween": "Canvas/PlanClock", "timerFillImage": "Canvas/PlanClock",
-         "issueParts": ["Part0", "Part1"], "buttons": ["Canvas/Part0Button", "Canvas/Part1Button"]}],
+         "issueParts": ["Part0", "Part1"], "buttons": ["Canvas/Part0Miss/Part0Button", "Canvas/Part1Miss/Part1Button"]}],
       "children": [{"name": "Camera", "components": [{"type": "Camera", "enabled": false}]}, )"
         << parts.str() << R"(, {"name": "Canvas", "components": [{"type": "UICanvas"}], "children": [
           {"name": "Spacer", "components": []},

@@ -2,6 +2,7 @@
 // positions, and the announcement the game's own texts follow.
 
 #include "account/CurrentVexler.h"
+#include "localization/LanguageTable.h"
 #include "localization/LocalizationTypes.h"
 #include "localization/Localizer.h"
 #include "localization/OBXLocalizationManager.h"
@@ -67,21 +68,58 @@ class ShellTextTest : public ::testing::Test {
     platform::SceneObject* canvas = nullptr;
 };
 
-TEST_F(ShellTextTest, TheShellStartsInEnglishWhileThePreferenceRecordsASpanishDevice) {
+// The shell speaks the language the game's string tables were started in, whatever the device says, and
+// leaves the player's stored choice alone: it once started in English whatever the game chose and
+// stored the device's language at every start, over the player's choice.
+struct StartLanguage {
+    const char* name;
+    const char* gameStartedIn;  // the string tables' language when the shell starts; none: never chosen
+    Language shown;
+    const char* hello;
+};
+
+class ShellStartTest : public ShellTextTest, public ::testing::WithParamInterface<StartLanguage> {};
+
+TEST_P(ShellStartTest, InTheGamesLanguageAndStoresNothing) {
     test->Service<platform::SystemInfo>().OverrideLanguage(platform::SystemLanguage::Spanish);
+    test.assets().Add("Strings/en.xml", R"(<strings lang="en"><item key="Start">Start</item></strings>)");
+    test.assets().Add("Strings/es.xml", R"(<strings lang="es"><item key="Start">Empezar</item></strings>)");
+    if (GetParam().gameStartedIn) Localizer::UseLanguage(test.engine(), GetParam().gameStartedIn);
     OBXLocalizedText& hello = Text("Hello", "Hello");
     OBXLocalizationManager& manager = Start();
-    EXPECT_EQ(StoredLanguage(), 1);
-    EXPECT_EQ(manager.GameLanguage(), Language::ENGLISH);
-    EXPECT_EQ(Shown(hello), "Hello!");
+    EXPECT_EQ(manager.GameLanguage(), GetParam().shown);
+    EXPECT_EQ(Shown(hello), GetParam().hello);
+    EXPECT_EQ(StoredLanguage(), -1);
     EXPECT_TRUE(manager.GetIsReady());
-    EXPECT_TRUE(test.log().Contains("Data loaded, dictionary contains: 4 entries"));
+    EXPECT_TRUE(test.log().Contains("Data loaded, dictionary contains: 5 entries"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShellStartTest,
+                         ::testing::Values(StartLanguage{"Spanish", "es", Language::SPANISH, "¡Hola!"},
+                                           StartLanguage{"English", "en", Language::ENGLISH, "Hello!"},
+                                           StartLanguage{"NeverChosen", nullptr, Language::ENGLISH, "Hello!"},
+                                           StartLanguage{"WithoutTable", "fr", Language::ENGLISH, "Hello!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The language button names, in each language, the language a tap switches to, in that language's own
+// words.
+TEST_F(ShellTextTest, TheLanguageButtonNamesTheNextLanguageInItsOwnWords) {
+    OBXLocalizedText& button = Text("Button", OBXLocalizationManager::kLanguageButtonKey);
+    OBXLocalizationManager& manager = Start();
+    for (const LanguageRow& row : LanguageTable::Rows()) {
+        manager.SetGameLanguage(row.language);
+        EXPECT_EQ(Shown(button), LanguageTable::Of(LanguageTable::After(row.language)).ownName) << row.tag;
+    }
+    EXPECT_EQ(LanguageTable::Of(Language::ENGLISH).ownName, "English");
+    EXPECT_EQ(LanguageTable::Of(Language::SPANISH).ownName, "Español");
 }
 
 TEST_F(ShellTextTest, SwitchingToSpanishRefreshesTheTextsStoresTheChoiceAndAnnouncesIt) {
     OBXLocalizedText& hello = Text("Hello", "Hello");
     OBXLocalizedText& english = Text("English", "OnlyEnglish");
     OBXLocalizedText& suppressed = Text("Name", "Hello");
+    test.assets().Add("Strings/es.xml", R"(<strings lang="es"><item key="Start">Empezar</item></strings>)");
+    test.assets().Add("Strings/en.xml", R"(<strings lang="en"><item key="Start">Start</item></strings>)");
     OBXLocalizationManager& manager = Start();
     suppressed.suppress = true;
     suppressed.GetComponent<platform::TextLabel>()->text = "Ann Lee";
@@ -90,8 +128,6 @@ TEST_F(ShellTextTest, SwitchingToSpanishRefreshesTheTextsStoresTheChoiceAndAnnou
         announced.push_back(l);
     });
 
-    test.assets().Add("Strings/es.xml", R"(<strings lang="es"><item key="Start">Empezar</item></strings>)");
-    test.assets().Add("Strings/en.xml", R"(<strings lang="en"><item key="Start">Start</item></strings>)");
     manager.SetGameLanguage(Language::SPANISH);
     EXPECT_EQ(Shown(hello), "¡Hola!");
     EXPECT_EQ(Localizer::Translate(test.engine(), "${Start}"), "Empezar");  // the game's texts follow

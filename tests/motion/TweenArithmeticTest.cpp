@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 using namespace platform;
@@ -25,27 +24,24 @@ TEST_P(Easing, ShapesTheClampedFactor) {
     EXPECT_NEAR(TweenMath::Ease(c.method, c.steeper, c.factor), c.expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryMethod, Easing,
-    ::testing::Values(EaseCase{TweenMethod::Linear, false, 0.25f, 0.25f},
-                      EaseCase{TweenMethod::Linear, false, 1.5f, 1.f},
-                      EaseCase{TweenMethod::Linear, false, -0.5f, 0.f},
-                      EaseCase{TweenMethod::EaseIn, false, 0.5f, 1.f - std::sin(TweenMath::kHalfPi * 0.5f)},
-                      EaseCase{TweenMethod::EaseIn, true, 0.5f, 0.25f},
-                      EaseCase{TweenMethod::EaseOut, false, 0.5f, std::sin(TweenMath::kHalfPi * 0.5f)},
-                      EaseCase{TweenMethod::EaseOut, true, 0.5f, 0.75f},
-                      EaseCase{TweenMethod::EaseInOut, false, 0.25f,
-                               0.25f - std::sin(TweenMath::kTwoPi * 0.25f) / TweenMath::kTwoPi},
-                      EaseCase{TweenMethod::EaseInOut, true, 0.5f, 0.5f},
-                      EaseCase{TweenMethod::EaseInOut, true, 0.25f, 0.125f},
-                      EaseCase{TweenMethod::EaseInOut, true, 0.75f, 0.875f},
-                      EaseCase{TweenMethod::BounceIn, false, 0.f, 0.f},
-                      EaseCase{TweenMethod::BounceIn, false, 0.5f, 0.765625f},
-                      EaseCase{TweenMethod::BounceIn, false, 0.8f,
-                               7.5625f * (0.8f - 0.818181f) * (0.8f - 0.818181f) + 0.9375f},
-                      EaseCase{TweenMethod::BounceOut, false, 0.f, 0.f},
-                      EaseCase{TweenMethod::BounceOut, false, 1.f, 1.f},
-                      EaseCase{TweenMethod::BounceOut, false, 0.9f, 1.f - 7.5625f * 0.1f * 0.1f}));
+INSTANTIATE_TEST_SUITE_P(EveryMethod, Easing,
+                         ::testing::Values(EaseCase{TweenMethod::Linear, false, 0.25f, 0.25f},
+                                           EaseCase{TweenMethod::Linear, false, 1.5f, 1.f},
+                                           EaseCase{TweenMethod::Linear, false, -0.5f, 0.f},
+                                           EaseCase{TweenMethod::EaseIn, false, 0.5f, 0.2928932f},
+                                           EaseCase{TweenMethod::EaseIn, true, 0.5f, 0.25f},
+                                           EaseCase{TweenMethod::EaseOut, false, 0.5f, 0.7071068f},
+                                           EaseCase{TweenMethod::EaseOut, true, 0.5f, 0.75f},
+                                           EaseCase{TweenMethod::EaseInOut, false, 0.25f, 0.0908451f},
+                                           EaseCase{TweenMethod::EaseInOut, true, 0.5f, 0.5f},
+                                           EaseCase{TweenMethod::EaseInOut, true, 0.25f, 0.125f},
+                                           EaseCase{TweenMethod::EaseInOut, true, 0.75f, 0.875f},
+                                           EaseCase{TweenMethod::BounceIn, false, 0.f, 0.f},
+                                           EaseCase{TweenMethod::BounceIn, false, 0.5f, 0.765625f},
+                                           EaseCase{TweenMethod::BounceIn, false, 0.8f, 0.94f},
+                                           EaseCase{TweenMethod::BounceOut, false, 0.f, 0.f},
+                                           EaseCase{TweenMethod::BounceOut, false, 1.f, 1.f},
+                                           EaseCase{TweenMethod::BounceOut, false, 0.9f, 0.924375f}));
 
 TEST(AnimationCurve, DefaultKeysAreTheIdentityAndTheEndsHold) {
     const AnimationCurve curve = AnimationCurve::Default();

@@ -181,7 +181,9 @@ TEST_F(AWSWrapperTest, ACallQueuedFromInsideTheCallbackGoesRightAfterTheCurrentO
 // A transport that fails every request inside the call that makes it (a refused scheme or header).
 class RefusingClient final : public platform::HttpClient {
   public:
-    platform::HttpTransfer Get(std::string url) override { return Refuse(std::move(url)); }
+    platform::HttpTransfer Get(std::string url, const platform::HttpHeaderList& = {}) override {
+        return Refuse(std::move(url));
+    }
     platform::HttpTransfer Post(std::string url, std::string, const platform::HttpHeaderList&) override {
         return Refuse(std::move(url));
     }

@@ -4,7 +4,6 @@
 #include "net/AWSResponseModel.h"
 #include "net/AWSWrapper.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/http/Http.h"
 #include "platform/http/ScriptedHttpClient.h"
 #include "support/TestEngine.h"
@@ -24,7 +23,6 @@ class NetTest : public ::testing::Test {
     NetTest() : test(0.1) {
         auto client = std::make_unique<platform::ScriptedHttpClient>();
         http = client.get();
-        engine().AddService<Orvanne::Net::DispatchTargets>();
         engine().AddService<Orvanne::Net::DeploymentSettings>();
         platform::Http::Of(engine()).Install(std::move(client));
         Orvanne::Net::AWSWrapper::Statics& wrapper = Orvanne::Net::AWSWrapper::statics(engine());

@@ -5,6 +5,12 @@
 #include "platform/storage/Storage.h"
 #include "support/TemporaryFolder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace Orvanne::Net;
@@ -42,13 +48,14 @@ class RequestCacheTest : public NetTest {
     }
     std::string Contents() { return File().ReadAll().value_or("<unreadable>"); }
 
-    // A request as the cache holds it once a live call sent it.
+    // A request as the cache holds it once a live call sent it, in the file's line format.
     static std::string Line(const std::string& path, const std::string& hash) {
-        AWSRequestModel request(path, "",
-                                HeaderMap{{"Content-Type", "application/json"}, {"x-api-key", "KEY"}}, "{}",
-                                "POST", true, "");
-        request.shadowHash = hash;
-        return request.ToJsonLine();
+        return R"({"apiUrl":")" + path +
+               R"(","apiParameters":"","apiHeader":{"keys":["Content-Type","x-api-key"],)"
+               R"("vals":["application/json","KEY"]},"apiPayload":"{}","apiMethod":"POST","isCached":true,)"
+               R"("apiHeaderShadow":"{\"keys\":[\"Content-Type\",\"x-api-key\"],\"vals\":[\"application/json\",\"KEY\"]}",)"
+               R"("shadowHash":")" +
+               hash + R"(","basicGETOverrideURL":""})";
     }
 
     // A live call that completes and so starts the replay routine.
@@ -119,6 +126,71 @@ TEST_F(RequestCacheTest, AFileThatCannotBeDecryptedIsSetAsideAndReadsAsEmpty) {
         "aside as request-cache.json.unreadable"));
 }
 
+TEST_F(RequestCacheTest, AFileThatIsNotARegularFileOrTooLargeIsSetAsideUnopened) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> kinds{
+        {"is a FIFO, not a regular file",
+         [](const auto& file) {
+             ::mkfifo(file.c_str(), 0600);
+         }},
+        {"is a symbolic link, not a regular file",
+         [](const auto& file) {
+             std::filesystem::create_symlink("/dev/zero", file);
+         }},
+        {"more than the 16 MiB such a file may hold",
+         [](const auto& file) {
+             std::ofstream{file};
+             std::filesystem::resize_file(file, 2ull << 30);
+         }},
+    };
+    AWSWrapper& wrapper = AWSWrapper::CreateInstance(engine());
+    for (const auto& [reason, make] : kinds) {
+        std::filesystem::remove(folder / "request-cache.json.unreadable");
+        std::filesystem::remove(folder / "request-cache.json");
+        make(folder / "request-cache.json");
+        ::alarm(10);
+        EXPECT_FALSE(wrapper.DecacheRequest()) << reason;
+        ::alarm(0);
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(folder / "request-cache.json.unreadable")))
+            << reason;
+        EXPECT_TRUE(test.log().ContainsFragment(reason)) << reason;
+        // The cache works on in a new file.
+        ASSERT_TRUE(File().Append(Line("/a", "hashAAAAAA") + "\n")) << reason;
+        EXPECT_EQ(Stored().size(), 1u) << reason;
+    }
+}
+
+// A kill between writing the cache's new text and giving it the file's name leaves the whole text
+// under a temporary name: the next start finishes that write, and removes what a kill cut short.
+TEST_F(RequestCacheTest, AWriteAKillInterruptedIsFinishedAtTheNextStart) {
+    ASSERT_TRUE(File().Overwrite(Line("/a", "hashAAAAAA") + "\n"));
+    const std::string whole = folder.Read("request-cache.json");
+    std::filesystem::rename(folder / "request-cache.json", folder / "request-cache.json.tmp-Ab12Cd");
+    folder.Write("request-cache.json.tmp-Zz99Yy", whole.substr(0, whole.size() / 2));
+
+    AWSWrapper::CreateInstance(engine());
+    EXPECT_EQ(folder.Read("request-cache.json"), whole);
+    ASSERT_TRUE(FirstStored());
+    EXPECT_EQ(FirstStored()->apiUrl, "/a");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+// A full cache keeps what it holds, and says the new request was not kept, rather than grow past what
+// it reads back.
+TEST_F(RequestCacheTest, AFullCacheRefusesTheNextRequestAndKeepsWhatItHolds) {
+    const std::string line = Line("/a", "hashAAAAAA") + "\n";
+    std::string text;
+    while (text.size() + line.size() < RequestCacheFile::kMaxBytes - 100)
+        text += line;
+    ASSERT_TRUE(File().Overwrite(text));
+    EXPECT_FALSE(File().Append(line));
+    EXPECT_TRUE(
+        test.log().Contains(platform::LogLevel::Error,
+                            "AWSWrapper: the request cache is full (16 MiB); the request is not kept"));
+    EXPECT_EQ(Contents(), text);
+}
+
 TEST_F(RequestCacheTest, ACallThatDoesNotGetThroughIsStoredAsSentWithBracesForAnEmptyPayload) {
     // A replay already waiting holds the routine, so the stored line stays behind it to be read.
     File().Overwrite(Line("/waiting", "hashWWWWWW") + "\n");
@@ -178,8 +250,7 @@ TEST_F(RequestCacheTest, ReplaysKeepTheirOrderAndAFailingOneGoesToTheBack) {
     http->Fail(1, "no connection");
     test.Step();
     EXPECT_TRUE(test.log().Contains("AWSWrapper: cached API call with hash hashAAAAAA is not through"));
-    AWSRequestModel stored = *AWSRequestModel::FromJsonLine(a);
-    EXPECT_EQ(Contents(), b + "\n\n" + stored.ToJsonLine() + "\n");  // a taken out and stored again behind b
+    EXPECT_EQ(Contents(), b + "\n\n" + a + "\n");  // a taken out and stored again behind b, as it was
 
     test.StepSeconds(1.9);
     EXPECT_EQ(http->sent().size(), 2u);
@@ -189,7 +260,7 @@ TEST_F(RequestCacheTest, ReplaysKeepTheirOrderAndAFailingOneGoesToTheBack) {
     http->Respond(2, 200, "{}");
     test.Step();
     EXPECT_TRUE(test.log().Contains("AWSWrapper: cached API call with hash hashBBBBBB made successful"));
-    EXPECT_EQ(Contents(), "\n" + stored.ToJsonLine() + "\n\n");
+    EXPECT_EQ(Contents(), "\n" + a + "\n\n");
 
     test.StepSeconds(1.1);  // after a success it falls back to one second
     ASSERT_EQ(http->sent().size(), 4u);

@@ -21,6 +21,7 @@ TEST(SecretRedactionTest, SecretValuesBecomeEmptyAndEverythingElseStaysAsItWas) 
         {R"({"pass\u0077ord": "hidden"})", R"({"pass\u0077ord": ""})"},
         {R"({"lrsKey": "k1","lrsSecret": "s:ecret","lrsEndpoint": "https://lrs.example"})",
          R"({"lrsKey": "","lrsSecret": "","lrsEndpoint": "https://lrs.example"})"},
+        {R"({"lrsReadKey": "r1","lrsReadSecret": "rs"})", R"({"lrsReadKey": "","lrsReadSecret": ""})"},
         {R"({"note": "password", "list": ["accessToken"]})",
          R"({"note": "password", "list": ["accessToken"]})"},
         {R"({"password": "cut off)", R"({"password": "")"},

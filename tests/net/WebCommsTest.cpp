@@ -1,9 +1,12 @@
 #include "NetTest.h"
 #include "net/APIErrorMessages.h"
-#include "net/DispatchTargets.h"
+#include "net/AccountCalls.h"
+#include "net/AdManagerCalls.h"
 #include "net/GetZipCode.h"
+#include "net/ShellCalls.h"
 #include "net/WebComms.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/UpwardCalls.h"
 #include "support/Journal.h"
 
 using namespace Orvanne::Net;
@@ -70,14 +73,10 @@ class WebCommsTest : public NetTest {
     WebCommsTest() : recorder(journal, *http) {
         WebComms::statics(engine())._key = "KEY";
         // The game's identifier is WebComms' own: no program has to set it.
-        DispatchTargets& targets = DispatchTargets::Of(engine());
-        targets.shellInstance = [this] {
-            return static_cast<ShellCalls*>(&recorder);
-        };
-        targets.adManagerInstance = [this] {
-            return static_cast<AdManagerCalls*>(&recorder);
-        };
-        targets.account = std::make_unique<Forwarder>(recorder);
+        platform::UpwardCalls& calls = engine().Service<platform::UpwardCalls>();
+        calls.AnswerUntilWithdrawn<ShellCalls>(recorder);
+        calls.AnswerUntilWithdrawn<AdManagerCalls>(recorder);
+        calls.Answer<AccountCalls>(std::make_unique<Forwarder>(recorder));
         WebComms::Init(engine());
         test.log().Clear();
     }
@@ -284,7 +283,9 @@ TEST_F(WebCommsTest, OnlyTheAnswerToTheLatestRequestOfAKindIsHandled) {
 }
 
 TEST_F(WebCommsTest, RegistrationNowOrBeforeStartsTheBadgeEvent) {
-    for (const int code : {10700, 10705}) {
+    const std::pair<int, const char*> answers[] = {{10700, "Register game successful"},
+                                                   {10705, "Game already registered"}};
+    for (const auto& [code, message] : answers) {
         journal.clear();
         test.log().Clear();
         WebComms::RegisterGame(engine());
@@ -293,7 +294,7 @@ TEST_F(WebCommsTest, RegistrationNowOrBeforeStartsTheBadgeEvent) {
         ASSERT_EQ(journal.size(), 2u);
         EXPECT_EQ(journal[0].substr(0, journal[0].find('@')), "account.SendBadgeEvent()");
         EXPECT_EQ(journal[1].substr(0, journal[1].find('@')), "account.ReadyToShowBadges()");
-        EXPECT_TRUE(test.log().Contains(APIErrorMessages::GetErrorMessage(engine(), code)));
+        EXPECT_TRUE(test.log().Contains(message));
     }
 }
 
@@ -430,12 +431,10 @@ TEST_F(WebCommsTest, SignOutDropsTheAccessTokenAndThePlayerButKeepsTheRefreshTok
 }
 
 TEST_F(WebCommsTest, WithoutShellAdManagerOrAccountTheAnswersAreHandledAndGoNowhere) {
-    DispatchTargets& targets = DispatchTargets::Of(engine());
-    targets.shellInstance = [] {
-        return static_cast<ShellCalls*>(nullptr);
-    };
-    targets.adManagerInstance = nullptr;
-    targets.account.reset();
+    platform::UpwardCalls& calls = engine().Service<platform::UpwardCalls>();
+    calls.Withdraw<ShellCalls>();
+    calls.Withdraw<AdManagerCalls>();
+    calls.Withdraw<AccountCalls>();
     WebComms::GetProfile(engine());
     Answer(200, R"({"code":10600})");
     EXPECT_EQ(LastPath(), "/vexlers/registergame");

@@ -3,7 +3,9 @@
 #include "platform/assets/MemoryAssetSource.h"
 #include "platform/assets/ResourcePath.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/StandardLoaders.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Template.h"
 #include "support/TestEngine.h"
@@ -43,14 +45,39 @@ TEST(AssetsTest, RefusedPathIsLoggedAndNeverRead) {
 TEST(AssetsTest, FileSourceRefusesALinkThatLeadsOutOfTheRoot) {
     const auto base = std::filesystem::temp_directory_path() / ("assets-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(base / "root");
+    std::filesystem::create_directories(base / "root" / "Real");
+    std::filesystem::create_directories(base / "outside");
     std::ofstream(base / "outside.txt") << "secret";
+    std::ofstream(base / "outside" / "inner.txt") << "secret too";
     std::ofstream(base / "root" / "inside.txt") << "fine";
+    std::ofstream(base / "root" / "Real" / "deeper.txt") << "fine too";
     std::filesystem::create_symlink(base / "outside.txt", base / "root" / "escape.txt");
+    std::filesystem::create_directory_symlink(base / "outside", base / "root" / "Away");
+    std::filesystem::create_directory_symlink(base / "root" / "Real", base / "root" / "Alias");
 
     FileAssetSource source(base / "root");
-    EXPECT_EQ(source.Read("inside.txt").bytes, "fine");
-    EXPECT_EQ(source.Read("escape.txt").status, AssetSource::Status::Refused);
-    EXPECT_EQ(source.Read("missing.txt").status, AssetSource::Status::Missing);
+    const struct {
+        const char* path;
+        AssetSource::Status status;
+        std::string_view bytes;
+    } cases[] = {
+        {"inside.txt", AssetSource::Status::Found, "fine"},
+        {"Real/deeper.txt", AssetSource::Status::Found, "fine too"},
+        // A folder linked to another inside the root is as good as that folder.
+        {"Alias/deeper.txt", AssetSource::Status::Found, "fine too"},
+        {"escape.txt", AssetSource::Status::Refused, ""},
+        {"Away/inner.txt", AssetSource::Status::Refused, ""},
+        {"../outside.txt", AssetSource::Status::Refused, ""},
+        {"missing.txt", AssetSource::Status::Missing, ""},
+    };
+    // Twice: the second time the folders on the way are known already.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            const AssetSource::ReadResult read = source.Read(c.path);
+            EXPECT_EQ(read.status, c.status) << c.path << ", round " << round;
+            EXPECT_EQ(read.bytes.view(), c.bytes) << c.path << ", round " << round;
+        }
+    }
     std::filesystem::remove_all(base);
 }
 
@@ -81,6 +108,61 @@ TEST(AssetsTest, SpritesAreFoundBelowTheSpritesFolderToo) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->rect(), Rect(0, 0, 8, 6));
     EXPECT_EQ(sprite->texture(), test->assets().Load<Texture>("WinLose/Inspection_Ending_WinState"));
+}
+
+// Files in memory, counting what the loader asks of them.
+class CountingSource final : public AssetSource {
+  public:
+    ReadResult Read(const std::string& path) const override {
+        ++reads;
+        return files.Read(path);
+    }
+    Status Probe(const std::string& path) const override {
+        ++probes;
+        return files.Probe(path);
+    }
+    std::vector<std::string> List(const std::string& folder) const override { return files.List(folder); }
+    std::string Describe() const override { return files.Describe(); }
+    std::uint64_t revision() const override { return files.revision(); }
+
+    MemoryAssetSource files;
+    mutable int probes = 0;
+    mutable int reads = 0;
+};
+
+TEST(AssetsTest, EachResourcePathIsLookedForOnceUntilTheFilesChange) {
+    auto owned = std::make_unique<CountingSource>();
+    CountingSource& source = *owned;
+    source.files.Add("Sprites/Site/Cone.svg",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+    EngineSettings settings;
+    settings.assetSource = std::move(owned);
+    settings.console = Log::Console::None;
+    Engine engine(std::move(settings));
+    Assets& assets = engine.assets();
+    RegisterImageLoaders(assets, &Texture::SizeOnly);
+
+    // Images are looked for as .png, .svg and .jpg, at the root and then below Sprites/: the cone is the
+    // fifth place tried. Sprites and textures look in the same places, so they share what was found.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(assets.Exists<Sprite>("Site/Cone"));
+    AssetPtr<Sprite> sprite = assets.Load<Sprite>("Site/Cone");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(source.probes, 5);
+    EXPECT_EQ(source.reads, 1);
+    sprite.reset();
+    assets.UnloadUnused();
+    ASSERT_TRUE(assets.Load<Texture>("Site/Cone"));
+    EXPECT_EQ(source.probes, 5);
+    EXPECT_EQ(source.reads, 2);
+
+    // Not found is kept too, until a file is added.
+    EXPECT_FALSE(assets.Exists<Sprite>("Site/Drum"));
+    EXPECT_FALSE(assets.Exists<Texture>("Site/Drum"));
+    EXPECT_EQ(source.probes, 11);
+    source.files.Add("Site/Drum.jpg", "not looked at by Exists");
+    EXPECT_TRUE(assets.Exists<Sprite>("Site/Drum"));
+    EXPECT_EQ(source.probes, 14);
 }
 
 TEST(AssetsTest, AsyncLoadIsDoneOnlyAtAFrameBoundaryAfterTheWorkRan) {

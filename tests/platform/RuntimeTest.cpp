@@ -6,6 +6,7 @@
 #include "platform/runtime/SharedLibrary.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,31 @@ TEST(LogTest, SecretsAreBlankInTheFileAndForListeners) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "MESSAGE pass , in JSON {\"m\":\"\"}, abc\n");
+    std::filesystem::remove(file);
+}
+
+// The log names the player (e-mail, name, postal code): its file is the user's alone, whether the log
+// makes it or finds it.
+TEST(LogTest, TheFileIsPrivate) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("log-private-" + std::to_string(::getpid()) + ".txt");
+    for (const bool existing : {false, true}) {
+        std::filesystem::remove(file);
+        if (existing) {
+            std::ofstream(file) << "old";
+            ::chmod(file.c_str(), 0644);
+        }
+        const mode_t usual = ::umask(022);
+        {
+            Log log(Log::Console::None);
+            ASSERT_TRUE(log.OpenFile(file));
+            log.Message("ann@example.com");
+        }
+        ::umask(usual);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << (existing ? "an existing file" : "a new file");
+    }
     std::filesystem::remove(file);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/data/Hex.h"
 #include "platform/runtime/LogCapture.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/DataFiles.h"
@@ -8,8 +9,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -51,7 +56,7 @@ TEST_F(EncryptedFileCredentialStoreTest, SecretsSurviveAReopenAndNeverLieInPlain
 TEST_F(EncryptedFileCredentialStoreTest, ATamperedFileIsSetAsideAndTheStoreStartsAfresh) {
     {
         EncryptedFileCredentialStore store(files, log);
-        store.Set("accessToken", "secret");
+        ASSERT_TRUE(store.Set("accessToken", "secret"));
     }
     std::string sealed = folder.Read("credentials.sealed");
     sealed[sealed.size() / 2] ^= 0x01;
@@ -63,6 +68,75 @@ TEST_F(EncryptedFileCredentialStoreTest, ATamperedFileIsSetAsideAndTheStoreStart
     EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 1u);
     ASSERT_TRUE(reopened.Set("accessToken", "fresh"));
     EXPECT_EQ(EncryptedFileCredentialStore(files, log).Get("accessToken"), "fresh");
+}
+
+// A FIFO, a link or a huge file in place of either file neither hangs nor exhausts the store: it is set
+// aside with an error, and the store starts afresh.
+TEST_F(EncryptedFileCredentialStoreTest, AnythingButARegularFileIsSetAsideNotOpened) {
+    TemporaryFolder elsewhere;
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> kinds{
+        {"a FIFO",
+         [](const auto& file) {
+             ::mkfifo(file.c_str(), 0600);
+         }},
+        {"a link to /dev/zero",
+         [](const auto& file) {
+             std::filesystem::create_symlink("/dev/zero", file);
+         }},
+        {"a link to a FIFO",
+         [&](const auto& file) {
+             ::mkfifo((elsewhere / "fifo").c_str(), 0600);
+             std::filesystem::create_symlink(elsewhere / "fifo", file);
+         }},
+        {"a huge file",
+         [](const auto& file) {
+             std::ofstream{file};
+             std::filesystem::resize_file(file, 2ull << 30);
+         }},
+    };
+    for (const char* name : {"credentials.key", "credentials.sealed"}) {
+        for (const auto& [kind, make] : kinds) {
+            std::filesystem::remove_all(folder.path());
+            std::filesystem::remove_all(elsewhere.path());
+            std::filesystem::create_directory(folder.path());
+            std::filesystem::create_directory(elsewhere.path());
+            capture.Clear();
+            make(folder / name);
+            ::alarm(10);
+            EncryptedFileCredentialStore store(files, log);
+            ::alarm(0);
+            EXPECT_EQ(store.Get("accessToken"), std::nullopt) << name << ", " << kind;
+            const auto errors = capture.Texts(LogLevel::Error);
+            ASSERT_FALSE(errors.empty()) << name << ", " << kind;
+            EXPECT_NE(errors[0].find("The protected credentials' " + std::string(name) + " in " +
+                                     folder.path().string() + " was set aside as " + name + ".unreadable: "),
+                      std::string::npos)
+                << errors[0];
+            EXPECT_TRUE(store.Set("accessToken", "fresh")) << name << ", " << kind;
+            EXPECT_EQ(EncryptedFileCredentialStore(files, log).Get("accessToken"), "fresh")
+                << name << ", " << kind;
+        }
+    }
+}
+
+// A write a kill cut off after the new file was whole but before it took its name is finished; one cut
+// short is removed and the old file stays.
+TEST_F(EncryptedFileCredentialStoreTest, AWholeFileLeftUnderItsTemporaryNameIsFinished) {
+    {
+        EncryptedFileCredentialStore store(files, log);
+        ASSERT_TRUE(store.Set("accessToken", "first"));
+    }
+    const std::string key = folder.Read("credentials.key");
+    const std::string sealed = folder.Read("credentials.sealed");
+    std::filesystem::rename(folder / "credentials.key", folder / "credentials.key.tmp-Ab12Cd");
+    std::filesystem::rename(folder / "credentials.sealed", folder / "credentials.sealed.tmp-Ab12Cd");
+    folder.Write("credentials.sealed.tmp-Zz99Yy", sealed.substr(0, sealed.size() / 2));
+
+    EncryptedFileCredentialStore reopened(files, log);
+    EXPECT_EQ(reopened.Get("accessToken"), "first");
+    EXPECT_EQ(folder.Read("credentials.key"), key);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    EXPECT_TRUE(capture.Texts(LogLevel::Error).empty());
 }
 
 TEST(CredentialStoreTest, AutomaticFallsBackToTheEncryptedFileWhenNoSecretServiceAnswers) {
@@ -100,9 +174,9 @@ TEST(SecretBoxTest, SealedTextOpensOnlyWithItsKeyAndUnchanged) {
     EXPECT_EQ(SecretBox::Open(SecretBox::NewKey(), *sealed), std::nullopt);
     EXPECT_EQ(SecretBox::Open(key, sealed->substr(0, sealed->size() - 1)), std::nullopt);
     EXPECT_EQ(SecretBox::Seal("short key", "x"), std::nullopt);
-    EXPECT_EQ(SecretBox::FromHex(SecretBox::ToHex(key)), key);
-    EXPECT_EQ(SecretBox::FromHex("abc"), std::nullopt);
-    EXPECT_EQ(SecretBox::FromHex("zz"), std::nullopt);
+    EXPECT_EQ(platform::Hex::Bytes(platform::Hex::Of(key)), key);
+    EXPECT_EQ(platform::Hex::Bytes("abc"), std::nullopt);
+    EXPECT_EQ(platform::Hex::Bytes("zz"), std::nullopt);
 }
 
 TEST(SecretBoxTest, Base64IsTheStandardAlphabetWithPadding) {

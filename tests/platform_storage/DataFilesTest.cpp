@@ -17,6 +17,9 @@ using testing_support::TemporaryFolder;
 
 namespace {
 
+// Larger than any file these tests write.
+constexpr std::uint64_t kLimit = 4u << 20;
+
 int ModeOf(const std::filesystem::path& path) {
     struct stat info {};
     ::stat(path.c_str(), &info);
@@ -33,13 +36,13 @@ TEST_F(DataFilesTest, CreateAppendReadAndOverwriteKeepPrivateFiles) {
     EXPECT_FALSE(files.Exists("request-cache.json"));
     ASSERT_TRUE(files.Create("request-cache.json"));
     EXPECT_TRUE(files.Exists("request-cache.json"));
-    EXPECT_EQ(files.ReadAll("request-cache.json"), "");
+    EXPECT_EQ(files.ReadAll("request-cache.json", kLimit), "");
     ASSERT_TRUE(files.Append("request-cache.json", "a\n"));
     ASSERT_TRUE(files.Append("request-cache.json", "b\n"));
     ASSERT_TRUE(files.Create("request-cache.json"));  // an existing file stays as it is
-    EXPECT_EQ(files.ReadAll("request-cache.json"), "a\nb\n");
+    EXPECT_EQ(files.ReadAll("request-cache.json", kLimit), "a\nb\n");
     ASSERT_TRUE(files.Overwrite("request-cache.json", "c\n"));
-    EXPECT_EQ(files.ReadAll("request-cache.json"), "c\n");
+    EXPECT_EQ(files.ReadAll("request-cache.json", kLimit), "c\n");
     EXPECT_EQ(ModeOf(files.PathOf("request-cache.json")), 0600);
     // Nothing of the replacement is left beside the file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
@@ -61,7 +64,7 @@ TEST_F(DataFilesTest, NamesThatWouldLeaveTheFolderAreRefused) {
         const auto written = files.Overwrite(name, "x");
         ASSERT_FALSE(written) << name;
         EXPECT_FALSE(written.error().message().empty()) << name;
-        EXPECT_FALSE(files.ReadAll(name)) << name;
+        EXPECT_FALSE(files.ReadAll(name, kLimit)) << name;
         EXPECT_FALSE(files.Exists(name)) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "escape"));
@@ -72,7 +75,7 @@ TEST_F(DataFilesTest, WithoutAFolderEveryCallFailsWithAReason) {
     const auto appended = none.Append("a", "b");
     ASSERT_FALSE(appended);
     EXPECT_EQ(appended.error().message(), "no data folder is open");
-    EXPECT_FALSE(none.ReadAll("a"));
+    EXPECT_FALSE(none.ReadAll("a", kLimit));
 }
 
 TEST_F(DataFilesTest, SetAsideKeepsEveryUnreadableCopy) {
@@ -80,8 +83,8 @@ TEST_F(DataFilesTest, SetAsideKeepsEveryUnreadableCopy) {
     EXPECT_EQ(files.SetAside("credentials.sealed"), "credentials.sealed.unreadable");
     ASSERT_TRUE(files.Overwrite("credentials.sealed", "two"));
     EXPECT_EQ(files.SetAside("credentials.sealed"), "credentials.sealed.unreadable-2");
-    EXPECT_EQ(files.ReadAll("credentials.sealed.unreadable"), "one");
-    EXPECT_EQ(files.ReadAll("credentials.sealed.unreadable-2"), "two");
+    EXPECT_EQ(files.ReadAll("credentials.sealed.unreadable", kLimit), "one");
+    EXPECT_EQ(files.ReadAll("credentials.sealed.unreadable-2", kLimit), "two");
     EXPECT_FALSE(files.Exists("credentials.sealed"));
 }
 
@@ -101,7 +104,7 @@ TEST_F(DataFilesTest, AnOverwriteKilledMidwayLeavesOneWholeVersion) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        const auto content = files.ReadAll("state");
+        const auto content = files.ReadAll("state", kLimit);
         ASSERT_TRUE(content);
         EXPECT_TRUE(*content == first || *content == second) << "round " << round << ": " << content->size();
     }

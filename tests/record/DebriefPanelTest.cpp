@@ -10,7 +10,6 @@
 #include "platform/ui/UIButton.h"
 #include "record/DebriefPanel.h"
 #include "record/DebriefRow.h"
-#include "record/DebriefText.h"
 #include "record/RecordFixture.h"
 
 using namespace platform;
@@ -29,7 +28,9 @@ class DebriefPanelTest : public ::testing::Test {
         for (const char* path :
              {"Prefabs/Debrief/Panel.json", "Prefabs/Debrief/Row.json", "Prefabs/Debrief/NarrowRow.json"})
             session->test.assets().Add(path, ReadAsset(path));
-        if (play) PlayEveryOutcome();
+        if (play) {
+            ASSERT_NO_FATAL_FAILURE(PlayEveryOutcome());
+        }
         SceneObject* canvas = session->engine().scenes().Find("UI", true);
         const auto placed = session->engine().assets().Load<Template>("Prefabs/Debrief/Panel");
         ASSERT_TRUE(canvas && placed);
@@ -42,12 +43,12 @@ class DebriefPanelTest : public ::testing::Test {
     void PlayEveryOutcome() {
         game_testing::GameHarness& game = session->game();
         game.StartRun();
-        session->PlayOne(true);
-        session->PlayOne(false);
+        ASSERT_NO_FATAL_FAILURE(session->PlayOne(true));
+        ASSERT_NO_FATAL_FAILURE(session->PlayOne(false));
         ASSERT_TRUE(game.WaitForPlay());
         game.StepSeconds(3.5);  // the timer runs out
         game.StepSeconds(2.5);
-        session->PlayOne(false);
+        ASSERT_NO_FATAL_FAILURE(session->PlayOne(false));
         game.StepSeconds(1);
     }
 
@@ -56,6 +57,7 @@ class DebriefPanelTest : public ::testing::Test {
         for (const Ref<DebriefRow>& row : panel->rows()) {
             const DebriefRow& shown = *row;
             const Ref<TextLabel>& label = field == "title"     ? shown.title
+                                          : field == "type"    ? shown.issueType
                                           : field == "outcome" ? shown.outcome
                                           : field == "time"    ? shown.time
                                           : field == "rule"    ? shown.rule
@@ -65,11 +67,6 @@ class DebriefPanelTest : public ::testing::Test {
         return texts;
     }
     std::string Summary() const { return panel->summary->text; }
-    // What the summary must say of the run the recorder kept: `start`, then the type missed most.
-    std::string ExpectedSummary(const std::string& start) const {
-        const RunRecord& run = *session->recorder().lastRun();
-        return start + DebriefText(session->engine()).IssueTypeName(*run.MostMissed());
-    }
 
     testing_support::TemporaryFolder data;
     std::unique_ptr<RecordSession> session;
@@ -77,12 +74,15 @@ class DebriefPanelTest : public ::testing::Test {
 };
 
 TEST_F(DebriefPanelTest, EachMinigameHasARowThatTellsHowItWentInEnglish) {
-    Open("en");
+    ASSERT_NO_FATAL_FAILURE(Open("en"));
     panel->DebriefButton_OnTap();
     EXPECT_TRUE(panel->isShowing());
     EXPECT_EQ(panel->title->text, "Debrief");
     EXPECT_EQ(panel->closeLabel->text, "Back");
-    EXPECT_EQ(Summary(), ExpectedSummary("Score 1/18   ·   Strikes 3/3   ·   Most missed: "));
+    // The engine's seed gives the harness's run these issue types.
+    EXPECT_EQ(Column("type"), (std::vector<std::string>{"Safety", "Protective equipment",
+                                                        "Protective equipment", "Protective equipment"}));
+    EXPECT_EQ(Summary(), "Score 1/18   ·   Strikes 3/3   ·   Most missed: Protective equipment");
     EXPECT_EQ(Column("title"),
               (std::vector<std::string>{"1. Traffic control, phase 1", "2. Trench, phase 1",
                                         "3. Concrete forms, phase 1", "4. Traffic control, phase 1"}));
@@ -102,11 +102,11 @@ TEST_F(DebriefPanelTest, EachMinigameHasARowThatTellsHowItWentInEnglish) {
 }
 
 TEST_F(DebriefPanelTest, TheRowsSpeakSpanishWhenTheGameDoes) {
-    Open("es");
+    ASSERT_NO_FATAL_FAILURE(Open("es"));
     panel->DebriefButton_OnTap();
     EXPECT_EQ(panel->title->text, "Repaso");
     EXPECT_EQ(panel->closeLabel->text, "Volver");
-    EXPECT_EQ(Summary(), ExpectedSummary("Puntaje 1/18   ·   Faltas 3/3   ·   Más fallado: "));
+    EXPECT_EQ(Summary(), "Puntaje 1/18   ·   Faltas 3/3   ·   Más fallado: Equipo de protección");
     EXPECT_EQ(Column("title")[1], "2. Zanja, fase 1");
     EXPECT_EQ(Column("outcome"), (std::vector<std::string>{"Encontrado", "Toque equivocado",
                                                            "Se acabó el tiempo", "Toque equivocado"}));
@@ -116,12 +116,13 @@ TEST_F(DebriefPanelTest, TheRowsSpeakSpanishWhenTheGameDoes) {
 }
 
 TEST_F(DebriefPanelTest, TheListHoldsEveryRowScrollsAndStartsAtTheTopEachTime) {
-    Open("en");
+    ASSERT_NO_FATAL_FAILURE(Open("en"));
     panel->Show();
     const LayoutRectangle& content = *panel->content;
-    EXPECT_FLOAT_EQ(content.sizeDelta().y, panel->rowGap + 4 * (panel->rowHeight + panel->rowGap));
+    // The template's rows are 250 units high with a gap of 12 above each and below the last.
+    EXPECT_FLOAT_EQ(content.sizeDelta().y, 1060.f);
     const LayoutRectangle& last = *panel->rows().back()->GetComponent<LayoutRectangle>();
-    EXPECT_FLOAT_EQ(last.anchoredPosition().y, -panel->rowGap - 3 * (panel->rowHeight + panel->rowGap));
+    EXPECT_FLOAT_EQ(last.anchoredPosition().y, -798.f);
     ScrollView& list = *panel->scrollView;
     list.SetContentPosition({0.f, 300.f});
     ASSERT_GT(list.contentPosition().y, 0.f);
@@ -140,7 +141,7 @@ TEST_F(DebriefPanelTest, TheListHoldsEveryRowScrollsAndStartsAtTheTopEachTime) {
 // The harness's canvas is the 1280x720 screen, its origin at the centre; the rows lie over the list,
 // so the wheel and a finger on them must reach the scroll view.
 TEST_F(DebriefPanelTest, TheWheelAndAFingerOverTheRowsScrollTheList) {
-    Open("en");
+    ASSERT_NO_FATAL_FAILURE(Open("en"));
     Engine& engine = session->engine();
     engine.AddSystem(std::make_unique<InputSystem>(engine));
     panel->Show();
@@ -150,7 +151,8 @@ TEST_F(DebriefPanelTest, TheWheelAndAFingerOverTheRowsScrollTheList) {
     const Vector2 overARow{640.f, 260.f};
     touches.QueueScroll({overARow, {0.f, -1.f}});
     session->game().Step();
-    EXPECT_FLOAT_EQ(list.contentPosition().y, list.scrollStep);
+    // A notch of the wheel moves the template's 80 units.
+    EXPECT_FLOAT_EQ(list.contentPosition().y, 80.f);
     touches.Queue({TouchInput::EventKind::Down, 0, overARow});
     session->game().Step();
     for (int i = 1; i <= 4; ++i) {
@@ -160,11 +162,11 @@ TEST_F(DebriefPanelTest, TheWheelAndAFingerOverTheRowsScrollTheList) {
     }
     touches.Queue({TouchInput::EventKind::Up, 0, overARow + Vector2{0.f, 200.f}});
     session->game().Step();
-    EXPECT_FLOAT_EQ(list.contentPosition().y, list.scrollStep + 200.f);
+    EXPECT_FLOAT_EQ(list.contentPosition().y, 280.f);
 }
 
 TEST_F(DebriefPanelTest, ItsCloseButtonPutsItAway) {
-    Open("en");
+    ASSERT_NO_FATAL_FAILURE(Open("en"));
     panel->Show();
     session->game().StepSeconds(1);
     SceneObject* close = session->engine().scenes().Find("UI/Debrief/Card/Header/Close", true);
@@ -174,11 +176,11 @@ TEST_F(DebriefPanelTest, ItsCloseButtonPutsItAway) {
 }
 
 TEST_F(DebriefPanelTest, ANarrowListTakesTheNarrowRowsThatTellTheSame) {
-    Open("en");
+    ASSERT_NO_FATAL_FAILURE(Open("en"));
     panel->Show();
     const std::vector<std::string> wide = Column("outcome");
     const std::vector<std::string> wideTimes = Column("time");
-    EXPECT_FLOAT_EQ(panel->rows().front()->GetComponent<LayoutRectangle>()->sizeDelta().y, panel->rowHeight);
+    EXPECT_FLOAT_EQ(panel->rows().front()->GetComponent<LayoutRectangle>()->sizeDelta().y, 250.f);
 
     // The harness's list is 1280 canvas units wide at most: narrower than this.
     panel->narrowBelow = 2000.f;
@@ -186,16 +188,16 @@ TEST_F(DebriefPanelTest, ANarrowListTakesTheNarrowRowsThatTellTheSame) {
     session->game().Step();
     ASSERT_EQ(panel->rows().size(), 4u);
     const LayoutRectangle& last = *panel->rows().back()->GetComponent<LayoutRectangle>();
-    EXPECT_FLOAT_EQ(last.sizeDelta().y, panel->narrowRowHeight);
-    EXPECT_FLOAT_EQ(last.anchoredPosition().y, -panel->rowGap - 3 * (panel->narrowRowHeight + panel->rowGap));
-    EXPECT_FLOAT_EQ(panel->content->sizeDelta().y,
-                    panel->rowGap + 4 * (panel->narrowRowHeight + panel->rowGap));
+    // Narrow rows are 408 units high, with the same gaps.
+    EXPECT_FLOAT_EQ(last.sizeDelta().y, 408.f);
+    EXPECT_FLOAT_EQ(last.anchoredPosition().y, -1272.f);
+    EXPECT_FLOAT_EQ(panel->content->sizeDelta().y, 1692.f);
     EXPECT_EQ(Column("outcome"), wide);
     EXPECT_EQ(Column("time"), wideTimes);
 }
 
 TEST_F(DebriefPanelTest, BeforeAnyRunItSaysSo) {
-    Open("en", false);
+    ASSERT_NO_FATAL_FAILURE(Open("en", false));
     panel->Show();
     EXPECT_EQ(Summary(), "No run has been played yet.");
     EXPECT_TRUE(panel->rows().empty());

@@ -13,7 +13,6 @@
 #include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "record/RecordTypes.h"
-#include "record/XapiVocabulary.h"
 #include "score/ScoreTypes.h"
 
 #include <fstream>
@@ -48,9 +47,16 @@ RecordSession::RecordSession(const std::filesystem::path& dataFolder,
     RegisterGameTypes(types);
     RegisterRecordTypes(types);
     for (const char* language : {"en", "es"}) {
-        const std::string path = std::string("Strings/Record/") + language + ".xml";
-        test.assets().Add(path, ReadAsset(path));
+        for (const char* folder : {"Strings/", "Strings/Record/"}) {
+            const std::string path = folder + std::string(language) + ".xml";
+            test.assets().Add(path, ReadAsset(path));
+        }
     }
+    // The harness's parts, named as the catalogue names the real ones.
+    test.assets().Add("Strings/Parts/en.xml", R"(<strings lang="en"><item key="Parts/Part0">Guard rail</item>
+        <item key="Parts/Part1">Hard hat</item></strings>)");
+    test.assets().Add("Strings/Parts/es.xml", R"(<strings lang="es"><item key="Parts/Part0">Barandal</item>
+        <item key="Parts/Part1">Casco</item></strings>)");
     test.engine().AddService<Orvanne::Net::DeploymentSettings>();
     StorageSettings storage;
     storage.dataFolder = dataFolder;
@@ -104,7 +110,7 @@ void RecordSession::PlayOne(bool found) {
 void RecordSession::Play(const std::vector<bool>& found) {
     game_->StartRun();
     for (const bool hit : found)
-        PlayOne(hit);
+        ASSERT_NO_FATAL_FAILURE(PlayOne(hit));
 }
 
 bool RecordSession::StepUntil(const std::function<bool()>& done) {
@@ -141,6 +147,7 @@ const Json& At(const Json& json, std::string_view path) {
 }
 
 void ExpectWellFormedRun(const Json& statements) {
+    static constexpr const char* kRunActivity = "https://orvannegames.com/xapi/pzr/run";
     ASSERT_TRUE(statements.isArray());
     ASSERT_GT(statements.size(), 0u);
     std::set<std::string> ids;
@@ -154,10 +161,13 @@ void ExpectWellFormedRun(const Json& statements) {
         EXPECT_EQ(At(statement, "context.registration").AsString(), registration) << "statement " << i;
         const bool isRun = i + 1 == statements.size();
         if (isRun) {
-            EXPECT_EQ(At(statement, "object.id").AsString(), XapiVocabulary::RunActivity());
+            EXPECT_EQ(At(statement, "object.id").AsString(), kRunActivity);
         } else {
-            EXPECT_EQ(At(statement, "context.contextActivities.parent.0.id").AsString(),
-                      XapiVocabulary::RunActivity())
+            // The issue part's activity lies below its minigame's, and the run groups them all.
+            const std::string minigame = At(statement, "context.contextActivities.parent.0.id").AsString();
+            EXPECT_TRUE(At(statement, "object.id").AsString().starts_with(minigame + "/parts/"))
+                << "statement " << i;
+            EXPECT_EQ(At(statement, "context.contextActivities.grouping.0.id").AsString(), kRunActivity)
                 << "statement " << i;
         }
     }

@@ -25,7 +25,7 @@ std::chrono::system_clock::time_point StartTime();
 std::string ReadAsset(const std::string& path);
 
 // One start of the program: an engine with the game's types and the record's, the data folder given
-// (credentials in memory), the record's string tables, the game harness's scene and a recorder
+// (credentials in memory), the game's and the record's string tables, the game harness's scene and a recorder
 // following its controller, with the wall clock at StartTime() plus the engine's real time. `prepare`
 // runs before the scene loads (settings, credentials, a transport).
 class RecordSession {
@@ -81,7 +81,7 @@ class RecordFixture : public ::testing::Test {
 const platform::Json& At(const platform::Json& json, std::string_view path);
 
 // Checks every statement against the xAPI rules, and what a run's statements share: one registration,
-// ids that are all different, the minigames' parent being the run.
+// ids that are all different, each minigame on its issue part below its template, grouped under the run.
 void ExpectWellFormedRun(const platform::Json& statements);
 
 }  // namespace record_testing

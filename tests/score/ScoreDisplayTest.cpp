@@ -108,7 +108,7 @@ class ScoreElements : public ScoreDisplays {
 
 TEST_F(ScoreElements, ANewStarLevelFlashesTheStarColourFillsTheBarAndLightsOnlyThatStar) {
     element->scoreNumberLabel->text = "old";
-    Run(0.6f, 5, 2);
+    ASSERT_NO_FATAL_FAILURE(Run(0.6f, 5, 2));
     EXPECT_EQ(element->scoreNumberLabel->text, "+5");
     EXPECT_EQ(element->scoreNumberShadowLabel->text, "+5");
     EXPECT_FLOAT_EQ(element->mainSlider->value(), 0.6f);
@@ -117,26 +117,26 @@ TEST_F(ScoreElements, ANewStarLevelFlashesTheStarColourFillsTheBarAndLightsOnlyT
     EXPECT_EQ(Lit(), (std::vector<bool>{false, true, false}));
 
     // The same level again lights nothing new and flashes the gain colour.
-    Run(0.8f, 3, 2);
+    ASSERT_NO_FATAL_FAILURE(Run(0.8f, 3, 2));
     EXPECT_EQ(element->upColorTween->value(), 1.f);
     EXPECT_EQ(Lit(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(ScoreElements, NoPointsLeavesTheLabelAndLightsNoStar) {
     element->scoreNumberLabel->text = "old";
-    Run(0.3f, 0, 1);
+    ASSERT_NO_FATAL_FAILURE(Run(0.3f, 0, 1));
     EXPECT_EQ(element->scoreNumberLabel->text, "old");
     EXPECT_FLOAT_EQ(Scale(element->iconScaleTween), 1.f);
     EXPECT_FLOAT_EQ(Scale(element->scoreIconTween), 0.f);
     // A star level not yet reached flashes the star colour, but without points no star lights.
     EXPECT_EQ(element->starColorTween->value(), 1.f);
     EXPECT_EQ(Lit(), (std::vector<bool>{false, false, false}));
-    Run(0.1f, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(Run(0.1f, 0, 0));
     EXPECT_EQ(element->downColorTween->value(), 1.f);
 }
 
 TEST_F(ScoreElements, ABarAlreadyAtItsTargetDoesNotMoveOrFlash) {
-    Run(0.f, 4, 0);
+    ASSERT_NO_FATAL_FAILURE(Run(0.f, 4, 0));
     EXPECT_FLOAT_EQ(element->mainSlider->value(), 0.f);
     for (const auto* flash : {&element->upColorTween, &element->downColorTween, &element->starColorTween})
         EXPECT_EQ((*flash)->value(), 0.f);

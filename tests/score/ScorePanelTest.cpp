@@ -3,6 +3,7 @@
 #include "platform/runtime/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/toolkit/ToolkitTypes.h"
 #include "platform/toolkit/TweenPosition.h"
 #include "platform/toolkit/TweenRotation.h"
@@ -41,7 +42,7 @@ class ScorePanels : public ::testing::Test {
         RegisterScoreTypes(test->types());
         SceneObject& controller = test->scenes().CreateObject("Game");
         flow = &controller.AddComponent<FakeFlow>();
-        GameFlowFlags::Register(test.engine(), *flow, *flow);
+        test->Service<UpwardCalls>().Answer<GameFlowFlags>(*flow, *flow);
 
         SceneObject& object = test->scenes().CreateObject("Score");
         object.SetActive(false);

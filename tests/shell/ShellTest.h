@@ -7,7 +7,6 @@
 #include "motion/MotionTypes.h"
 #include "net/AWSWrapper.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/http/Http.h"
 #include "platform/http/ScriptedHttpClient.h"
@@ -80,7 +79,6 @@ class ShellSession {
         http = client.get();
         http->SetResponder([this](const platform::ScriptedHttpClient::Sent& sent) { return Answer(sent); });
         platform::Http::Of(engine()).Install(std::move(client));
-        engine().AddService<Orvanne::Net::DispatchTargets>();
         engine().AddService<Orvanne::Net::DeploymentSettings>();
         Orvanne::Net::AWSWrapper::statics(engine()).rootUrl = "https://api.test";
         Orvanne::Brelvox::AccountLink::Install(engine());
@@ -135,7 +133,9 @@ class ShellSession {
     // Carries the stored sign-in and preferences over to the next run of the app.
     void CarryStoresTo(ShellSession& next) {
         for (const char* key : {"accessToken", "refreshToken"}) {
-            if (const auto value = credentials().Get(key)) next.credentials().Set(key, *value);
+            if (const auto value = credentials().Get(key)) {
+                EXPECT_TRUE(next.credentials().Set(key, *value));
+            }
         }
     }
     // Fails the request to `path` that waits for an answer, as a dropped connection does.
@@ -165,6 +165,7 @@ class ShellSession {
         const std::string& url = sent.url();
         if (sent.isGet()) {
             if (url.find("missing") != std::string::npos) return Reply{404, "", {}};
+            if (url.find("silent") != std::string::npos) return std::nullopt;  // a host that never answers
             return Reply{200, kTinyPng, {}};
         }
         const std::string path = url.substr(std::string("https://api.test").size());

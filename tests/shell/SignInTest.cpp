@@ -88,7 +88,7 @@ TEST_F(SignInTest, AFailedSignInShowsItsReasonEmptiesTheTokensAndEndsTheSignIn) 
     StartShell();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        credentials().Set("accessToken", "OLD");
+        EXPECT_TRUE(credentials().Set("accessToken", "OLD"));
         scripted = {{"/vexlers/login", c.login}, {"/vexlers/getprofile", c.profile}};
         test.log().Clear();
         SignInByForm();
@@ -129,7 +129,9 @@ TEST_F(SignInTest, AProfileThatDoesNotGetThroughIsLoggedAndTheLoadingPanelGoes) 
 // A transport that refuses every request at once, as one without a network or a platform address does.
 class RefusingClient final : public platform::HttpClient {
   public:
-    platform::HttpTransfer Get(std::string url) override { return Refuse(std::move(url)); }
+    platform::HttpTransfer Get(std::string url, const platform::HttpHeaderList& = {}) override {
+        return Refuse(std::move(url));
+    }
     platform::HttpTransfer Post(std::string url, std::string, const platform::HttpHeaderList&) override {
         return Refuse(std::move(url));
     }
@@ -154,8 +156,8 @@ TEST_F(SignInTest, ARequestRefusedAtOnceStillEndsTheSignInWithItsReason) {
 }
 
 TEST_F(SignInTest, StoredTokensSignInAtStartUpBehindTheLoadingPanel) {
-    credentials().Set("accessToken", "A0");
-    credentials().Set("refreshToken", "R0");
+    EXPECT_TRUE(credentials().Set("accessToken", "A0"));
+    EXPECT_TRUE(credentials().Set("refreshToken", "R0"));
     scripted["/vexlers/refreshtoken"] = {std::nullopt};
     StartShell();
     ASSERT_EQ(SentTo("/vexlers/refreshtoken").size(), 1u);
@@ -188,8 +190,8 @@ TEST_F(SignInTest, AFailedStoredTokenSignIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         shell_test::ShellSession fresh;
-        fresh.credentials().Set("accessToken", "A0");
-        fresh.credentials().Set("refreshToken", "R0");
+        EXPECT_TRUE(fresh.credentials().Set("accessToken", "A0"));
+        EXPECT_TRUE(fresh.credentials().Set("refreshToken", "R0"));
         fresh.scripted["/vexlers/refreshtoken"] = {c.refresh};
         fresh.StartShell();
         fresh.FailPending("/vexlers/refreshtoken");
@@ -205,7 +207,7 @@ TEST_F(SignInTest, AFailedStoredTokenSignIn) {
 }
 
 TEST_F(SignInTest, OnlyOneStoredTokenMeansNoAutomaticSignIn) {
-    credentials().Set("refreshToken", "R0");
+    EXPECT_TRUE(credentials().Set("refreshToken", "R0"));
     StartShell();
     Wait(1.5);
     EXPECT_TRUE(SentTo("/vexlers/refreshtoken").empty());
@@ -269,8 +271,8 @@ TEST_F(SignInTest, HidingTheMainButtonDuringTheIntroStopsIt) {
 }
 
 TEST_F(SignInTest, HidingTheMainButtonBeforeTheIntroLetsItEndHidden) {
-    credentials().Set("accessToken", "A0");
-    credentials().Set("refreshToken", "R0");
+    EXPECT_TRUE(credentials().Set("accessToken", "A0"));
+    EXPECT_TRUE(credentials().Set("refreshToken", "R0"));
     scripted["/vexlers/refreshtoken"] = {std::nullopt};
     StartShell();
     shell().HideMainButton();  // no intro runs yet: the sign-in with the stored tokens does

@@ -10,6 +10,7 @@
 #include "platform/ui/UISlider.h"
 #include "platform/ui/UiRegistry.h"
 #include "platform/ui/Utf8.h"
+#include "platform/ui/WidgetGroup.h"
 #include "support/Journal.h"
 #include "ui/UiFixture.h"
 
@@ -97,6 +98,63 @@ TEST_F(Controls, ATappedFieldTakesTypedKeysUntilAnotherTapOrReturn) {
     test.Step();
     EXPECT_FALSE(field.isFocused());
     EXPECT_EQ(test->Service<UiRegistry>().focusedField(), nullptr);
+}
+
+// A button asks every frame whether the widget groups above it let it respond, and keeps what it found
+// while the tree stays as it was: each change of those groups, or of its place in the tree, must count
+// at once, with no frame in between.
+TEST_F(Controls, AButtonHeedsEveryChangeOfTheWidgetGroupsAboveIt) {
+    SceneObject& panel = Element("Panel", {0.f, 0.f}, {400.f, 400.f});
+    SceneObject& elsewhere = Element("Elsewhere", {0.f, 0.f}, {400.f, 400.f});
+    SceneObject& object = Element("Button", {0.f, 0.f}, {100.f, 100.f}, &panel);
+    object.AddComponent<UIImage>();
+    auto& button = object.AddComponent<UIButton>();
+    Journal seen;
+    const auto look = [&](const std::string& after) {
+        seen.push_back(after + (button.IsInteractable() ? ": responds" : ": locked"));
+    };
+    look("no group");
+    auto& locking = panel.AddComponent<WidgetGroup>();
+    locking.interactable = false;
+    look("a locking group on the panel");
+    locking.SetEnabled(false);
+    look("that group disabled");
+    locking.SetEnabled(true);
+    look("enabled again");
+    auto& own = object.AddComponent<WidgetGroup>();
+    own.ignoreParentGroups = true;
+    look("a group of its own that ignores its parents");
+    own.ignoreParentGroups = false;
+    look("that heeds them again");
+    object.transform().SetParent(&elsewhere.transform(), false);
+    look("moved out from under the panel");
+    elsewhere.transform().SetParent(&panel.transform(), false);
+    look("its new parent moved under the panel");
+    own.ignoreParentGroups = true;
+    look("its own group ignores its parents again");
+    test->scenes().Destroy(own);
+    test.Step();
+    look("its own group destroyed");
+    elsewhere.transform().SetParent(&canvas->transform(), false);
+    look("moved back beside the panel");
+    canvas->AddComponent<WidgetGroup>().interactable = false;
+    look("a locking group on the canvas");
+    EXPECT_EQ(
+        seen,
+        (Journal{"no group: responds", "a locking group on the panel: locked",
+                 "that group disabled: responds", "enabled again: locked",
+                 "a group of its own that ignores its parents: responds", "that heeds them again: locked",
+                 "moved out from under the panel: responds", "its new parent moved under the panel: locked",
+                 "its own group ignores its parents again: responds", "its own group destroyed: locked",
+                 "moved back beside the panel: responds", "a locking group on the canvas: locked"}));
+    // What the player sees follows too: the button is tinted as disabled, and a tap does nothing.
+    int clicks = 0;
+    button.onClick.AddListener([&clicks] { ++clicks; });
+    Tap({0.f, 0.f});
+    EXPECT_EQ(clicks, 0);
+    canvas->GetComponent<WidgetGroup>()->interactable = true;
+    Tap({0.f, 0.f});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Controls, ASliderShowsItsValueAndFollowsThePointerOnlyWhileEnabled) {

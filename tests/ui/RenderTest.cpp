@@ -317,6 +317,48 @@ TEST(SdlDevice, AHandleToADroppedTextIsRefusedEvenWhenItsSlotHoldsAnotherText) {
     device.EndFrame();
 }
 
+// Images and texts wholly off the target are neither uploaded nor drawn (a panel waiting below the
+// screen); one that reaches onto the target shows what reaches it.
+TEST(SdlDevice, WhatReachesOntoTheTargetShowsAndWhatLiesWhollyOffItDoesNot) {
+    auto made = SdlGraphicsDevice::CreateOffscreen(80, 40);
+    ASSERT_TRUE(made) << made.error().message();
+    SdlGraphicsDevice& device = **made;
+    const auto white = std::make_shared<Texture>("white", 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+    TextRequest request;
+    request.font = std::make_shared<FontData>(
+        "Fonts/DejaVuSans", ReadFile(std::filesystem::path(BRELVOX_ASSETS_DIR) / "Fonts/DejaVuSans.ttf"));
+    request.pixelSize = 24;
+    request.text = "Wide";
+    const struct {
+        const char* where;
+        Rect box;
+        bool shows;
+    } cases[] = {
+        {"inside", {30.f, 10.f, 20.f, 20.f}, true},
+        {"half over the left edge", {-10.f, 10.f, 20.f, 20.f}, true},
+        {"half over the bottom edge", {30.f, 30.f, 20.f, 20.f}, true},
+        {"wholly off the left", {-20.f, 10.f, 20.f, 20.f}, false},
+        {"wholly off the right", {80.f, 10.f, 20.f, 20.f}, false},
+        {"wholly above", {30.f, -20.f, 20.f, 20.f}, false},
+        {"wholly below", {30.f, 40.f, 20.f, 20.f}, false},
+    };
+    for (const auto& c : cases) {
+        device.BeginFrame(Color::black());
+        device.DrawImage(white, {0.f, 0.f, 8.f, 8.f}, c.box, Color::white());
+        EXPECT_EQ(LitPixels(device) > 0, c.shows) << "an image " << c.where;
+        device.EndFrame();
+        device.BeginFrame(Color::black());
+        const TextImage text = device.PrepareText(request);
+        ASSERT_NE(text.handle, 0u);
+        const Rect& b = c.box;
+        const Vector2 corners[4] = {
+            {b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}};
+        device.DrawText(text, corners, 1.f);
+        EXPECT_EQ(LitPixels(device) > 0, c.shows) << "a text " << c.where;
+        device.EndFrame();
+    }
+}
+
 TEST(SdlDevice, ACaptureHoldsTheDrawnPixelsOfItsAreaCutToTheSurface) {
     auto made = SdlGraphicsDevice::CreateOffscreen(40, 20);
     ASSERT_TRUE(made) << made.error().message();

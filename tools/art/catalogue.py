@@ -2,8 +2,10 @@
 
 import json
 import os
+import re
 
 from kit import Sheet
+from labels import part_label
 
 SCENE_W, SCENE_H = 1280, 720
 PLAN_W, PLAN_H = 1280, 720
@@ -19,6 +21,49 @@ def box(x, y, w, h):
 
 def text(en, es):
     return {"en": en, "es": es}
+
+
+GENERATED = "Written by tools/art/build.py: edit the generator and run it, not this file."
+
+
+def json_text(data):
+    """A catalogue file: its first line says what writes it."""
+    dumped = json.dumps({"generated": GENERATED, **data}, ensure_ascii=False, indent=2)
+    return "{" + dumped[len("{\n  "):] + "\n"
+
+
+def shows(draw, elements):
+    """A drawing that tells which of the things a plan draws it shows: elements(w, h) gives (kind, x, y) in
+    its own pixels, the place where each stands. People, vehicles, tools, materials and lights are not drawn
+    on plans and are left out; so is a drawing without elements."""
+    draw.elements = elements
+    return draw
+
+
+def placed(draw, w, h, area):
+    """The drawing's elements in the pixels of its view, drawn at `area`."""
+    listed = getattr(draw, "elements", None)
+    if listed is None:
+        return []
+    return [{"kind": kind, "x": round(area["x"] + x), "y": round(area["y"] + y)} for kind, x, y in listed(w, h)]
+
+
+# The plans a rule can be a site's own, in Spanish; rules of the regulations keep their numbers and
+# name their parts in Spanish.
+SOURCE_ES = {"Job traffic control plan": "Plan de control de tráfico de la obra",
+             "Excavation site plan": "Plan de excavación de la obra"}
+SOURCE_WORDS_ES = [("Typical Application", "aplicación típica"), ("Sections", "secciones"), ("Section", "sección"),
+                   ("Table", "tabla"), ("Figure", "figura"), ("Subpart", "subparte"), ("Appendix", "apéndice"),
+                   (" and ", " y ")]
+
+
+def source_text(source):
+    if source in SOURCE_ES:
+        return text(source, SOURCE_ES[source])
+    spanish = re.sub(r"^29 CFR 1926 (Subpart)", r"29 CFR 1926, \1", source)
+    for english, words in SOURCE_WORDS_ES:
+        spanish = spanish.replace(english, words)
+    return text(source, spanish)
 
 
 class Part:
@@ -54,9 +99,15 @@ class Part:
             size = where
         return self.game.plan_piece(key, draw, size, kind == "objects")
 
+    def _shown(self, entry, draw):
+        elements = placed(draw, self.scene["width"], self.scene["height"], self.scene)
+        if elements:
+            entry["elements"] = elements
+        return entry
+
     def match(self, name, draw, piece=None, kind="sprite", issue_type="Safety"):
-        entry = {"name": name, "issueType": issue_type, "planPiece": kind,
-                 "sprites": [self._sprite(name, draw)]}
+        entry = self._shown({"name": name, "issueType": issue_type, "planPiece": kind,
+                             "sprites": [self._sprite(name, draw)]}, draw)
         matched = self._piece(kind, piece)
         if matched is not None:
             entry["matchPlanPiece"] = matched
@@ -64,8 +115,8 @@ class Part:
         return self
 
     def issue(self, name, draw, issue_type, variants, kind="outOfPlan"):
-        entry = {"name": name, "issueType": issue_type, "planPiece": kind, "sprites": [self._sprite(name, draw)],
-                 "variants": []}
+        entry = self._shown({"name": name, "issueType": issue_type, "planPiece": kind,
+                             "sprites": [self._sprite(name, draw)], "variants": []}, draw)
         for variant in variants:
             piece, en, es, source = variant
             item = {}
@@ -73,13 +124,14 @@ class Part:
             if made is not None:
                 item["planPiece"] = made
             item["feedback"] = text(en, es)
-            item["source"] = source
+            item["source"] = source_text(source)
             entry["variants"].append(item)
         self.not_matching.append(entry)
         return self
 
     def to_json(self, linked):
-        data = {"name": self.name, "scene": self.scene, "tapArea": self.tap}
+        data = {"name": self.name, "label": part_label(self.game.scene_type, self.game.phase, self.name),
+                "scene": self.scene, "tapArea": self.tap}
         if self.plan_image is not None:
             data["planImage"] = self.plan_image
         if not linked:
@@ -93,8 +145,8 @@ class Part:
 
 
 class Minigame:
-    def __init__(self, sheet, scene_type, phase, site_en, site_es, scene_draw, plan_draw, underlay=None):
-        self.sheet, self.scene_type, self.phase = sheet, scene_type, phase
+    def __init__(self, sheet, scene_type, phase, order_type, site_en, site_es, scene_draw, plan_draw, underlay=None):
+        self.sheet, self.scene_type, self.phase, self.order_type = sheet, scene_type, phase, order_type
         self.folder = f"Inspection/{KIND_FOLDER[scene_type]}/Phase{phase}"
         self.site = text(site_en, site_es)
         self.scene_sprite = sheet.add(f"{self.folder}/SceneView", SCENE_W, SCENE_H, scene_draw(SCENE_W, SCENE_H))
@@ -113,6 +165,9 @@ class Minigame:
         piece = {"sprite": path}
         if with_rect:
             piece.update(where)
+        elements = placed(draw, where["width"], where["height"], where)
+        if elements:
+            piece["elements"] = elements
         return piece
 
     def part(self, name, scene, tap=None, plan_image=None, special=False, links=()):
@@ -134,6 +189,7 @@ class Minigame:
             "resourcePath": f"ScenePrefabs/{self.scene_type}/Phase{self.phase}/scene",
             "sceneType": self.scene_type,
             "phase": self.phase,
+            "orderType": self.order_type,
             "site": self.site,
             "timing": {"baseTimeLimit": base, "minTimeLimit": minimum, "showPlanDuration": show_plan,
                        "delayToStartTimer": round(0.3 + CLOCK_POP_IN + show_plan + 0.1 + 0.5, 2)},
@@ -143,9 +199,6 @@ class Minigame:
             "linkedParts": [p.to_json(True) for p in self.linked],
         }
 
-    def write(self, content_root):
-        folder = os.path.join(content_root, self.scene_type)
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, f"Phase{self.phase}.json"), "w", encoding="utf-8") as out:
-            json.dump(self.to_json(), out, ensure_ascii=False, indent=2)
-            out.write("\n")
+    def output(self):
+        """The entry's file below the asset folder, and its text."""
+        return f"content/{self.scene_type}/Phase{self.phase}.json", json_text(self.to_json())

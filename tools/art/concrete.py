@@ -1,7 +1,8 @@
 """Concrete-form minigames: forms, shoring and pours drawn in elevation, the plan as a schematic."""
 
-from catalogue import Minigame, box
+from catalogue import Minigame, box, shows
 from figures import *
+from traffic import plan_device, plan_signs
 from trench import blueprint, hatch
 
 
@@ -20,7 +21,8 @@ def brace(double, mirror_x=False, staked=True):
                 items.append(rect(X(gx) - 5, gy - 8, 10, 30, "#7a5a32", BLACK, 1))
         items.append(rect(X(275) - 6, 40, 12, 250, LUMBER, BLACK, 1))
         return items
-    return draw
+    # Each brace counts where it holds the form.
+    return shows(draw, lambda w, h: [("form brace", (w - 275) if mirror_x else 275, 318)] * (2 if double else 1))
 
 
 def brace_plan(double):
@@ -32,7 +34,8 @@ def brace_plan(double):
                 items.append(line(x1, h / 2 + off, x0, h / 2 + off, PLAN_ACCENT, 4))
                 items.append(rect(min(x0, x0) - 6, h / 2 + off - 6, 12, 12, PLAN_ACCENT))
         return items
-    return draw
+    return shows(draw, lambda w, h: [("form brace", x1, h / 2) for x1 in (270, w - 270)
+                                     for _ in range(2 if double else 1)])
 
 
 def c1_scene(w, h):
@@ -73,7 +76,7 @@ def bundle(w, h):
 
 
 def phase1(sheet):
-    game = Minigame(sheet, "CONCRETE_FORM", 1,
+    game = Minigame(sheet, "CONCRETE_FORM", 1, "OneByOne",
                     "Foundation wall: wall forms braced on both sides over the footing, dowels standing out of the "
                     "next footing.",
                     "Muro de cimentación: cimbra del muro apuntalada por los dos lados sobre la zapata, con "
@@ -184,7 +187,8 @@ def post_shores(on_blocks=False, bent=False):
         items.append(line(60, 90, 210, 250, STEEL_DARK, 4))
         items.append(line(210, 90, 360, 250, STEEL_DARK, 4))
         return items
-    return draw
+    # A section shows one post of each line of shores the plan draws.
+    return shows(draw, lambda w, h: [("post shore line", x, h) for x in (60, 210, 360)])
 
 
 def frame_shores(w, h):
@@ -197,6 +201,9 @@ def frame_shores(w, h):
         items.append(line(x, 60, x + 80, 280, STEEL_DARK, 3))
         items.append(line(x + 80, 60, x, 280, STEEL_DARK, 3))
     return items
+
+
+shows(frame_shores, lambda w, h: [("shoring frame line", x + 40, h) for x in (70, 280)])
 
 
 def shoring_plan(frames):
@@ -212,10 +219,13 @@ def shoring_plan(frames):
                     for y in (60, 200, 340):
                         items.append(circle(x0 + x, y, 10, PLAN_ACCENT))
         return items
-    return draw
+    lines = [("shoring frame line", x + 40) for x in (70, 280)] if frames else [("post shore line", x)
+                                                                               for x in (60, 210, 360)]
+    return shows(draw, lambda w, h: [(kind, x0 + x, h / 2) for x0 in (20, 460) for kind, x in lines])
 
 
 def edge_rail(mid=True, toe=False, rail=True):
+    @lambda draw: shows(draw, lambda w, h: [("guardrail", 140, h - 10)] if rail else [])
     def draw(w, h):
         if rail:
             return [guardrail(20, 140, 8, h - 10, mid=mid, toe=toe)]
@@ -241,10 +251,14 @@ def bucket_scene(worker_under=False, riding=False, tagline=False):
     return draw
 
 
-def street_scene(device="cone", sign_color=ORANGE_SIGN):
+def street_scene(device="cone", sign_color=ORANGE_SIGN, permanent=False):
+    shown = "drum" if device == "drum" else "cone"
+
+    @lambda draw: shows(draw, lambda w, h: [("worker sign", 30, h - 16)] + [(shown, x, h - 4)
+                                                                             for x in (80, 130, 180)])
     def draw(w, h):
-        items = [dump_truck(140, h - 14, facing=-1, scale=0.75), warning_sign(30, h - 16, 36, "worker",
-                                                                               color=sign_color, post_h=40)]
+        items = [dump_truck(140, h - 14, facing=-1, scale=0.75),
+                 warning_sign(30, h - 16, 36, "worker", color=sign_color, post_h=40, permanent=permanent)]
         for x in (80, 130, 180):
             if device == "cone":
                 items.append(cone(x, h - 4, 30))
@@ -257,7 +271,7 @@ def street_scene(device="cone", sign_color=ORANGE_SIGN):
 
 
 def phase2(sheet):
-    game = Minigame(sheet, "CONCRETE_FORM", 2,
+    game = Minigame(sheet, "CONCRETE_FORM", 2, "AllAvialable_NoOrder",
                     "Elevated slab pour 10 ft above grade: the deck on shores, concrete placed by crane bucket, "
                     "a truck at the curb.",
                     "Colado de losa a 10 pies del piso: cimbra sobre puntales, concreto con bote de grúa y un "
@@ -294,8 +308,8 @@ def phase2(sheet):
 
     rail_piece = ("EdgeRail", lambda w, h: [dashed(10, h - 20, w - 10, h - 20, PLAN_ACCENT, 5, 14, 8)])
     edge = game.part("DeckEdge", box(860, 110, 160, 140), plan_image={"name": "EdgeProtection", **box(960, 120, 80, 520)})
-    rail_piece_tall = ("EdgeRailTall", lambda w, h: [line(w / 2, 10, w / 2, h - 10, PLAN_ACCENT, 6)] + [
-        circle(w / 2, 20 + k * 80, 8, PLAN_ACCENT) for k in range(7)])
+    rail_piece_tall = ("EdgeRailTall", shows(lambda w, h: [line(w / 2, 10, w / 2, h - 10, PLAN_ACCENT, 6)] + [
+        circle(w / 2, 20 + k * 80, 8, PLAN_ACCENT) for k in range(7)], lambda w, h: [("guardrail", w / 2, h / 2)]))
     edge.match("GuardrailWithMidrail", edge_rail(), rail_piece_tall, issue_type="Safety")
     edge.match("GuardrailWithToeboard", edge_rail(toe=True), rail_piece_tall, issue_type="Safety")
     edge.issue("NoGuardrail", edge_rail(rail=False), "Safety", [(
@@ -324,19 +338,30 @@ def phase2(sheet):
         "Un trabajador va montado en el bote de concreto. Nadie debe subirse al bote de concreto.",
         "29 CFR 1926.701(d)")])
 
+    # The plan closes the truck's lane with the warning sign and the devices it shows, where they stand.
+    def closure(device):
+        def draw(w, h):
+            items = plan_signs((30,), ("worker",))(w, h)
+            return items + [plan_device(x, h - 24, device) for x in (80, 130, 180)]
+        return (f"Street{device.capitalize()}s", shows(draw, lambda w, h: [("worker sign", 30, h - 8)] + [
+            (device, x, h - 24) for x in (80, 130, 180)]), box(1060, 540, 220, 160))
+
     curb = game.part("Street", box(1060, 430, 220, 270))
-    curb.match("TruckWithCones", street_scene("cone"), kind="outOfPlan", issue_type="TCD")
-    curb.match("TruckWithDrums", street_scene("drum"), kind="outOfPlan", issue_type="TCD")
+    curb.match("TruckWithCones", street_scene("cone"), closure("cone"), kind="objects", issue_type="TCD")
+    curb.match("TruckWithDrums", street_scene("drum"), closure("drum"), kind="objects", issue_type="TCD")
     curb.issue("TruckWithShortCones", street_scene("short"), "TCD", [(
-        None, "The truck's lane is closed with little cones about a foot tall. Cones must be at least 18 inches "
+        closure("cone"), "The truck's lane is closed with little cones about a foot tall. Cones must be at least 18 inches "
         "tall by day on low-speed streets, and at least 28 inches at night or on high-speed roads.",
         "El carril del camión está cerrado con conitos como de un pie. Los conos deben medir por lo menos 18 "
-        "pulgadas de día en calles de baja velocidad, y 28 de noche o en vías rápidas.", "MUTCD 2009, Section 6F.64")])
-    curb.issue("YellowWarningSign", street_scene("cone", sign_color="#f5d311"), "TCD", [(
-        None, "The warning sign for the closed lane is yellow. Warning signs in a work zone must have a black "
-        "legend on an orange background.",
-        "El letrero de advertencia del carril cerrado es amarillo. En zona de trabajo los letreros de advertencia "
-        "van en negro sobre fondo naranja.", "MUTCD 2009, Section 6F.02")])
+        "pulgadas de día en calles de baja velocidad, y 28 de noche o en vías rápidas.", "MUTCD 2009, Section 6F.64")],
+        kind="objects")
+    # Colour is not the only cue: the yellow sign is a permanent one, on a wooden post of its own.
+    curb.issue("YellowWarningSign", street_scene("cone", sign_color="#f5d311", permanent=True), "TCD", [(
+        closure("cone"), "The warning sign for the closed lane is a yellow, permanent one on a tall wooden post. Warning "
+        "signs in a work zone must have a black legend on an orange background.",
+        "El letrero de advertencia del carril cerrado es amarillo, de los permanentes de poste alto de madera. En zona "
+        "de trabajo los letreros de advertencia van en negro sobre fondo naranja.", "MUTCD 2009, Section 6F.02")],
+        kind="objects")
 
     signal = game.linked_part("SignalPerson", box(720, 100, 120, 150))
     signal.match("SignalingStop", lambda w, h: [worker(60, h - 4, 120, arms="stop")], kind="outOfPlan",
@@ -379,7 +404,8 @@ def wall_form(rows, bulge=False):
             items.append(polyline([(w / 2 - 60, h * 0.6), (w / 2 - 20, h * 0.66), (w / 2 + 10, h * 0.6),
                                    (w / 2 + 50, h * 0.67)], BLACK, 4))
         return items
-    return draw
+    return shows(draw, lambda w, h: [("form tie", w * (c + 0.5) / 4, h * (r + 1) / (rows + 1))
+                                     for r in range(rows) for c in range(4)])
 
 
 def tie_plan(rows):
@@ -391,7 +417,8 @@ def tie_plan(rows):
                 for c in range(4):
                     items.append(circle(x0 + 400 * (c + 0.5) / 4, y, 9, PLAN_ACCENT))
         return items
-    return draw
+    return shows(draw, lambda w, h: [("form tie", x0 + 400 * (c + 0.5) / 4, 20 + 470 * (r + 1) / (rows + 1))
+                                     for x0 in (20, 440) for r in range(rows) for c in range(4)])
 
 
 def platform(rail_top=10, mid=True, toe=False):
@@ -402,7 +429,7 @@ def platform(rail_top=10, mid=True, toe=False):
         items.append(guardrail(6, w - 6, rail_top, h - 20, mid=mid, toe=toe, posts=6))
         items.append(worker(300, h - 20, 90, harness=False))
         return items
-    return draw
+    return shows(draw, lambda w, h: [("guardrail", w / 2, h - 20)])
 
 
 def cage(guyed=True, braced=False, mesh_loose=False):
@@ -437,7 +464,7 @@ def nozzle_worker(shield=True, hat="white"):
 
 
 def phase3(sheet):
-    game = Minigame(sheet, "CONCRETE_FORM", 3,
+    game = Minigame(sheet, "CONCRETE_FORM", 3, "AllAvailable_Order",
                     "Retaining wall 12 ft tall: gang forms with ties and walers, a working platform on top, a column "
                     "cage waiting and shotcrete repair on the old wall.",
                     "Muro de contención de 12 pies: cimbra con tensores y largueros, plataforma de trabajo arriba, un "
@@ -456,7 +483,7 @@ def phase3(sheet):
             en = (f"The {side} form panel has {rows} rows of ties and walers, but the formwork drawings call for "
                   f"{other_rows}. Fresh concrete pushes hardest at the bottom; build the ties exactly as designed.")
             es = (f"El tablero {side_es} tiene {rows} hileras de tensores y largueros, pero los planos de cimbra piden "
-                  f"{other_rows}. El concreto fresco empuja más abajo; pongan los tensores tal como se diseñó.")
+                  f"{other_rows}. El concreto fresco empuja más abajo; pon los tensores tal como se diseñó.")
             part.issue(f"{name}{label}Instead", wall_form(rows), "Plans",
                        [((f"Ties{other_label}", tie_plan(other_rows)), en, es, "29 CFR 1926.703(a)(1), (a)(2)")],
                        kind="sprite")
@@ -466,19 +493,23 @@ def phase3(sheet):
         "La cimbra oeste se está pandeando y un larguero se rajó durante el colado. La cimbra debe aguantar todo el "
         "empuje del concreto sin fallar: paren el colado y refuércenla.", "29 CFR 1926.703(a)(1)")])
 
+    # The plan draws the platform's guardrail along the top of the form.
+    rail_piece = ("PlatformRail", shows(lambda w, h: [line(10, h / 2, w - 10, h / 2, PLAN_ACCENT, 6)] + [
+        circle(10 + (w - 20) * k / 5, h / 2, 8, PLAN_ACCENT) for k in range(6)],
+        lambda w, h: [("guardrail", w / 2, h / 2)]), box(120, 120, 820, 40))
     deck = game.part("Platform", box(120, 60, 820, 110))
-    deck.match("PlatformGuarded", platform(), kind="outOfPlan", issue_type="Safety")
-    deck.match("PlatformGuardedToeboard", platform(toe=True), kind="outOfPlan", issue_type="Safety")
+    deck.match("PlatformGuarded", platform(), rail_piece, kind="objects", issue_type="Safety")
+    deck.match("PlatformGuardedToeboard", platform(toe=True), rail_piece, kind="objects", issue_type="Safety")
     deck.issue("RailTooLow", platform(rail_top=46), "Safety", [(
-        None, "The platform's top rail is only about knee-to-hip high. The top edge of a guardrail must be 42 "
+        rail_piece, "The platform's top rail is only about knee-to-hip high. The top edge of a guardrail must be 42 "
         "inches, plus or minus 3 inches, above the walking surface.",
         "El pasamanos de la plataforma queda muy bajo, como a la cadera. El borde de arriba del barandal debe "
-        "quedar a 42 pulgadas, más o menos 3, sobre el piso de trabajo.", "29 CFR 1926.502(b)(1)")])
+        "quedar a 42 pulgadas, más o menos 3, sobre el piso de trabajo.", "29 CFR 1926.502(b)(1)")], kind="objects")
     deck.issue("NoMidrail", platform(mid=False), "Safety", [(
-        None, "The platform's guardrail is missing its midrail. A midrail, screen or mesh is required between the "
+        rail_piece, "The platform's guardrail is missing its midrail. A midrail, screen or mesh is required between the "
         "top rail and the platform.",
         "Al barandal de la plataforma le falta el travesaño de en medio. Se requiere travesaño, malla o pantalla "
-        "entre el pasamanos y la plataforma.", "29 CFR 1926.502(b)(2)")])
+        "entre el pasamanos y la plataforma.", "29 CFR 1926.502(b)(2)")], kind="objects")
 
     yard = game.part("RebarCage", box(975, 60, 160, 580))
     yard.match("CageGuyed", cage(), kind="outOfPlan", issue_type="Safety")

@@ -204,19 +204,26 @@ def pictogram(cx, cy, r, kind, ink=BLACK):
     return group(items)
 
 
-def warning_sign(x, y, size=60, kind="worker", color=ORANGE_SIGN, flags=False, fallen=False, post_h=70):
-    """A diamond warning sign on a portable stand whose feet stand at (x, y)."""
+def warning_sign(x, y, size=60, kind="worker", color=ORANGE_SIGN, flags=False, fallen=False, post_h=70,
+                 permanent=False):
+    """A diamond warning sign on a portable stand whose feet stand at (x, y); a permanent one (the road's
+    everyday signing) stands higher, on a wooden post driven into the ground instead, with no stand legs."""
     items = [ellipse(x, y, size * 0.55, 4, "#000000", opacity=0.25)]
     if fallen:
         items.append(line(x - size * 0.6, y - 3, x + size * 0.6, y - 1, "#5d5d5d", 4))
         items.append(poly([(x - size * 0.9, y - 4), (x - size * 0.1, y - 14), (x + size * 0.7, y - 4),
                            (x - size * 0.1, y + 4)], color, BLACK, 2))
         return group(items)
+    if permanent:
+        post_h *= 1.4  # the road's own signs stand higher than a work-zone stand holds them
     top = y - post_h - size * 0.7
     cx, cy, r = x, top + size * 0.7, size * 0.7
-    items.append(line(x, y, x, cy, "#5d5d5d", 4))
-    items.append(line(x - size * 0.5, y, x, y - post_h * 0.45, "#5d5d5d", 3.5))
-    items.append(line(x + size * 0.5, y, x, y - post_h * 0.45, "#5d5d5d", 3.5))
+    if permanent:
+        items.append(rect(x - size * 0.15, cy, size * 0.3, y - cy, "#7a5a32", BLACK, 1.5))
+    else:
+        items.append(line(x, y, x, cy, "#5d5d5d", 4))
+        items.append(line(x - size * 0.5, y, x, y - post_h * 0.45, "#5d5d5d", 3.5))
+        items.append(line(x + size * 0.5, y, x, y - post_h * 0.45, "#5d5d5d", 3.5))
     items.append(poly([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], color, BLACK, 3))
     items.append(poly([(cx, cy - r + 6), (cx + r - 6, cy), (cx, cy + r - 6), (cx - r + 6, cy)], "none", BLACK, 1.5))
     items.append(pictogram(cx, cy, r * 0.62, kind))

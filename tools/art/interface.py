@@ -4,6 +4,8 @@ bubble, links and the screens' own texts)."""
 import json
 import os
 
+from catalogue import json_text
+
 from figures import *
 
 UI = "Inspection/UI"
@@ -127,25 +129,40 @@ def t(en, es):
     return {"en": en, "es": es}
 
 
-def general(root):
+# The run: every kind of scene in this order, twice per phase, through the phase folders listed.
+SCENE_ORDER = ["TRAFFIC_CONTROL", "TRENCH", "CONCRETE_FORM"]
+LOOPS = 2
+
+
+def scene_list(games):
+    """Each kind of scene with the phase folders of its minigames, in phase order."""
+    phases = {}
+    for game in games:
+        phases.setdefault(game.scene_type, []).append(game.phase)
+    return [{"scene": kind, "sceneNum": sorted(phases[kind])} for kind in SCENE_ORDER if kind in phases]
+
+
+def general(games):
     data = {
+        "loops": LOOPS,
+        "sceneList": scene_list(games),
         "hints": {
             "Plans": t("Look at the plan first, then check the site against it piece by piece: the kind of device, "
                        "how many, where they stand and how they are built must all match.",
-                       "Primero vean el plano y luego comparen la obra pieza por pieza: qué dispositivo, cuántos, "
+                       "Primero mira el plano y luego compara la obra pieza por pieza: qué dispositivo, cuántos, "
                        "dónde están y cómo están armados, todo tiene que coincidir."),
             "PPE": t("Check every person head to toe: hard hat, high-visibility vest near traffic or equipment, eye "
                      "protection when cutting or grinding, face protection when spraying concrete.",
-                     "Revisen a cada persona de pies a cabeza: casco, chaleco de alta visibilidad cerca del tráfico "
+                     "Revisa a cada persona de pies a cabeza: casco, chaleco de alta visibilidad cerca del tráfico "
                      "o de la maquinaria, lentes al cortar o esmerilar y careta al lanzar concreto."),
             "Safety": t("Look for the ways people get hurt: no way out of a trench, loads overhead, spoil at the "
                         "edge, open edges without guardrails, bare rebar, forms or shores that could give way.",
-                        "Busquen cómo se puede lastimar la gente: zanja sin salida, cargas encima, tierra en la "
+                        "Busca cómo se puede lastimar la gente: zanja sin salida, cargas encima, tierra en la "
                         "orilla, orillas sin barandal, varilla sin proteger, cimbra o puntales que puedan fallar."),
             "TCD": t("Check every traffic control device: orange warning signs, cones tall enough for the speed "
                      "and the hour, flaggers with a STOP/SLOW paddle, arrow boards only in the modes the road "
                      "allows.",
-                     "Revisen cada dispositivo de control de tráfico: letreros naranjas, conos del alto correcto "
+                     "Revisa cada dispositivo de control de tráfico: letreros naranjas, conos del alto correcto "
                      "para la velocidad y la hora, banderos con paleta ALTO/SIGA, y el tablero de flechas solo "
                      "en el modo que permite el camino."),
         },
@@ -209,9 +226,11 @@ def general(root):
             "plan": t("PLAN", "PLANO"),
             "found": t("Issue found!", "¡Problema encontrado!"),
             "missed": t("Missed it!", "¡Se te pasó!"),
-            "missedText": t("A wrong tap or running out of time costs a strike. Three strikes end the inspection.",
-                            "Un toque equivocado o quedarte sin tiempo cuesta una falta. Tres faltas terminan la "
-                            "inspección."),
+            "missedText": t("Each miss is a strike. Three strikes end the inspection.",
+                            "Cada error es una falta. Tres faltas terminan la inspección."),
+            "missed.timedOut": t("Time ran out.", "Se acabó el tiempo."),
+            "missed.wrongTap": t("The part you tapped was in order.", "La parte que tocaste estaba en regla."),
+            "missed.lookFor": t("What you had to find:", "Lo que tenías que encontrar:"),
             "strikes": t("Strikes", "Faltas"),
             "next": t("Next", "Siguiente"),
             "winTitle": t("Full highway built!", "¡Carretera terminada!"),
@@ -250,9 +269,7 @@ def general(root):
             "intro.character": f"{UI}/Inspector_Clipboard",
         },
     }
-    with open(os.path.join(root, "General.json"), "w", encoding="utf-8") as out:
-        json.dump(data, out, ensure_ascii=False, indent=2)
-        out.write("\n")
+    return "content/General.json", json_text(data)
 
 
 def build(sheet):
@@ -261,5 +278,4 @@ def build(sheet):
     endings(sheet)
     ui_parts(sheet)
     intro(sheet)
-    general(os.path.join(os.path.dirname(sheet.root), "content"))
     return []

@@ -131,10 +131,9 @@ def svg(width, height, items):
 
 
 class Sheet:
-    """Collects sprites by resource path and writes them below assets/Sprites."""
+    """Collects sprites by resource path, for assets/Sprites (a folder only the generator writes)."""
 
-    def __init__(self, root):
-        self.root = root
+    def __init__(self):
         self.sprites = {}
 
     def add(self, resource_path, width, height, items):
@@ -143,9 +142,6 @@ class Sheet:
         self.sprites[resource_path] = (width, height, svg(width, height, items))
         return resource_path
 
-    def write(self):
-        for resource_path, (_, _, text) in sorted(self.sprites.items()):
-            file = os.path.join(self.root, resource_path + ".svg")
-            os.makedirs(os.path.dirname(file), exist_ok=True)
-            with open(file, "w", encoding="utf-8") as out:
-                out.write(text)
+    def outputs(self):
+        """Each sprite's file below the asset folder, and its text."""
+        return {f"Sprites/{path}.svg": text for path, (_, _, text) in sorted(self.sprites.items())}

@@ -1,6 +1,6 @@
 """Traffic-control minigames: a two-lane road seen from above, with people and devices standing on it."""
 
-from catalogue import Minigame, box
+from catalogue import Minigame, box, shows
 from figures import *
 
 ROAD_TOP, CENTER, ROAD_BOTTOM, SHOULDER_BOTTOM = 250, 370, 490, 540
@@ -87,13 +87,14 @@ def night_overlay(w, h):
     return items
 
 
-def sign_part(kinds, flags=False, xs=(70,), fallen=(), color=ORANGE_SIGN):
+def sign_part(kinds, flags=False, xs=(70,), fallen=(), color=ORANGE_SIGN, permanent=False):
     def draw(w, h):
         items = []
         for k, (x, kind) in enumerate(zip(xs, kinds)):
-            items.append(warning_sign(x, h - 10, 56, kind, color=color, flags=flags, fallen=k in fallen, post_h=62))
+            items.append(warning_sign(x, h - 10, 56, kind, color=color, flags=flags, fallen=k in fallen, post_h=62,
+                                      permanent=permanent))
         return items
-    return draw
+    return shows(draw, lambda w, h: [(f"{kind} sign", x, h - 10) for x, kind in zip(xs, kinds)])
 
 
 def plan_signs(xs, kinds):
@@ -105,7 +106,7 @@ def plan_signs(xs, kinds):
             items.append(pictogram(x, cy, 17, kind, PLAN_INK))
             items.append(circle(x, h - 8, 4, PLAN_INK))
         return items
-    return draw
+    return shows(draw, lambda w, h: [(f"{kind} sign", x, h - 8) for x, kind in zip(xs, kinds)])
 
 
 def flagger_part(feet_y=205, **kwargs):
@@ -119,7 +120,7 @@ def flagger_part(feet_y=205, **kwargs):
         args = {k: v for k, v in kwargs.items() if k != "lamp"}
         items.append(worker(80, feet_y, 112, **args))
         return items
-    return draw
+    return shows(draw, lambda w, h: [("flagger", 80, feet_y)])
 
 
 def flagger_station(w, h):
@@ -128,12 +129,15 @@ def flagger_station(w, h):
             poly([(cx - 6, cy - 16), (cx + 12, cy - 10), (cx - 6, cy - 3)], PLAN_ACCENT)]
 
 
+shows(flagger_station, lambda w, h: [("flagger", w / 2, h - 34)])
+
+
 TAPER_POINTS = [(20 + 55 * k, 118 - 24.5 * k) for k in range(5)]
 TANGENT_POINTS = [(20 + 85 * k, 40) for k in range(5)]
 
 
 def devices(points, device, h):
-    return lambda w, hh: [channelizers(points, device, h)]
+    return shows(lambda w, hh: [channelizers(points, device, h)], lambda w, hh: [(device, x, y) for x, y in points])
 
 
 def plan_channelizers(device):
@@ -147,7 +151,8 @@ def plan_channelizers(device):
         items.append(polyline([(TAPER_POINTS[0][0], TAPER_POINTS[0][1] + 20), (TAPER_POINTS[-1][0],
                                 TAPER_POINTS[-1][1] + 20), (250 + TANGENT_POINTS[-1][0], 50)], PLAN_INK, 1.5))
         return items
-    return draw
+    return shows(draw, lambda w, h: [(device, x, y + 20) for x, y in TAPER_POINTS] +
+                 [(device, 250 + x, y + 10) for x, y in TANGENT_POINTS])
 
 
 def plan_device(x, y, device):
@@ -191,13 +196,13 @@ def shared_channelizers(game, cone_h, note_en, note_es):
             es_device = {"cone": "conos", "drum": "tambos"}
             es_what = {"taper": "La transición", "row along the work space": "La hilera junto al área de trabajo"}[what]
             es = (f"{es_what} está puesta con {es_device[device]}, pero el plan de control de tráfico pide "
-                  f"{es_device[other_device]} {note_es}. Pongan los dispositivos que marca el plan.")
+                  f"{es_device[other_device]} {note_es}. Pon los dispositivos que marca el plan.")
             part.issue(f"{name}{label}Instead", devices(points, device, cone_h if device == "cone" else 40), "Plans",
                        [((f"Channelizers{other_label}", other_piece), en, es, PLAN_SOURCE)], kind="sprite")
 
 
 def phase1(sheet):
-    game = Minigame(sheet, "TRAFFIC_CONTROL", 1,
+    game = Minigame(sheet, "TRAFFIC_CONTROL", 1, "AllAvialable_NoOrder",
                     "Water-valve repair on a 30 mph town street: one lane closed, a flagger holds traffic.",
                     "Reparación de una válvula de agua en una calle de 30 mph: un carril cerrado y un banderero "
                     "controla el tráfico.", town_overlay, plan_background, underlay=BACKGROUND)
@@ -211,11 +216,12 @@ def phase1(sheet):
         "El letrero de advertencia está tirado en el acotamiento y los conductores llegan al banderero sin aviso. "
         "Levántenlo: toda estación de banderero lleva letreros de advertencia antes.", "MUTCD 2009, Section 6E.08")],
         kind="sprite")
-    advance.issue("YellowSign", sign_part(("worker",), color="#f5d311"), "TCD", [(
-        sign_plan, "This warning sign is yellow. Warning signs in a work zone must have a black legend on an "
-        "orange background.",
-        "Este letrero de advertencia es amarillo. En zona de trabajo, los letreros de advertencia van en negro "
-        "sobre fondo naranja.", "MUTCD 2009, Section 6F.02")], kind="sprite")
+    # Colour is not the only cue: the yellow sign is a permanent one, on a wooden post of its own.
+    advance.issue("YellowSign", sign_part(("worker",), color="#f5d311", permanent=True), "TCD", [(
+        sign_plan, "This warning sign is a yellow, permanent one on a tall wooden post. Warning signs in a work zone "
+        "must have a black legend on an orange background.",
+        "Este letrero de advertencia es amarillo, de los permanentes de poste alto de madera. En zona de trabajo, los "
+        "letreros de advertencia van en negro sobre fondo naranja.", "MUTCD 2009, Section 6F.02")], kind="sprite")
 
     station = ("FlaggerStation", flagger_station)
     flagger = game.part("Flagger", box(490, 330, 150, 220), plan_image={"name": "FlaggerStation", **box(490, 430, 150, 120)},
@@ -256,14 +262,17 @@ def phase1(sheet):
         "tráfico o a los vehículos de la obra debe usar ropa de alta visibilidad Clase 2 o Clase 3.",
         "MUTCD 2009, Section 6D.03")])
 
+    # The flagger's own advance sign, set out with the station that calls for it: the plan shows it then.
+    ahead_plan = ("FlaggerAheadSign", plan_signs((70,), ("flagger",)), box(300, 370, 140, 180))
     ahead = game.linked_part("FlaggerAheadSign", box(300, 370, 140, 180))
-    ahead.match("FlaggerSymbolSign", sign_part(("flagger",)), kind="outOfPlan", issue_type="TCD")
-    ahead.match("FlaggerSymbolSignFlags", sign_part(("flagger",), flags=True), kind="outOfPlan", issue_type="TCD")
+    ahead.match("FlaggerSymbolSign", sign_part(("flagger",)), ahead_plan, kind="objects", issue_type="TCD")
+    ahead.match("FlaggerSymbolSignFlags", sign_part(("flagger",), flags=True), ahead_plan, kind="objects",
+                issue_type="TCD")
     return game
 
 
 def phase2(sheet):
-    game = Minigame(sheet, "TRAFFIC_CONTROL", 2,
+    game = Minigame(sheet, "TRAFFIC_CONTROL", 2, "AllAvailable_Order",
                     "Bridge-joint repair on a 55 mph rural two-lane highway: one lane closed, flaggers and a pilot "
                     "car take traffic through.",
                     "Reparación de una junta de puente en una carretera rural de dos carriles a 55 mph: un carril "
@@ -308,19 +317,20 @@ def phase2(sheet):
 
     shared_channelizers(game, 34, "on this highway job", "en esta obra de carretera")
 
-    board_piece = ("ArrowBoardCaution", lambda w, h: [rect(30, 20, 90, 50, "none", PLAN_INK, 3)] + [
+    board_piece = ("ArrowBoardCaution", shows(lambda w, h: [rect(30, 20, 90, 50, "none", PLAN_INK, 3)] + [
         circle(x, y, 6, PLAN_ACCENT) for x, y in ((40, 30), (110, 30), (40, 60), (110, 60))] + [
-        line(75, 70, 75, 100, PLAN_INK, 3)])
+        line(75, 70, 75, 100, PLAN_INK, 3)], lambda w, h: [("arrow board", 75, 100)]))
+    board_scene = lambda mode: shows(lambda w, h: [arrow_board(75, 112, mode)], lambda w, h: [("arrow board", 75, 112)])
     board = game.part("ArrowBoard", box(650, 500, 150, 120), plan_image={"name": "ArrowBoard", **box(650, 500, 150, 120)})
-    board.match("CautionCorners", lambda w, h: [arrow_board(75, 112, "caution")], board_piece, issue_type="TCD")
-    board.match("CautionBar", lambda w, h: [arrow_board(75, 112, "bar")], board_piece, issue_type="TCD")
-    board.issue("ArrowMode", lambda w, h: [arrow_board(75, 112, "arrow")], "TCD", [(
+    board.match("CautionCorners", board_scene("caution"), board_piece, issue_type="TCD")
+    board.match("CautionBar", board_scene("bar"), board_piece, issue_type="TCD")
+    board.issue("ArrowMode", board_scene("arrow"), "TCD", [(
         board_piece, "The arrow board shows a merge arrow on a two-lane, two-way road. Here it may run in caution "
         "mode only; arrow and chevron modes are for lane closures on multi-lane roads.",
         "El tablero de flechas está marcando flecha en una carretera de dos carriles con doble sentido. Aquí solo "
         "puede ir en modo de precaución; la flecha y los chevrones son para cierres de carril en vías de varios "
         "carriles.", "MUTCD 2009, Section 6F.61")], kind="sprite")
-    board.issue("DoubleArrow", lambda w, h: [arrow_board(75, 112, "double")], "TCD", [(
+    board.issue("DoubleArrow", board_scene("double"), "TCD", [(
         board_piece, "The arrow board flashes a double arrow. Arrow displays are only for lane closures on "
         "multi-lane roads; on this two-lane, two-way road the board may show caution mode only.",
         "El tablero de flechas está prendiendo doble flecha. Las flechas son solo para cierres de carril en vías "
@@ -336,7 +346,7 @@ def phase2(sheet):
 
 
 def phase3(sheet):
-    game = Minigame(sheet, "TRAFFIC_CONTROL", 3,
+    game = Minigame(sheet, "TRAFFIC_CONTROL", 3, "OneByOne",
                     "Night resurfacing on a 45 mph suburban two-lane road: one lane closed, flaggers under lights, "
                     "sidewalk kept open.",
                     "Repavimentación de noche en un camino suburbano de dos carriles a 45 mph: un carril cerrado, "
@@ -383,8 +393,16 @@ def phase3(sheet):
         "El trabajador que revisa la carpeta no trae casco. Donde hay riesgo de golpes en la cabeza o de objetos "
         "que caen o salen volando, el casco es obligatorio.", "29 CFR 1926.100(a)")])
 
-    route_piece = ("PedestrianRoute", lambda w, h: [dashed(10, h / 2, w - 10, h / 2, PLAN_ACCENT, 5, 18, 10)] + [
-        poly([(w - 24, h / 2 - 10), (w - 6, h / 2), (w - 24, h / 2 + 10)], PLAN_ACCENT)])
+    def route(w, h):
+        return [dashed(10, h / 2, w - 10, h / 2, PLAN_ACCENT, 5, 18, 10),
+                poly([(w - 24, h / 2 - 10), (w - 6, h / 2), (w - 24, h / 2 + 10)], PLAN_ACCENT)]
+
+    route_piece = ("PedestrianRoute", route)
+    # The plan draws the devices that set the route off from the work, where they stand.
+    route_drums = ("PedestrianRouteDrums", shows(lambda w, h: route(w, h) + [plan_device(x, 80, "drum") for x in (40, 380)],
+                                                 lambda w, h: [("drum", x, 92) for x in (40, 380)]))
+    route_rail = ("PedestrianRouteRail", shows(lambda w, h: route(w, h) + [line(20, 82, 400, 82, PLAN_INK, 6)],
+                                               lambda w, h: [("pedestrian channelizer", 210, 86)]))
     walk = game.part("SidewalkRoute", box(600, 110, 420, 95), plan_image={"name": "PedestrianRoute",
                                                                           **box(600, 110, 420, 95)})
 
@@ -396,10 +414,13 @@ def phase3(sheet):
         return draw
 
     pedestrian = lambda x: worker(x, 78, 70, hat=None, vest=None, facing=1)
-    walk.match("SidewalkOpen", sidewalk(lambda w, h: [pedestrian(120)] + [drum(x, 92, 30) for x in (40, 380)]),
-               route_piece, issue_type="Safety")
-    walk.match("SidewalkChanneled", sidewalk(lambda w, h: [rect(20, 80, 380, 12, ORANGE, "#9a3a0a", 1),
-                                                           pedestrian(260)]), route_piece, issue_type="Safety")
+    walk.match("SidewalkOpen", shows(sidewalk(lambda w, h: [pedestrian(120)] + [drum(x, 92, 30) for x in (40, 380)]),
+                                     lambda w, h: [("drum", x, 92) for x in (40, 380)]), route_drums,
+               issue_type="Safety")
+    walk.match("SidewalkChanneled", shows(sidewalk(lambda w, h: [rect(20, 80, 380, 12, ORANGE, "#9a3a0a", 1),
+                                                                 pedestrian(260)]),
+                                          lambda w, h: [("pedestrian channelizer", 210, 86)]), route_rail,
+               issue_type="Safety")
     walk.issue("SidewalkBlocked", sidewalk(lambda w, h: [rect(150, 30, 70, 48, LUMBER, BLACK, 1.5),
                                                          rect(225, 38, 60, 40, LUMBER, BLACK, 1.5),
                                                          worker(330, 92, 70, hat=None, vest=None)]), "Safety", [(

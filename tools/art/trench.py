@@ -1,8 +1,8 @@
 """Trench minigames: excavations drawn in section, with the plan as a top-down schematic."""
 
-from catalogue import Minigame, box
+from catalogue import Minigame, box, shows
 from figures import *
-from traffic import plan_background as _unused  # noqa: F401  (keeps one style module per kind)
+from traffic import plan_device
 
 AIR = "#d8eef8"
 FAR_WALL = "#b8894f"
@@ -61,7 +61,8 @@ def shore(cylinders):
             items.append(circle(w / 2, cy, 17, "#2b6fb3", BLACK, 2))
             items.append(circle(w / 2, cy, 7, "#9fc3e6"))
         return items
-    return draw
+    return shows(draw, lambda w, h: [("hydraulic shore", w / 2, h)] + [("shore cylinder", w / 2, h * (k + 1) /
+                                                                         (cylinders + 1)) for k in range(cylinders)])
 
 
 def shore_plan(cylinders):
@@ -73,7 +74,8 @@ def shore_plan(cylinders):
                 cy = 40 + 120 * (k + 1) / (cylinders + 1)
                 items.append(circle(x, cy, 9, PLAN_ACCENT))
         return items
-    return draw
+    return shows(draw, lambda w, h: [e for x in (85, 465) for e in [("hydraulic shore", x, 160)] + [
+        ("shore cylinder", x, 40 + 120 * (k + 1) / (cylinders + 1)) for k in range(cylinders)]])
 
 
 def p1_ladder(top_y=0, lying=False):
@@ -81,7 +83,12 @@ def p1_ladder(top_y=0, lying=False):
         if lying:
             return [ladder(5, 140, 135, 140, 20)]
         return [ladder(40, h, 95, top_y, 24)]
-    return draw
+    return shows(draw, lambda w, h: [("ladder", 70 if lying else 67, 140 if lying else h)])
+
+
+def with_ladder(draw, extra):
+    """The ladder drawn by `draw` with more on top: what the plan sees of it stays the same."""
+    return shows(lambda w, h: draw(w, h) + extra, draw.elements)
 
 
 def ladder_symbol(w, h):
@@ -89,12 +96,15 @@ def ladder_symbol(w, h):
         line(29, 20 + 20 * k, w - 29, 20 + 20 * k, PLAN_ACCENT, 3) for k in range(5)]
 
 
+shows(ladder_symbol, lambda w, h: [("ladder", w / 2, h / 2)])
+
+
 def trench_worker(feet, height, x=125, **kwargs):
     return lambda w, h: [worker(x, feet, height, **kwargs)]
 
 
 def phase1(sheet):
-    game = Minigame(sheet, "TRENCH", 1,
+    game = Minigame(sheet, "TRENCH", 1, "AllAvailable_Order",
                     "Sewer lateral in a 6 ft deep trench in Type B soil, held by aluminum hydraulic shores; seen "
                     "along the trench.",
                     "Descarga de drenaje en una zanja de 6 pies de hondo en suelo tipo B, con puntales hidráulicos "
@@ -118,7 +128,7 @@ def phase1(sheet):
     ladder_piece = ("LadderSymbol", ladder_symbol, box(140, 300, 120, 120))
     ladder_part = game.part("Ladder", box(130, 150, 140, 450))
     ladder_part.match("LadderThreeFeetAbove", p1_ladder(0), ladder_piece, kind="objects", issue_type="Safety")
-    ladder_part.match("LadderTiedOff", lambda w, h: p1_ladder(0)(w, h) + [line(78, 150, 60, 158, "#333", 3)],
+    ladder_part.match("LadderTiedOff", with_ladder(p1_ladder(0), [line(78, 150, 60, 158, "#333", 3)]),
                       ladder_piece, kind="objects", issue_type="Safety")
     ladder_part.issue("LadderTooShort", p1_ladder(190), "Safety", [(
         ladder_piece, "The ladder stops below the top of the trench. A ladder used to reach the surface must stick "
@@ -186,8 +196,11 @@ def bank_pipes(w, h):
     return [pipe_stack(60, h - 6, 28, rows=2)]
 
 
+shows(bank_pipes, lambda w, h: [("pipe stack", 144, h - 6)])
+
+
 def bank_spoil(width_offset=0):
-    return lambda w, h: [spoil_pile(10, w - 10, h - 6, 55)]
+    return shows(lambda w, h: [spoil_pile(10, w - 10, h - 6, 55)], lambda w, h: [("spoil pile", w / 2, h - 6)])
 
 
 def staging_plan(spoil_right):
@@ -199,7 +212,10 @@ def staging_plan(spoil_right):
         for k in range(4):
             items.append(circle(pipe_x[0] + 60 + 70 * k, 300, 26, "none", PLAN_ACCENT, 3))
         return items
-    return draw
+    left, right = (0, 330), (880, 1210)
+    spoil_x, pipe_x = (right, left) if spoil_right else (left, right)
+    return shows(draw, lambda w, h: [("spoil pile", (spoil_x[0] + spoil_x[1]) / 2, 300),
+                                     ("pipe stack", pipe_x[0] + 165, 300)])
 
 
 def trench_box(bottom=460, spreaders=2, color="#56708a"):
@@ -211,15 +227,18 @@ def trench_box(bottom=460, spreaders=2, color="#56708a"):
         for y in heights:
             items.append(rect(36, y, w - 72, 14, "#d0d6dc", BLACK, 1.5))
         return items
-    return draw
+    return shows(draw, lambda w, h: [("trench box", w / 2, bottom)])
 
 
 def box_plan(w, h):
     return [rect(10, 10, w - 20, h - 20, "none", PLAN_ACCENT, 4)]
 
 
+shows(box_plan, lambda w, h: [("trench box", w / 2, h / 2)])
+
+
 def phase2(sheet):
-    game = Minigame(sheet, "TRENCH", 2,
+    game = Minigame(sheet, "TRENCH", 2, "OneByOne",
                     "Storm drain in an 8 ft deep trench in Type C soil, the crew working inside a trench box; seen "
                     "in section.",
                     "Drenaje pluvial en una zanja de 8 pies de hondo en suelo tipo C, la cuadrilla trabajando dentro "
@@ -244,8 +263,9 @@ def phase2(sheet):
             should_es = {"pipes": "la tierra", "spoil": "los tubos"}[what]
             en = (f"The {what} sit on the {side} bank, where the excavation plan puts the {should}. Stage spoil and "
                   f"material where the plan shows, so trucks and the crew use the side that was planned for them.")
-            es = (f"{what_es.capitalize()} quedaron del lado {side_es}, donde el plan de excavación pone "
-                  f"{should_es}. Acomoden la tierra y el material donde marca el plan, para que camiones y cuadrilla "
+            stayed_es = {"pipes": "quedaron", "spoil": "quedó"}[what]
+            es = (f"{what_es.capitalize()} {stayed_es} del lado {side_es}, donde el plan de excavación pone "
+                  f"{should_es}. Acomoda la tierra y el material donde marca el plan, para que camiones y cuadrilla "
                   f"usen el lado que se planeó.")
             part.issue(f"{name}{names[index]}Instead", looks[index], "Plans",
                        [(layouts[1 - index], en, es, "Excavation site plan")], kind="sprite")
@@ -274,12 +294,12 @@ def phase2(sheet):
             if lying:
                 return [ladder(-90, h - 6, 80, h - 6, 18)]
             return [ladder(60, h - 5, 40, top, 22)]
-        return draw
+        return shows(draw, lambda w, h: [("ladder", -5 if lying else 50, h - 6)])
 
     ladder_piece = ("BoxLadder", ladder_symbol, box(650, 260, 120, 120))
     lad = game.part("Ladder", box(640, 90, 90, 575), tap=box(640, 90, 90, 300))
     lad.match("LadderInBox", box_ladder(20), ladder_piece, kind="objects", issue_type="Safety")
-    lad.match("LadderInBoxTied", lambda w, h: box_ladder(20)(w, h) + [line(42, 170, 70, 175, "#333", 3)],
+    lad.match("LadderInBoxTied", with_ladder(box_ladder(20), [line(42, 170, 70, 175, "#333", 3)]),
               ladder_piece, kind="objects", issue_type="Safety")
     lad.issue("LadderBelowTop", box_ladder(230), "Safety", [(
         ladder_piece, "The ladder ends below the top of the trench. A ladder used to climb out must extend at "
@@ -338,7 +358,7 @@ def p3_plan(w, h):
     return items
 
 
-def slope_void(points, cracks=False):
+def slope_void(points, cracks=False, benched=False):
     def draw(w, h):
         items = [poly(points, AIR), polyline([p for p in points if p[1] < h], SOIL_DARK, 4)]
         if cracks:
@@ -347,7 +367,7 @@ def slope_void(points, cracks=False):
                 x0 = min(max(edge[0] + dx * (-1 if edge[0] > w / 2 else 1), 8), w - 8)
                 items.append(polyline([(x0, 4), (x0 + 6, 20), (x0 - 4, 34), (x0 + 5, 52)], "#3a2412", 4))
         return items
-    return draw
+    return shows(draw, lambda w, h: [("benched side" if benched else "sloped side", w / 2, h)])
 
 
 LEFT_SIMPLE = [(24, 10), (370, 10), (370, 346), (360, 346)]
@@ -371,11 +391,12 @@ def slope_plan(benched):
             else:
                 items += hatch(x0, 20, x1 - x0, 480, 22)
         return items
-    return draw
+    return shows(draw, lambda w, h: [("benched side" if benched else "sloped side", (x0 + x1) / 2, 260)
+                                     for x0, x1 in ((24, 360), (520, 856))])
 
 
 def phase3(sheet):
-    game = Minigame(sheet, "TRENCH", 3,
+    game = Minigame(sheet, "TRENCH", 3, "AllAvialable_NoOrder",
                     "Water-main tie-in in a 12 ft deep excavation in Type B soil beside a 30 mph street: the sides "
                     "are sloped or benched instead of shored.",
                     "Conexión de una línea de agua en una excavación de 12 pies en suelo tipo B junto a una calle de "
@@ -389,7 +410,7 @@ def phase3(sheet):
         tap = box(x + 25, 256, 330, 214) if name == "LeftSlope" else box(x + 15, 256, 330, 214)
         part = game.part(name, box(x, 240, 370, 356), tap=tap, plan_image=image)
         for (label, benched), shape in zip(layouts, shapes[name]):
-            part.match(f"{name}{label}", slope_void(shape), (f"Slopes{label}", slope_plan(benched)),
+            part.match(f"{name}{label}", slope_void(shape, benched=benched), (f"Slopes{label}", slope_plan(benched)),
                        issue_type="Plans")
         for index, ((label, benched), shape) in enumerate(zip(layouts, shapes[name])):
             other_label, other_benched = layouts[1 - index]
@@ -401,7 +422,7 @@ def phase3(sheet):
                   f"benching system must be built to the configuration that was selected for it.")
             es = (f"El lado {side_es} está {built_es}, pero el plan del sistema de protección marca {planned_es} "
                   f"aquí. El talud o los escalones se construyen con la configuración que se escogió.")
-            part.issue(f"{name}{label}Instead", slope_void(shape), "Plans",
+            part.issue(f"{name}{label}Instead", slope_void(shape, benched=benched), "Plans",
                        [((f"Slopes{other_label}", slope_plan(other_benched)), en, es, "29 CFR 1926.652(b)")],
                        kind="sprite")
     game.parts[0].issue("LeftSlopeTooSteep", slope_void(LEFT_STEEP), "Safety", [(
@@ -418,6 +439,9 @@ def phase3(sheet):
         "29 CFR 1926.651(k)(2)")])
 
     def street(device, extra=None):
+        shown = {"drum": "drum", "cone": "cone", "short": "cone"}[device]
+
+        @lambda draw: shows(draw, lambda w, h: [(shown, 205, h - 10)])
         def draw(w, h):
             items = [pickup(70, h - 12, facing=1, beacon=False, color="#4a78c2", scale=0.8)]
             if device == "drum":
@@ -431,22 +455,28 @@ def phase3(sheet):
             return items
         return draw
 
+    # The plan marks the device that closes the street side of the excavation, where it stands.
+    def edge_device(device):
+        return (f"StreetEdge{device.capitalize()}",
+                shows(lambda w, h: [plan_device(w / 2, h / 2, device)], lambda w, h: [(device, w / 2, h / 2)]),
+                box(175, 170, 60, 60))
+
     edge = game.part("StreetEdge", box(0, 130, 240, 125))
-    edge.match("DrumAtEdge", street("drum"), kind="outOfPlan", issue_type="TCD")
-    edge.match("ConeAtEdge", street("cone"), kind="outOfPlan", issue_type="TCD")
+    edge.match("DrumAtEdge", street("drum"), edge_device("drum"), kind="objects", issue_type="TCD")
+    edge.match("ConeAtEdge", street("cone"), edge_device("cone"), kind="objects", issue_type="TCD")
     edge.issue("ShortCones", street("short"), "TCD", [(
-        None, "The street side of the excavation is marked with toy-sized cones about a foot tall. Cones must "
+        edge_device("cone"), "The street side of the excavation is marked with toy-sized cones about a foot tall. Cones must "
         "be at least 18 inches tall by day on low-speed streets, and at least 28 inches at night or on "
         "high-speed roads.",
         "El lado de la calle está marcado con conitos como de un pie de alto. Los conos deben medir por lo menos "
         "18 pulgadas de día en calles de baja velocidad, y 28 pulgadas de noche o en vías rápidas.",
-        "MUTCD 2009, Section 6F.64")])
+        "MUTCD 2009, Section 6F.64")], kind="objects")
     edge.issue("NoVestByTraffic", street("drum", worker(165, 118, 95, vest=None, facing=-1)), "PPE", [(
-        None, "A worker stands at the street edge, next to passing cars, without a high-visibility vest. Anyone "
+        edge_device("drum"), "A worker stands at the street edge, next to passing cars, without a high-visibility vest. Anyone "
         "exposed to public traffic must wear a warning vest or other high-visibility garment.",
         "Un trabajador está parado a la orilla de la calle, junto a los carros, sin chaleco de alta visibilidad. "
         "Quien está expuesto al tráfico debe usar chaleco o ropa reflejante de alta visibilidad.",
-        "29 CFR 1926.651(d)")])
+        "29 CFR 1926.651(d)")], kind="objects")
 
     crew = game.part("Worker", box(560, 380, 80, 206), links=("Spotter",))
     crew.match("Spotter", trench_worker(204, 170, x=40, arms="work", tool="shovel"), kind="outOfPlan",
@@ -465,23 +495,30 @@ def phase3(sheet):
         "El cucharón de la excavadora está justo arriba de la cabeza del trabajador. Nadie debe estar debajo de "
         "cargas que mueve el equipo de izaje o de excavación.", "29 CFR 1926.651(e)")])
 
+    # The plan keeps the spoil pile set back from the edge, as the rule asks.
+    spoil_piece = ("SpoilSetBack", shows(lambda w, h: hatch(10, 10, w - 20, h - 20, 14),
+                                         lambda w, h: [("spoil pile", w / 2, h / 2)]), box(1126, 180, 150, 120))
+
+    def pile(left, right, height, boulder=False):
+        extra = lambda h: [circle(22, h - 22, 20, "#8c7a66", "#5e4e3c", 2)] if boulder else []
+        return shows(lambda w, h: [spoil_pile(left, right, h - 4, height)] + extra(h),
+                     lambda w, h: [("spoil pile", (left + right) / 2, h - 4)])
+
     spoil = game.part("Spoil", box(1056, 130, 224, 125))
-    spoil.match("SpoilSetBack", lambda w, h: [spoil_pile(70, 215, h - 4, 40)], kind="outOfPlan", issue_type="Safety")
-    spoil.match("SpoilSetBackLow", lambda w, h: [spoil_pile(80, 220, h - 4, 28)], kind="outOfPlan",
-                issue_type="Safety")
-    spoil.issue("SpoilAtTheEdge", lambda w, h: [spoil_pile(2, 190, h - 4, 44)], "Safety", [(
-        None, "The spoil pile starts right at the top of the slope. Excavated material must be kept at least 2 ft "
+    spoil.match("SpoilSetBack", pile(70, 215, 40), spoil_piece, kind="objects", issue_type="Safety")
+    spoil.match("SpoilSetBackLow", pile(80, 220, 28), spoil_piece, kind="objects", issue_type="Safety")
+    spoil.issue("SpoilAtTheEdge", pile(2, 190, 44), "Safety", [(
+        spoil_piece, "The spoil pile starts right at the top of the slope. Excavated material must be kept at least 2 ft "
         "back from the edge, or held by a retaining device, so it can't roll or slide in.",
         "El montón de tierra empieza justo en la orilla del talud. La tierra excavada se deja por lo menos a 2 "
         "pies de la orilla, o se detiene con una barrera, para que no ruede ni se resbale adentro.",
-        "29 CFR 1926.651(j)(2)")])
-    spoil.issue("BoulderAtTheEdge", lambda w, h: [spoil_pile(70, 215, h - 4, 40), circle(22, h - 22, 20, "#8c7a66",
-                                                                                          "#5e4e3c", 2)],
-                "Safety", [(
-        None, "A boulder dug out of the hole sits at the very edge above the crew. Materials that could roll into "
+        "29 CFR 1926.651(j)(2)")], kind="objects")
+    spoil.issue("BoulderAtTheEdge", pile(70, 215, 40, boulder=True), "Safety", [(
+        spoil_piece, "A boulder dug out of the hole sits at the very edge above the crew. Materials that could roll into "
         "the excavation must be kept at least 2 ft from the edge or held back.",
         "Una piedra grande que sacaron quedó en la mera orilla, arriba de la cuadrilla. Lo que pueda rodar hacia "
-        "la excavación se deja por lo menos a 2 pies de la orilla o se detiene.", "29 CFR 1926.651(j)(2)")])
+        "la excavación se deja por lo menos a 2 pies de la orilla o se detiene.", "29 CFR 1926.651(j)(2)")],
+                kind="objects")
 
     spotter = game.linked_part("Spotter", box(640, 380, 80, 206))
     spotter.match("SpotterWithMeter", trench_worker(204, 170, x=40, arms="out", tool="meter", facing=-1),

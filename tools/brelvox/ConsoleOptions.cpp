@@ -1,8 +1,8 @@
 #include "ConsoleOptions.h"
 
-#include <CLI/CLI.hpp>
+#include "platform/runtime/CommandLine.h"
 
-#include <sstream>
+#include <CLI/CLI.hpp>
 
 namespace {
 
@@ -60,19 +60,28 @@ platform::Result<std::optional<ConsoleOptions>> ParseConsoleOptions(int argc, ch
         "lrs-credentials",
         "Keep the learning record store's key and secret (the secret is read from standard input)");
     lrs->add_option("KEY", options.lrsKey, "The store's key")->required();
+    lrs->add_flag("--read", options.lrsRead,
+                  "The key and secret the report reads the statements with (not the game's write key)");
+    auto* report = app.add_subcommand(
+        "report",
+        "Read the game's statements from a learning record store and write the class's results "
+        "(index.html, results.csv, trainees.csv)");
+    report
+        ->add_option("--lrs", options.reportStore,
+                     "The store's statements API (https://lrs.example.com/xapi)")
+        ->required();
+    report->add_option("--since", options.reportSince,
+                       "Only statements stored since then (2024-05-01, or a time)");
+    report->add_option(
+        "--activity", options.reportActivity,
+        "Only statements about this activity or with it in their context (default: the game's runs)");
+    report->add_option("--out", options.reportFolder, "The folder the report goes to")->required();
+    report->add_flag(
+        "--partial", options.reportPartial,
+        "When the read stops before the end, write a report of what was read, marked as partial");
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        app.exit(help);
-        return std::optional<ConsoleOptions>();
-    } catch (const CLI::ParseError& error) {
-        std::ostringstream message;
-        app.exit(error, std::cout, message);
-        std::string text = message.str();
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        return platform::Error(text);
-    }
+    TRY_ASSIGN(const bool goOn, platform::ParseCommandLine(app, argc, argv));
+    if (!goOn) return std::optional<ConsoleOptions>();
     options.command = app.get_subcommands().front()->get_name();
     TRY_ASSIGN(options.eventData, SplitPairs(pairs));
     return std::optional<ConsoleOptions>(std::move(options));

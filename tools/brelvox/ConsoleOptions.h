@@ -16,9 +16,16 @@ struct ConsoleOptions {
     bool verbose = false;
 
     std::string command;  // login, refresh, profile, register, badge-event, data-event, certificate, ad,
-                          // geocode, logout, lrs-credentials
+                          // geocode, logout, lrs-credentials, report
     std::string email;
     std::string lrsKey;
+    bool lrsRead = false;  // the report's read key, not the game's write key
+    // report
+    std::string reportStore;
+    std::string reportSince;
+    std::string reportActivity;
+    std::string reportFolder;
+    bool reportPartial = false;
     std::string eventName;
     std::vector<std::pair<std::string, std::string>> eventData;
     bool allGames = false;

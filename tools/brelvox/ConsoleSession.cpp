@@ -7,7 +7,6 @@
 #include "account/StoredTokens.h"
 #include "net/APIErrorMessages.h"
 #include "net/AWSWrapper.h"
-#include "net/DispatchTargets.h"
 #include "net/GetZipCode.h"
 #include "net/ResultCode.h"
 #include "net/ServiceEndpoint.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Storage.h"
 
@@ -39,13 +39,9 @@ constexpr double kTrailingWorkSeconds = 30.0;
 
 ConsoleSession::ConsoleSession(platform::Engine& engine, const ConsoleOptions& options, std::FILE* out)
     : engine_(engine), options_(options), out_(out) {
-    Orvanne::Net::DispatchTargets& targets = Orvanne::Net::DispatchTargets::Of(engine_);
-    targets.shellInstance = [this] {
-        return static_cast<Orvanne::Net::ShellCalls*>(this);
-    };
-    targets.adManagerInstance = [this] {
-        return static_cast<Orvanne::Net::AdManagerCalls*>(this);
-    };
+    platform::UpwardCalls& calls = engine_.Service<platform::UpwardCalls>();
+    calls.AnswerUntilWithdrawn<Orvanne::Net::ShellCalls>(*this);
+    calls.AnswerUntilWithdrawn<Orvanne::Net::AdManagerCalls>(*this);
     // Answers are classified before the dispatch (which forgets an ad's hash) and printed after it.
     auto& finished = AWSWrapper::statics(engine_).onApiCallFinished;
     classifyHandler_ = finished.Add([this](const AWSResponseModel& response) { Classify(response); });
@@ -66,9 +62,9 @@ ConsoleSession::~ConsoleSession() {
     finished.Remove(classifyHandler_);
     finished.Remove(printHandler_);
     engine_.log().RemoveListener(logListener_);
-    Orvanne::Net::DispatchTargets& targets = Orvanne::Net::DispatchTargets::Of(engine_);
-    targets.shellInstance = nullptr;
-    targets.adManagerInstance = nullptr;
+    platform::UpwardCalls& calls = engine_.Service<platform::UpwardCalls>();
+    calls.Withdraw<Orvanne::Net::ShellCalls>();
+    calls.Withdraw<Orvanne::Net::AdManagerCalls>();
 }
 
 void ConsoleSession::PrintLine(const Json& line) {
@@ -144,7 +140,9 @@ platform::Result<void> ConsoleSession::Begin(const std::string& password) {
     const bool haveTokens = LoadStoredTokens();
     if (command == "logout") {
         WebComms::BasicLogout(engine_);
-        StoredTokens::WriteAccessToken(engine_, "");
+        if (const auto emptied = StoredTokens::WriteAccessToken(engine_, ""); !emptied)
+            return platform::Error("the stored sign-in cannot be removed from this device: " +
+                                   emptied.error().message());
         Json line = Json::MakeObject();
         line.AddMember("request", "logout");
         line.AddMember("signedOut", true);
@@ -237,7 +235,7 @@ void ConsoleSession::HandleRequestRefreshTokenResponse(bool responseTimeout, int
 
 bool ConsoleSession::CommandSucceeded() const {
     const std::string& command = options_.command;
-    if (command == "login" || command == "refresh") return signedIn_;
+    if (command == "login" || command == "refresh") return signedIn_ && tokensKept_;
     if (command == "certificate") return emailSent_;
     if (command == "geocode") return geocoded_;
     if (command == "logout") return true;
@@ -258,7 +256,13 @@ void ConsoleSession::EmailFailed() {
 void ConsoleSession::FinishSignIn() {
     if (signIn_ == SignIn::Manual) {
         const WebComms::Statics& comms = WebComms::statics(engine_);
-        StoredTokens::Write(engine_, comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
+        if (const auto kept =
+                StoredTokens::Write(engine_, comms.accessToken.value_or(""), comms.refreshToken.value_or(""));
+            !kept) {
+            tokensKept_ = false;
+            TellUser("the sign-in went through, but its tokens cannot be kept on this device (" +
+                     kept.error().message() + "): no later command can use it");
+        }
     }
     signIn_ = SignIn::None;
     signedIn_ = true;
@@ -269,7 +273,8 @@ void ConsoleSession::FinishSignIn() {
 void ConsoleSession::UnsuccessfulLogin(const std::string& message) {
     engine_.log().Message(message);
     TellUser(message);
-    StoredTokens::Write(engine_, "", "");
+    if (const auto emptied = StoredTokens::Write(engine_, "", ""); !emptied)
+        TellUser("the tokens stored before cannot be removed from this device: " + emptied.error().message());
     WebComms::ClearLogin(engine_);
     EventManagerBase::BadgeEventFailed(engine_);
     WebComms::statics(engine_).loggingIn = false;

@@ -61,6 +61,8 @@ class ConsoleSession final : public Orvanne::Net::ShellCalls, public Orvanne::Ne
     std::FILE* out_;
     SignIn signIn_ = SignIn::None;
     bool signedIn_ = false;
+    // False when a sign-in went through but the device did not keep its tokens.
+    bool tokensKept_ = true;
     bool certificatePending_ = false;
     bool geocoded_ = false;
     bool emailSent_ = false;

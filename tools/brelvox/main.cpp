@@ -6,10 +6,10 @@
 #include "ConsoleSession.h"
 #include "LrsCredentialsCommand.h"
 #include "PasswordInput.h"
+#include "ReportCommand.h"
 #include "account/PlatformClient.h"
 #include "net/AWSWrapper.h"
 #include "net/DeploymentSettings.h"
-#include "net/DispatchTargets.h"
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/RealClock.h"
@@ -38,7 +38,6 @@ int RunCommand(const ConsoleOptions& options) {
     settings.console = options.verbose ? platform::Log::Console::StandardError : platform::Log::Console::None;
     platform::Engine engine(std::move(settings));
     platform::AddServiceLayer(engine);
-    engine.AddService<Orvanne::Net::DispatchTargets>();
     engine.AddService<Orvanne::Net::DeploymentSettings>();
     if (!options.logFile.empty()) {
         if (auto opened = engine.log().OpenFile(options.logFile); !opened)
@@ -52,7 +51,8 @@ int RunCommand(const ConsoleOptions& options) {
     if (auto started = Orvanne::Brelvox::PlatformClient::Start(engine, client); !started)
         return ReportFailure(std::move(started).error(), 2);
     if (options.command == "lrs-credentials")
-        return LrsCredentialsCommand::Run(engine, options.lrsKey, stdout);
+        return LrsCredentialsCommand::Run(engine, options.lrsKey, options.lrsRead, stdout);
+    if (options.command == "report") return ReportCommand::Run(engine, options, stdout);
     if (Orvanne::Net::AWSWrapper::statics(engine).rootUrl.empty() && options.command != "geocode") {
         return ReportFailure(
             platform::Error("no API base address: give --settings FILE, BRELVOX_API_BASE or --api-base"), 2);

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "game/GameManager.h"
 #include "platform/data/Json.h"
 
 #include <algorithm>
@@ -12,6 +13,23 @@ namespace content {
 namespace {
 
 using platform::Json;
+
+// "Plans, PPE, Safety, TCD": the names a value of E is given by.
+template <class E>
+std::string Names() {
+    std::string list;
+    for (const E value : Values<E>())
+        list += (list.empty() ? "" : ", ") + platform::EnumName(value);
+    return list;
+}
+
+// "en, es": the tags every text is given under.
+std::string TagList() {
+    std::string list;
+    for (const std::string& tag : Orvanne::Brelvox::LanguageTable::Tags())
+        list += (list.empty() ? "" : ", ") + tag;
+    return list;
+}
 
 // Reads one JSON document field by field, remembering where it is so every problem names its place.
 class Reader {
@@ -63,12 +81,20 @@ class Reader {
         const Json* value = Member(object, where, key);
         if (!value) return text;
         const std::string inner = where + "." + key;
-        if (!value->isObject()) {
-            Problem(inner, "must be an object with \"en\" and \"es\"");
+        return ReadTexts(*value, inner);
+    }
+
+    // A text in each language, under the languages' tags.
+    Text ReadTexts(const Json& value, const std::string& where) {
+        Text text;
+        if (!value.isObject()) {
+            Problem(where, "must be an object with a text for each of " + TagList());
             return text;
         }
-        text.en = String(*value, inner, "en");
-        text.es = String(*value, inner, "es");
+        for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows()) {
+            text.byLanguage[Orvanne::Brelvox::LanguageTable::IndexOf(language.language)] =
+                String(value, where, std::string(language.tag).c_str());
+        }
         return text;
     }
 
@@ -89,9 +115,33 @@ class Reader {
         return ReadArea(*value, where + "." + key);
     }
 
+    std::vector<Element> ReadElements(const Json& object, const std::string& where) {
+        std::vector<Element> elements;
+        const Json* list = object.Find("elements");
+        if (!list) return elements;
+        if (!list->isArray()) {
+            Problem(where + ".elements", "must be a list");
+            return elements;
+        }
+        for (std::size_t i = 0; i < list->AsArray().size(); ++i) {
+            const Json& item = list->AsArray()[i];
+            const std::string inner = where + ".elements[" + std::to_string(i) + "]";
+            if (!item.isObject()) {
+                Problem(inner, "must be an object");
+                continue;
+            }
+            Element element{String(item, inner, "kind"), Integer(item, inner, "x"),
+                            Integer(item, inner, "y")};
+            if (element.kind.empty()) Problem(inner, "\"kind\" must name the kind of thing");
+            elements.push_back(std::move(element));
+        }
+        return elements;
+    }
+
     PlanPiece ReadPiece(const Json& object, const std::string& where, PieceKind kind) {
         PlanPiece piece;
         piece.sprite = String(object, where, "sprite");
+        piece.elements = ReadElements(object, where);
         const bool hasArea = object.Find("x") || object.Find("width");
         if (kind == PieceKind::Objects) {
             piece.area = ReadArea(object, where);
@@ -126,18 +176,23 @@ class Reader {
         return PieceKind::OutOfPlan;
     }
 
-    std::string ReadIssueType(const Json& object, const std::string& where) {
-        std::string type = String(object, where, "issueType");
-        if (!type.empty() &&
-            std::find(std::begin(kIssueTypes), std::end(kIssueTypes), type) == std::end(kIssueTypes))
-            Problem(where, "unknown issue type " + type);
-        return type;
+    // A value of one of the game's enums, by its enumerator's name (COUNT is no value).
+    template <class E>
+    E ReadEnum(const Json& object, const std::string& where, const char* key) {
+        const std::string name = String(object, where, key);
+        if (name.empty()) return E{};
+        const std::optional<E> value = platform::EnumFromName<E>(name);
+        if (!value || name == "COUNT") {
+            Problem(where, std::string("\"") + key + "\" must be one of " + Names<E>() + ", not " + name);
+            return E{};
+        }
+        return *value;
     }
 
     Situation ReadSituation(const Json& object, const std::string& where, bool matching) {
         Situation situation;
         situation.name = String(object, where, "name");
-        situation.issueType = ReadIssueType(object, where);
+        situation.issueType = ReadEnum<IssueType>(object, where, "issueType");
         situation.kind = ReadKind(object, where);
         if (const Json* sprites = Member(object, where, "sprites")) {
             for (const Json& sprite : sprites->AsArray()) {
@@ -147,6 +202,7 @@ class Reader {
             if (situation.sprites.size() != sprites->AsArray().size() || situation.sprites.empty())
                 Problem(where, "\"sprites\" must be a non-empty list of sprite paths");
         }
+        situation.elements = ReadElements(object, where);
         if (matching) {
             situation.matchPlanPiece = PieceMember(object, where, "matchPlanPiece", situation.kind);
             if (object.Find("variants")) Problem(where, "a matching situation has no not-matching variants");
@@ -160,7 +216,7 @@ class Reader {
             Variant variant;
             variant.planPiece = PieceMember(item, inner, "planPiece", situation.kind);
             variant.feedback = ReadText(item, inner, "feedback");
-            variant.source = String(item, inner, "source");
+            variant.source = ReadText(item, inner, "source");
             situation.variants.push_back(std::move(variant));
         }
         if (situation.variants.empty()) Problem(where, "a not-matching situation needs at least one variant");
@@ -184,6 +240,7 @@ class Reader {
     Part ReadPart(const Json& object, const std::string& where, bool linked) {
         Part part;
         part.name = String(object, where, "name");
+        part.label = ReadText(object, where, "label");
         if (auto scene = AreaMember(object, where, "scene")) part.scene = *scene;
         if (auto tap = AreaMember(object, where, "tapArea")) part.tapArea = *tap;
         if (const Json* image = object.Find("planImage")) {
@@ -252,6 +309,17 @@ std::optional<Json> ParseFile(const std::filesystem::path& file, std::vector<std
 
 }  // namespace
 
+std::string General::Sprite(std::string_view role) const {
+    for (const auto& [named, sprite] : sprites) {
+        if (named == role) return sprite;
+    }
+    return {};
+}
+
+int PhaseCount(const General& general) {
+    return general.sceneList.empty() ? 0 : static_cast<int>(general.sceneList.front().sceneNum.size());
+}
+
 bool Area::Overlaps(const Area& other) const {
     return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
            other.y < y + height;
@@ -296,8 +364,13 @@ Loaded<Minigame> LoadMinigame(const std::filesystem::path& file) {
     Minigame game;
     game.file = file;
     game.resourcePath = reader.String(*document, where, "resourcePath");
-    game.sceneType = reader.String(*document, where, "sceneType");
+    game.sceneType = reader.ReadEnum<SceneType>(*document, where, "sceneType");
     game.phase = reader.Integer(*document, where, "phase");
+    game.orderType = reader.ReadEnum<ButtonOrderType>(*document, where, "orderType");
+    if (game.phase < 1) reader.Problem(where, "\"phase\" is a phase folder's number, from 1");
+    if (const std::string path = GameManager::ResourcePathOf(game.sceneType, game.phase);
+        result.problems.empty() && game.resourcePath != path)
+        reader.Problem(where, "\"resourcePath\" must be " + path + ", where the game loads this minigame");
     game.site = reader.ReadText(*document, where, "site");
     if (const Json* timing = reader.Member(*document, where, "timing")) {
         const std::string inner = where + ".timing";
@@ -330,10 +403,32 @@ Loaded<General> LoadGeneral(const std::filesystem::path& file) {
     Reader reader(result.problems);
     const std::string where = file.filename().string();
     General general;
+    general.loops = reader.Integer(*document, where, "loops");
+    if (general.loops < 1) reader.Problem(where, "\"loops\" must be 1 or more");
+    if (const Json* list = reader.Member(*document, where, "sceneList")) {
+        for (std::size_t i = 0; i < list->AsArray().size(); ++i) {
+            const std::string inner = where + ".sceneList[" + std::to_string(i) + "]";
+            const Json& item = list->AsArray()[i];
+            SceneListEntry entry{reader.ReadEnum<SceneType>(item, inner, "scene"), {}};
+            if (const Json* phases = reader.Member(item, inner, "sceneNum")) {
+                for (const Json& folder : phases->AsArray())
+                    entry.sceneNum.push_back(folder.isInteger() ? static_cast<int>(folder.AsInt()) : 0);
+            }
+            if (entry.sceneNum.empty() || std::any_of(entry.sceneNum.begin(), entry.sceneNum.end(),
+                                                      [](int folder) { return folder < 1; }))
+                reader.Problem(inner, "\"sceneNum\" must list a phase folder (from 1) for each phase");
+            if (!general.sceneList.empty() &&
+                entry.sceneNum.size() != general.sceneList.front().sceneNum.size())
+                reader.Problem(inner, "every entry must have as many phases as the first");
+            general.sceneList.push_back(std::move(entry));
+        }
+        if (general.sceneList.empty()) reader.Problem(where + ".sceneList", "the run needs a kind of scene");
+    }
     if (const Json* hints = reader.Member(*document, where, "hints")) {
-        for (const auto& member : hints->AsObject())
-            general.hints.emplace_back(member.key,
-                                       reader.ReadText(*hints, where + ".hints", member.key.c_str()));
+        for (const IssueType type : Values<IssueType>()) {
+            const std::string name = platform::EnumName(type);
+            general.hints.emplace_back(type, reader.ReadText(*hints, where + ".hints", name.c_str()));
+        }
     }
     for (auto [key, pages] :
          {std::pair{"introPages", &general.introPages}, std::pair{"outroPages", &general.outroPages}}) {
@@ -363,10 +458,7 @@ Loaded<General> LoadGeneral(const std::filesystem::path& file) {
     if (const Json* lines = reader.Member(*document, where, "talkBubble")) {
         for (std::size_t i = 0; i < lines->AsArray().size(); ++i) {
             const std::string inner = where + ".talkBubble[" + std::to_string(i) + "]";
-            Text text;
-            text.en = reader.String(lines->AsArray()[i], inner, "en");
-            text.es = reader.String(lines->AsArray()[i], inner, "es");
-            general.talkBubble.push_back(text);
+            general.talkBubble.push_back(reader.ReadTexts(lines->AsArray()[i], inner));
         }
     }
     if (const Json* sprites = reader.Member(*document, where, "sprites")) {
@@ -379,8 +471,8 @@ Loaded<General> LoadGeneral(const std::filesystem::path& file) {
 
 std::vector<std::filesystem::path> MinigameFiles(const std::filesystem::path& contentRoot) {
     std::vector<std::filesystem::path> files;
-    for (const char* sceneType : kSceneTypes) {
-        const std::filesystem::path folder = contentRoot / sceneType;
+    for (const SceneType sceneType : Values<SceneType>()) {
+        const std::filesystem::path folder = contentRoot / platform::EnumName(sceneType);
         if (!std::filesystem::is_directory(folder)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             if (entry.path().extension() == ".json") files.push_back(entry.path());

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "game/GameEnums.h"
+#include "localization/LanguageTable.h"
+#include "platform/scene/EnumTraits.h"
+
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The inspection catalogue: one file per minigame (assets/content/<SceneType>/Phase<n>.json) and the
-// general file (assets/content/General.json). The format is described in assets/content/README.md.
+// general file (assets/content/General.json). The format is described in assets/content/README.md. Its
+// terms are the game's own: scene kinds, issue types and order types are read by the names of the game's
+// enums, and a minigame's resource path is the one the game loads it from.
 namespace content {
 
 struct Area {
@@ -19,29 +27,48 @@ struct Area {
     bool Contains(const Area& other) const;
 };
 
+// A text in every language of the LanguageTable, each under the language's tag in the catalogue's files
+// ({"en": ..., "es": ...}).
 struct Text {
-    std::string en;
-    std::string es;
+    std::array<std::string, Orvanne::Brelvox::LanguageTable::kCount> byLanguage;
+
+    const std::string& In(Orvanne::Brelvox::Language language) const {
+        return byLanguage[Orvanne::Brelvox::LanguageTable::IndexOf(language)];
+    }
+    bool operator==(const Text&) const = default;
 };
 
 enum class PieceKind { Sprite, Objects, OutOfPlan };
 
+// One of the things plans draw (a sign, a cone, a shore, a guardrail), as a drawing shows it: its kind and
+// the place where it stands, in the pixels of the view the drawing is in. Scene and plan views share
+// their horizontal axis, so the same place has the same x in both.
+struct Element {
+    std::string kind;
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const Element&) const = default;
+};
+
 struct PlanPiece {
     std::string sprite;
     std::optional<Area> area;  // objects only: where the plan object stands in the plan view
+    std::vector<Element> elements;
 };
 
 struct Variant {
     std::optional<PlanPiece> planPiece;
     Text feedback;
-    std::string source;
+    Text source;  // the rule cited
 };
 
 struct Situation {
     std::string name;
-    std::string issueType;
+    IssueType issueType = IssueType::Plans;
     PieceKind kind = PieceKind::OutOfPlan;
     std::vector<std::string> sprites;
+    std::vector<Element> elements;            // what its sprites show, in the scene view
     std::optional<PlanPiece> matchPlanPiece;  // matching situations
     std::vector<Variant> variants;            // not-matching situations
 };
@@ -53,6 +80,8 @@ struct PlanImage {
 
 struct Part {
     std::string name;
+    // What the trainee and the trainer read for the part.
+    Text label;
     Area scene;
     Area tapArea;
     std::optional<PlanImage> planImage;
@@ -79,8 +108,9 @@ struct Timing {
 struct Minigame {
     std::filesystem::path file;
     std::string resourcePath;
-    std::string sceneType;
-    int phase = 0;
+    SceneType sceneType = SceneType::TRAFFIC_CONTROL;
+    int phase = 0;  // the phase folder
+    ButtonOrderType orderType = ButtonOrderType::AllAvialable_NoOrder;
     Text site;
     Timing timing;
     View sceneView;
@@ -102,14 +132,27 @@ struct Link {
     std::string url;
 };
 
+// The phase folders a kind of scene is played from, by phase of the run (the game's scene list entry).
+struct SceneListEntry {
+    SceneType scene = SceneType::TRAFFIC_CONTROL;
+    std::vector<int> sceneNum;
+};
+
 struct General {
-    std::vector<std::pair<std::string, Text>> hints;  // issue type name -> hint text
+    // The run: each kind of scene with its phase folders (as many as the run has phases), `loops` times
+    // in each phase.
+    int loops = 0;
+    std::vector<SceneListEntry> sceneList;
+    std::vector<std::pair<IssueType, Text>> hints;  // a hint for every issue type
     std::vector<IntroPage> introPages;
     std::vector<IntroPage> outroPages;
     std::vector<Text> talkBubble;
     std::vector<Link> links;
     std::vector<std::pair<std::string, Text>> screens;         // the screens' own texts by name
     std::vector<std::pair<std::string, std::string>> sprites;  // role -> sprite
+
+    // The sprite the catalogue gives a role ("button.primary", "issueType.PPE"), empty when none.
+    std::string Sprite(std::string_view role) const;
 };
 
 // Problems are reported as "where: what", one line each; an entry with any problem is not returned.
@@ -129,7 +172,21 @@ std::vector<std::filesystem::path> MinigameFiles(const std::filesystem::path& co
 std::optional<std::filesystem::path> SpriteFile(const std::filesystem::path& assetRoot,
                                                 const std::string& sprite);
 
-inline constexpr const char* kIssueTypes[] = {"Plans", "PPE", "Safety", "TCD"};
-inline constexpr const char* kSceneTypes[] = {"TRAFFIC_CONTROL", "TRENCH", "CONCRETE_FORM"};
+// The values of one of the game's enums, in order; a counted enum's COUNT (IssueType, SceneType) is
+// left out.
+template <class E>
+std::vector<E> Values() {
+    std::vector<E> values;
+    for (const auto& entry : platform::EnumEntries<E>()) {
+        if constexpr (requires { E::COUNT; }) {
+            if (entry.value == E::COUNT) continue;
+        }
+        values.push_back(entry.value);
+    }
+    return values;
+}
+
+// How many phases the run has: the length of the scene list's entries (0 without any).
+int PhaseCount(const General& general);
 
 }  // namespace content

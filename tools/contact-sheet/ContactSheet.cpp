@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +39,25 @@ PixelRect Grow(PixelRect rect, int by, int width, int height) {
     const int x0 = std::max(0, rect.x - by), y0 = std::max(0, rect.y - by);
     const int x1 = std::min(width, rect.x + rect.w + by), y1 = std::min(height, rect.y + rect.h + by);
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Each language's text on a line of its own, after the language's tag: "EN  ...".
+std::vector<std::string> LinePerLanguage(const Text& text) {
+    std::vector<std::string> lines;
+    for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows()) {
+        std::string tag(language.tag);
+        std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return std::toupper(c); });
+        lines.push_back(tag + "  " + text.In(language.language));
+    }
+    return lines;
+}
+
+// Every language's text on one line: "English   /   Español".
+std::string OneLine(const Text& text) {
+    std::string line;
+    for (const std::string& each : text.byLanguage)
+        line += (line.empty() ? "" : "   /   ") + each;
+    return line;
 }
 
 std::string KindName(PieceKind kind) {
@@ -172,9 +192,9 @@ int ContactSheet::RowHeight(Canvas& measure, const Row& row) {
     const auto height = [&](const std::string& text) {
         return measure.Measure(body_, text, kTextW);
     };
-    const int text = 30 + height("EN  " + row.variant->feedback.en) +
-                     height("ES  " + row.variant->feedback.es) + height("Source: " + row.variant->source) +
-                     24;
+    int text = 30 + height("Source: " + OneLine(row.variant->source)) + 24;
+    for (const std::string& line : LinePerLanguage(row.variant->feedback))
+        text += height(line);
     return std::max(kTileH, text) + 12;
 }
 
@@ -208,14 +228,14 @@ void ContactSheet::DrawRow(Canvas& canvas, Views& views, const Minigame& game, c
 
     const bool matching = row.variant == nullptr;
     std::string heading = (matching ? "MATCHES  " : "DOES NOT MATCH  ") + situation.name + "   [" +
-                          situation.issueType + ", " + KindName(situation.kind) + "]";
+                          platform::EnumName(situation.issueType) + ", " + KindName(situation.kind) + "]";
     if (!matching && situation.variants.size() > 1)
         heading += "  variant " + std::to_string(row.variantIndex);
     int y = top + canvas.Write(heading_, heading, kTextX, top, kTextW, matching ? kMatch : kIssue) + 6;
     if (matching) return;
-    y += canvas.Write(body_, "EN  " + row.variant->feedback.en, kTextX, y, kTextW, kInk) + 6;
-    y += canvas.Write(body_, "ES  " + row.variant->feedback.es, kTextX, y, kTextW, kInk) + 6;
-    canvas.Write(body_, "Source: " + row.variant->source, kTextX, y, kTextW, kMuted);
+    for (const std::string& line : LinePerLanguage(row.variant->feedback))
+        y += canvas.Write(body_, line, kTextX, y, kTextW, kInk) + 6;
+    canvas.Write(body_, "Source: " + OneLine(row.variant->source), kTextX, y, kTextW, kMuted);
 }
 
 std::vector<std::string> ContactSheet::Render(const Minigame& game, const std::filesystem::path& file) {
@@ -263,10 +283,10 @@ std::vector<std::string> ContactSheet::Render(const Minigame& game, const std::f
     Canvas& canvas = *made;
     int y = kMargin;
     y += canvas.Write(title_,
-                      game.sceneType + " phase " + std::to_string(game.phase) + "    " + game.resourcePath,
+                      platform::EnumName(game.sceneType) + " phase " + std::to_string(game.phase) + "    " +
+                          game.resourcePath,
                       kMargin, y, kSheetWidth - 2 * kMargin, kInk);
-    y += canvas.Write(body_, game.site.en + "   /   " + game.site.es, kMargin, y + 4,
-                      kSheetWidth - 2 * kMargin, kMuted);
+    y += canvas.Write(body_, OneLine(game.site), kMargin, y + 4, kSheetWidth - 2 * kMargin, kMuted);
     y = kMargin + 90;
     DrawOverview(canvas, views, game, y);
     y += kOverviewH + kMargin;

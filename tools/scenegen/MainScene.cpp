@@ -1,6 +1,7 @@
 #include "MainScene.h"
 
 #include "UiParts.h"
+#include "main/PanelParts.h"
 #include "main/Parts.h"
 #include "main/ShellPart.h"
 
@@ -27,6 +28,7 @@ Json MainScene(const content::General& general, StringTables& texts) {
     ui.Add(LinksPanel(kit));
     ui.Add(IntroPanel(kit));
     ui.Add(PhaseBanner(kit));
+    ui.Add(Blind(kPauseBlind));
     ui.Add(PausedPanel(kit));
     ui.Add(ResultPanel(kit));
     roots.push_back(std::move(ui));

@@ -29,7 +29,7 @@ struct ViewFrame {
 };
 
 std::string SceneTypeIndexName(const content::Minigame& game) {
-    return game.sceneType + "/Phase" + std::to_string(game.phase);
+    return platform::EnumName(game.sceneType) + "/Phase" + std::to_string(game.phase);
 }
 
 // Every plan object is its own image in the plan, found by the situation (and variant) that shows it.
@@ -39,14 +39,25 @@ std::string PlanObjectName(const content::Part& part, const content::Situation& 
     return name;
 }
 
+Json ElementsJson(const std::vector<content::Element>& elements) {
+    Json list = Json::MakeArray();
+    for (const content::Element& element : elements) {
+        Json entry = Json::MakeObject();
+        entry.AddMember("kind", element.kind);
+        entry.AddMember("x", element.x);
+        entry.AddMember("y", element.y);
+        list.PushBack(std::move(entry));
+    }
+    return list;
+}
+
 class TemplateBuilder {
   public:
-    TemplateBuilder(const content::Minigame& game, StringTables& texts)
-        : game_(game), texts_(texts), root_(RootName(game)), frame_{1280.f, 720.f} {
+    TemplateBuilder(const content::Minigame& game, const content::General& general, StringTables& texts)
+        : game_(game), general_(general), texts_(texts), root_(RootName(game)), frame_{1280.f, 720.f} {
         frame_.width = static_cast<float>(game.sceneView.width);
         frame_.height = static_cast<float>(game.sceneView.height);
-        orderType_ = OrderTypeOf(game);
-        ordered_ = std::string(orderType_) == "AllAvailable_Order";
+        ordered_ = game.orderType == ButtonOrderType::AllAvailable_Order;
     }
 
     Json Build() {
@@ -90,7 +101,7 @@ class TemplateBuilder {
         for (const content::Part& part : game_.parts)
             parts.PushBack(part.name);
         Json buttons = Json::MakeArray();
-        if (std::string(orderType_) == "OneByOne") {
+        if (game_.orderType == ButtonOrderType::OneByOne) {
             // One button at a time: the first part's miss area, so that the issue's tap (whichever part
             // it is) completes the minigame and a tap on any other part still misses.
             buttons.PushBack(TapPath(game_.parts.front()));
@@ -106,7 +117,7 @@ class TemplateBuilder {
                           {"delayToStartTimer", Num(static_cast<float>(timing.delayToStartTimer))},
                           {"showPlanDuration", Num(static_cast<float>(timing.showPlanDuration))},
                           {"gameCamera", "GameCamera"},
-                          {"orderType", orderType_},
+                          {"orderType", platform::EnumName(game_.orderType)},
                           {"buttons", std::move(buttons)},
                           {"planTween", RefTo("Canvas/Plan", "TweenPosition")},
                           {"timerTween", RefTo("Canvas/PlanClock/Fill", "TweenFill")},
@@ -134,6 +145,8 @@ class TemplateBuilder {
         if (part.planImage)
             issuePart.AddMember("partOfPlan", "../Canvas/Plan/PlanImages/" + part.planImage->name);
         issuePart.AddMember("specialIssuePart", part.specialIssuePart);
+        issuePart.AddMember(
+            "label", texts_.Reference("Parts/" + SceneTypeIndexName(game_) + "/" + part.name, part.label));
         node.With(std::move(issuePart));
         if (!part.linkedParts.empty()) {
             Json links = Json::MakeArray();
@@ -150,7 +163,7 @@ class TemplateBuilder {
                        int order) {
         Node node(situation.name);
         node.Inactive();
-        Json issue = Component("Issue", {{"issueType", situation.issueType},
+        Json issue = Component("Issue", {{"issueType", platform::EnumName(situation.issueType)},
                                          {"spriteAsPlanPart", situation.kind == content::PieceKind::Sprite},
                                          {"outOfPlan", situation.kind == content::PieceKind::OutOfPlan}});
         const std::string planObjects = "../../Canvas/Plan/PlanObjects/";
@@ -162,6 +175,30 @@ class TemplateBuilder {
                 planObjects_.push_back({PlanObjectName(part, situation, -1), *situation.matchPlanPiece});
             }
         }
+        Json shown = Component("ShownElements", {});
+        bool showsAny = !situation.elements.empty();
+        if (showsAny) shown.AddMember("elements", ElementsJson(situation.elements));
+        if (matching && situation.matchPlanPiece && situation.kind == content::PieceKind::Sprite &&
+            !situation.matchPlanPiece->elements.empty()) {
+            shown.AddMember("matchPlanElements", ElementsJson(situation.matchPlanPiece->elements));
+            showsAny = true;
+        }
+        if (!matching && situation.kind == content::PieceKind::Sprite) {
+            Json variants = Json::MakeArray();
+            bool any = false;
+            for (const content::Variant& variant : situation.variants) {
+                const std::vector<content::Element> none;
+                const auto& elements = variant.planPiece ? variant.planPiece->elements : none;
+                any = any || !elements.empty();
+                Json drawing = Json::MakeObject();
+                drawing.AddMember("elements", ElementsJson(elements));
+                variants.PushBack(std::move(drawing));
+            }
+            if (any) {
+                shown.AddMember("variantPlanElements", std::move(variants));
+                showsAny = true;
+            }
+        }
         if (!matching) {
             Json descriptions = Json::MakeArray();
             Json sources = Json::MakeArray();
@@ -169,10 +206,10 @@ class TemplateBuilder {
             Json objects = Json::MakeArray();
             for (std::size_t v = 0; v < situation.variants.size(); ++v) {
                 const content::Variant& variant = situation.variants[v];
-                const std::string key = "Feedback/" + SceneTypeIndexName(game_) + "/" + part.name + "/" +
-                                        situation.name + "/" + std::to_string(v);
-                descriptions.PushBack(texts_.Reference(key, variant.feedback));
-                sources.PushBack(variant.source);
+                const std::string key = SceneTypeIndexName(game_) + "/" + part.name + "/" + situation.name +
+                                        "/" + std::to_string(v);
+                descriptions.PushBack(texts_.Reference("Feedback/" + key, variant.feedback));
+                sources.PushBack(texts_.Reference("Source/" + key, variant.source));
                 if (!variant.planPiece) continue;
                 if (situation.kind == content::PieceKind::Sprite) {
                     sprites.PushBack(variant.planPiece->sprite);
@@ -188,6 +225,7 @@ class TemplateBuilder {
             if (objects.size()) issue.AddMember("notMatchPlanPartsObj", std::move(objects));
         }
         node.With(std::move(issue));
+        if (showsAny) node.With(std::move(shown));
         for (std::size_t i = 0; i < situation.sprites.size(); ++i) {
             node.Add(
                 Node("Sprite" + std::to_string(i))
@@ -219,7 +257,7 @@ class TemplateBuilder {
     // when the part shows the issue.
     Node TapNode(const content::Part& part) {
         const char* buttonType = ordered_ ? "OrderedButton" : "OrderedButtonBase";
-        const bool oneByOne = std::string(orderType_) == "OneByOne";
+        const bool oneByOne = game_.orderType == ButtonOrderType::OneByOne;
         Node miss(part.name);
         miss.With(Rect(static_cast<float>(part.tapArea.width), static_cast<float>(part.tapArea.height)))
             .With(TapArea())
@@ -268,11 +306,14 @@ class TemplateBuilder {
         objects.With(RectFill());
         for (const auto& [name, piece] : planObjects_) {
             const content::Area& area = *piece.area;
-            objects.Add(Node(name)
-                            .Inactive()
-                            .At(frame_.X(area), frame_.Y(area))
-                            .With(Rect(static_cast<float>(area.width), static_cast<float>(area.height)))
-                            .With(Image(piece.sprite, {{"catchesPointerInput", false}})));
+            Node object(name);
+            object.Inactive()
+                .At(frame_.X(area), frame_.Y(area))
+                .With(Rect(static_cast<float>(area.width), static_cast<float>(area.height)))
+                .With(Image(piece.sprite, {{"catchesPointerInput", false}}));
+            if (!piece.elements.empty())
+                object.With(Component("ShownElements", {{"elements", ElementsJson(piece.elements)}}));
+            objects.Add(std::move(object));
         }
         plan.Add(std::move(images));
         plan.Add(std::move(objects));
@@ -322,18 +363,18 @@ class TemplateBuilder {
             .With(Image("Inspection/UI/Panel", {{"catchesPointerInput", false}}));
         card.Add(CardTitle("${UI/lookFor}"));
         int i = 0;
-        for (const char* type : content::kIssueTypes) {
+        for (const IssueType issueType : content::Values<IssueType>()) {
+            const std::string type = platform::EnumName(issueType);
             const float x = -450.f + 300.f * static_cast<float>(i++);
-            card.Add(Node(std::string("Icon") + type)
-                         .At(x - 90, -24)
-                         .With(Rect(84, 84))
-                         .With(Image(std::string("Inspection/UI/IssueType_") + type,
-                                     {{"catchesPointerInput", false}})));
-            card.Add(Node(std::string("Label") + type)
+            card.Add(
+                Node("Icon" + type)
+                    .At(x - 90, -24)
+                    .With(Rect(84, 84))
+                    .With(Image(general_.Sprite("issueType." + type), {{"catchesPointerInput", false}})));
+            card.Add(Node("Label" + type)
                          .At(x + 45, -24)
                          .With(Rect(180, 84))
-                         .With(Label(std::string("${Enum/IssueType/") + type + "}", 24, "#24303f",
-                                     "MiddleLeft", "Bold"))
+                         .With(Label("${Enum/IssueType/" + type + "}", 24, "#24303f", "MiddleLeft", "Bold"))
                          .With(Localized()));
         }
         return card;
@@ -373,10 +414,10 @@ class TemplateBuilder {
     }
 
     const content::Minigame& game_;
+    const content::General& general_;
     StringTables& texts_;
     std::string root_;
     ViewFrame frame_;
-    const char* orderType_;
     bool ordered_;
     std::vector<std::pair<std::string, content::PlanPiece>> planObjects_;
 };
@@ -384,19 +425,11 @@ class TemplateBuilder {
 }  // namespace
 
 std::string RootName(const content::Minigame& game) {
-    return game.sceneType + "_Phase" + std::to_string(game.phase);
+    return platform::EnumName(game.sceneType) + "_Phase" + std::to_string(game.phase);
 }
 
-const char* OrderTypeOf(const content::Minigame& game) {
-    static constexpr const char* kOrders[] = {"AllAvialable_NoOrder", "AllAvailable_Order", "OneByOne"};
-    const auto* kind =
-        std::find(std::begin(content::kSceneTypes), std::end(content::kSceneTypes), game.sceneType);
-    const auto index = static_cast<int>(kind - std::begin(content::kSceneTypes)) + game.phase - 1;
-    return kOrders[index % 3];
-}
-
-Json MinigameTemplate(const content::Minigame& game, StringTables& texts) {
-    return TemplateBuilder(game, texts).Build();
+Json MinigameTemplate(const content::Minigame& game, const content::General& general, StringTables& texts) {
+    return TemplateBuilder(game, general, texts).Build();
 }
 
 Json TrafficControlBackground(const std::string& sprite) {

@@ -11,14 +11,10 @@ namespace scenegen {
 // The object template of one minigame of the catalogue ("ScenePrefabs/<SceneType>/Phase<n>/scene"):
 // the site drawn in the world for the minigame's own camera, its issue parts with every situation, and
 // a canvas with the plan, the plan clock and a tap area over each part.
-Json MinigameTemplate(const content::Minigame& game, StringTables& texts);
+Json MinigameTemplate(const content::Minigame& game, const content::General& general, StringTables& texts);
 
 // The background drawn under every traffic-control minigame.
 Json TrafficControlBackground(const std::string& sprite);
-
-// The order rule of a minigame's buttons: each kind of scene meets all three across its phases, and
-// each phase all three across the kinds.
-const char* OrderTypeOf(const content::Minigame& game);
 
 // The minigame template's root object name.
 std::string RootName(const content::Minigame& game);

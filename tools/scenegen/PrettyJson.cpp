@@ -50,6 +50,16 @@ void Write(const Json& value, int depth, std::string& out) {
 
 }  // namespace
 
+std::string GeneratedJson(const Json& value) {
+    const std::string pretty = PrettyJson(value);
+    if (!value.isObject() || value.AsObject().empty()) return pretty;
+    std::string first = "{";
+    platform::AppendJsonString(first, "generated");
+    first += ": ";
+    platform::AppendJsonString(first, kGenerated);
+    return first + ",\n" + pretty.substr(2);
+}
+
 std::string PrettyJson(const Json& value) {
     std::string out;
     Write(value, 0, out);

@@ -1,55 +1,28 @@
 #include "StringTables.h"
 
+#include "PrettyJson.h"
+#include "platform/data/Xml.h"
+
 #include <algorithm>
 
 namespace scenegen {
-
-namespace {
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string StringTables::Reference(const std::string& key, const content::Text& text) {
     auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
     if (found == entries_.end()) {
         entries_.push_back({key, text});
-    } else if (found->text.en != text.en || found->text.es != text.es) {
+    } else if (found->text != text) {
         conflicts_.push_back(key);
     }
     return "${" + key + "}";
 }
 
-std::string StringTables::Xml(const std::string& language) const {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    xml += "<!-- Written by scenegen from assets/content; edit the catalogue, not this file. -->\n";
-    xml += "<strings lang=\"" + language + "\">\n";
-    for (const Entry& entry : entries_) {
-        const std::string& text = language == "es" ? entry.text.es : entry.text.en;
-        xml += "  <item key=\"" + Escaped(entry.key) + "\">" + Escaped(text) + "</item>\n";
-    }
+std::string StringTables::Xml(const Orvanne::Brelvox::LanguageRow& language) const {
+    std::string xml = "<!-- " + std::string(kGenerated) + " -->\n";
+    xml += "<strings lang=\"" + std::string(language.tag) + "\">\n";
+    for (const Entry& entry : entries_)
+        xml += "  <item key=\"" + platform::XmlEscaped(entry.key) + "\">" +
+               platform::XmlEscaped(entry.text.In(language.language)) + "</item>\n";
     xml += "</strings>\n";
     return xml;
 }

@@ -7,14 +7,14 @@
 
 namespace scenegen {
 
-// The texts the generated scene data refers to, in both languages, in the order they were first used;
+// The texts the generated scene data refers to, in every language, in the order they were first used;
 // written as one string table per language.
 class StringTables {
   public:
     // Keeps `text` under `key` and returns the reference scene data carries: "${key}".
     std::string Reference(const std::string& key, const content::Text& text);
-    // The string table of "en" or "es".
-    std::string Xml(const std::string& language) const;
+    // The string table of one language.
+    std::string Xml(const Orvanne::Brelvox::LanguageRow& language) const;
     // Keys given two different texts.
     const std::vector<std::string>& conflicts() const { return conflicts_; }
 

@@ -6,9 +6,11 @@
 #include "MinigameTemplate.h"
 #include "PrettyJson.h"
 #include "StringTables.h"
+#include "platform/runtime/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,22 +61,41 @@ bool ReadCatalogue(const fs::path& contentRoot, content::General& general,
     return problems.empty();
 }
 
-std::vector<Output> Generate(const content::General& general, const std::vector<content::Minigame>& games,
-                             std::vector<std::string>& problems) {
-    scenegen::StringTables texts;
-    std::vector<Output> outputs;
-    outputs.push_back({"Scenes/Main.json", scenegen::PrettyJson(scenegen::MainScene(general, texts))});
-    for (const content::Minigame& game : games)
-        outputs.push_back(
-            {game.resourcePath + ".json", scenegen::PrettyJson(scenegen::MinigameTemplate(game, texts))});
-    for (const auto& [role, sprite] : general.sprites) {
-        if (role == "trafficControlBackground") {
-            outputs.push_back({"ScenePrefabs/TRAFFIC_CONTROL/TrafficControlBackground.json",
-                               scenegen::PrettyJson(scenegen::TrafficControlBackground(sprite))});
+// Every minigame the run plays has its entry, and every phase its banner number.
+void CheckTheRun(const content::General& general, const std::vector<content::Minigame>& games,
+                 std::vector<std::string>& problems) {
+    for (const content::SceneListEntry& listed : general.sceneList) {
+        for (const int folder : listed.sceneNum) {
+            const bool found = std::any_of(games.begin(), games.end(), [&](const content::Minigame& game) {
+                return game.sceneType == listed.scene && game.phase == folder;
+            });
+            if (!found)
+                problems.push_back("General.json: the scene list plays " + platform::EnumName(listed.scene) +
+                                   " phase folder " + std::to_string(folder) +
+                                   ", which has no minigame file");
         }
     }
-    for (const char* language : {"en", "es"})
-        outputs.push_back({fs::path("Strings") / (std::string(language) + ".xml"), texts.Xml(language)});
+    for (int phase = 1; phase <= content::PhaseCount(general); ++phase) {
+        if (general.Sprite("phaseNumber." + std::to_string(phase)).empty())
+            problems.push_back("General.json: no sprite for the role phaseNumber." + std::to_string(phase));
+    }
+}
+
+std::vector<Output> Generate(const content::General& general, const std::vector<content::Minigame>& games,
+                             std::vector<std::string>& problems) {
+    CheckTheRun(general, games, problems);
+    scenegen::StringTables texts;
+    std::vector<Output> outputs;
+    outputs.push_back({"Scenes/Main.json", scenegen::GeneratedJson(scenegen::MainScene(general, texts))});
+    for (const content::Minigame& game : games)
+        outputs.push_back({game.resourcePath + ".json",
+                           scenegen::GeneratedJson(scenegen::MinigameTemplate(game, general, texts))});
+    if (const std::string background = general.Sprite("trafficControlBackground"); !background.empty()) {
+        outputs.push_back({"ScenePrefabs/TRAFFIC_CONTROL/TrafficControlBackground.json",
+                           scenegen::GeneratedJson(scenegen::TrafficControlBackground(background))});
+    }
+    for (const Orvanne::Brelvox::LanguageRow& language : Orvanne::Brelvox::LanguageTable::Rows())
+        outputs.push_back({fs::path("Strings") / (std::string(language.tag) + ".xml"), texts.Xml(language)});
     for (const std::string& key : texts.conflicts())
         problems.push_back("the text key " + key + " is given two different texts");
     return outputs;
@@ -89,11 +110,12 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "The asset folder (default: assets)");
     app.add_flag("--check", check,
                  "Write nothing; fail when a committed file differs from what the catalogue gives");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : 2;
+    const auto goOn = platform::ParseCommandLine(app, argc, argv);
+    if (!goOn) {
+        std::fprintf(stderr, "%s\n", goOn.error().message().c_str());
+        return 2;
     }
+    if (!*goOn) return 0;
 
     const fs::path root(assets);
     content::General general;

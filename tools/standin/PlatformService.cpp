@@ -12,6 +12,12 @@
 
 namespace standin {
 
+platform::Json ServiceAnswer::Body() const {
+    if (text.empty()) return body;
+    auto parsed = platform::ParseJson(text);
+    return parsed ? *std::move(parsed) : platform::Json();
+}
+
 using platform::Json;
 
 namespace {

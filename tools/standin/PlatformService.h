@@ -10,10 +10,17 @@
 
 namespace standin {
 
-// An answer of the service: an HTTP status and a JSON body.
+// An answer of the service: an HTTP status and a JSON body, or that body already written as text.
 struct ServiceAnswer {
-    int status = 200;
+    ServiceAnswer(int status = 200, platform::Json body = {}, std::string text = {})
+        : status(status), body(std::move(body)), text(std::move(text)) {}
+
+    int status;
     platform::Json body;
+    std::string text;  // sent instead of `body` when not empty
+
+    // The body, read back from the text when it was written as one.
+    platform::Json Body() const;
 };
 
 // The platform's web service, without the HTTP around it: each endpoint takes the parsed request

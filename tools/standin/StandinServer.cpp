@@ -1,5 +1,6 @@
 #include "StandinServer.h"
 
+#include "ConnectionWatch.h"
 #include "CorsPolicy.h"
 #include "PlatformService.h"
 #include "PngImage.h"
@@ -100,6 +101,22 @@ bool ValidImageName(const std::string& name) {
     return true;
 }
 
+// The filters and the page of a GET of the statements resource, from its query.
+StatementQuery QueryOf(const httplib::Request& request) {
+    const auto number = [&request](const char* name) -> std::int64_t {
+        const std::string text = request.get_param_value(name);
+        return text.empty() ? 0 : std::max<std::int64_t>(0, std::strtoll(text.c_str(), nullptr, 10));
+    };
+    StatementQuery query;
+    query.registration = request.get_param_value("registration");
+    query.since = request.get_param_value("since");
+    query.activity = request.get_param_value("activity");
+    query.relatedActivities = request.get_param_value("related_activities") == "true";
+    query.before = number("cursor");
+    query.limit = static_cast<std::size_t>(number("limit"));
+    return query;
+}
+
 }  // namespace
 
 struct StandinServer::Impl {
@@ -110,6 +127,7 @@ struct StandinServer::Impl {
     // Before the server, whose handlers use it.
     std::unique_ptr<CorsPolicy> cors;
     std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<ConnectionWatch> watch;
     FaultPlan faults;
     std::thread thread;
     int port = 0;
@@ -164,29 +182,45 @@ struct StandinServer::Impl {
         return std::string(secure ? "https://" : "http://") + options.host + ":" + std::to_string(port);
     }
 
+    // Every route's handler runs inside the connection watch's Began and Ended: a request being
+    // handled is never cut by its deadline, and an answered one starts the next request's.
+    httplib::Server::Handler Watched(httplib::Server::Handler handler) {
+        return [this, handler = std::move(handler)](const httplib::Request& request,
+                                                    httplib::Response& response) {
+            if (watch) watch->Began(request.remote_port);
+            handler(request, response);
+            if (watch) watch->Ended(request.remote_port);
+        };
+    }
+    void Post(const std::string& pattern, httplib::Server::Handler handler) {
+        server->Post(pattern, Watched(std::move(handler)));
+    }
+    void Get(const std::string& pattern, httplib::Server::Handler handler) {
+        server->Get(pattern, Watched(std::move(handler)));
+    }
+
     using Endpoint = std::function<ServiceAnswer(const Json*, const httplib::Request&)>;
 
     void AddEndpoint(const std::string& path, Endpoint endpoint) {
-        server->Post(path,
-                     [this, path, endpoint](const httplib::Request& request, httplib::Response& response) {
-                         if (ApplyFault(request, response)) return;
-                         if (request.get_header_value("x-api-key") != options.apiKey) {
-                             Json body = Json::MakeObject();
-                             body.AddMember("message", "Forbidden");
-                             SendJson(response, 403, body);
-                             return;
-                         }
-                         const auto parsed = platform::ParseJson(request.body);
-                         const Json* body = parsed && parsed->isObject() ? &*parsed : nullptr;
-                         const ServiceAnswer answer = endpoint(body, request);
-                         SendJson(response, answer.status, answer.body);
-                         if (options.verbose) {
-                             const Json* code = answer.body.Find("code");
-                             std::printf("standin: POST %s %d %s\n", path.c_str(), answer.status,
-                                         code ? code->AsText().c_str() : "-");
-                             std::fflush(stdout);
-                         }
-                     });
+        Post(path, [this, path, endpoint](const httplib::Request& request, httplib::Response& response) {
+            if (ApplyFault(request, response)) return;
+            if (request.get_header_value("x-api-key") != options.apiKey) {
+                Json body = Json::MakeObject();
+                body.AddMember("message", "Forbidden");
+                SendJson(response, 403, body);
+                return;
+            }
+            const auto parsed = platform::ParseJson(request.body);
+            const Json* body = parsed && parsed->isObject() ? &*parsed : nullptr;
+            const ServiceAnswer answer = endpoint(body, request);
+            SendJson(response, answer.status, answer.body);
+            if (options.verbose) {
+                const Json* code = answer.body.Find("code");
+                std::printf("standin: POST %s %d %s\n", path.c_str(), answer.status,
+                            code ? code->AsText().c_str() : "-");
+                std::fflush(stdout);
+            }
+        });
     }
 
     bool Admitted(const httplib::Request& request, httplib::Response& response) const {
@@ -216,29 +250,28 @@ struct StandinServer::Impl {
         AddEndpoint("/vexlers/getad",
                     [this](const Json* body, const auto&) { return service->GetAd(body, ImageBase()); });
 
-        server->Get("/maps/api/geocode/json",
-                    [this](const httplib::Request& request, httplib::Response& response) {
-                        if (ApplyFault(request, response)) return;
-                        SendJson(response, 200,
-                                 service->Geocode(request.get_param_value("latlng"),
-                                                  request.get_param_value("key"), options.geocodingKey));
-                    });
-        server->Get(R"(/images/(badges|ads)/([^/]+))", [this](const httplib::Request& request,
-                                                              httplib::Response& response) {
+        Get("/maps/api/geocode/json", [this](const httplib::Request& request, httplib::Response& response) {
             if (ApplyFault(request, response)) return;
-            const std::string kind = request.matches[1];
-            const std::string name = request.matches[2];
-            if (!ValidImageName(name)) {
-                response.status = 404;
-                return;
-            }
-            const auto color = PngImage::ColorOf(name);
-            // The sizes the shell shows them at: a tray's picture, and the ad window's large one.
-            const std::string png = kind == "badges"              ? PngImage::Medal(256, color)
-                                    : name.rfind("tray-", 0) == 0 ? PngImage::Poster(356, 146, color)
-                                                                  : PngImage::Poster(560, 260, color);
-            response.set_content(png, "image/png");
+            SendJson(response, 200,
+                     service->Geocode(request.get_param_value("latlng"), request.get_param_value("key"),
+                                      options.geocodingKey));
         });
+        Get(R"(/images/(badges|ads)/([^/]+))",
+            [this](const httplib::Request& request, httplib::Response& response) {
+                if (ApplyFault(request, response)) return;
+                const std::string kind = request.matches[1];
+                const std::string name = request.matches[2];
+                if (!ValidImageName(name)) {
+                    response.status = 404;
+                    return;
+                }
+                const auto color = PngImage::ColorOf(name);
+                // The sizes the shell shows them at: a tray's picture, and the ad window's large one.
+                const std::string png = kind == "badges"              ? PngImage::Medal(256, color)
+                                        : name.rfind("tray-", 0) == 0 ? PngImage::Poster(356, 146, color)
+                                                                      : PngImage::Poster(560, 260, color);
+                response.set_content(png, "image/png");
+            });
         AddStatementRoutes();
         AddAdminRoutes();
     }
@@ -247,30 +280,29 @@ struct StandinServer::Impl {
         const auto answer = [](httplib::Response& response, const ServiceAnswer& answer) {
             response.set_header("X-Experience-API-Version", StatementsResource::kVersion);
             if (answer.status == 401) response.set_header("WWW-Authenticate", "Basic realm=\"xAPI\"");
+            if (!answer.text.empty()) {
+                response.status = answer.status;
+                response.set_content(answer.text, "application/json");
+                return;
+            }
             SendJson(response, answer.status, answer.body);
         };
-        server->Post(
-            "/statements", [this, answer](const httplib::Request& request, httplib::Response& response) {
-                if (ApplyFault(request, response)) return;
-                answer(response,
-                       statements->Post(request.get_header_value("Authorization"),
-                                        request.get_header_value("X-Experience-API-Version"), request.body));
-            });
-        server->Get(
-            "/statements", [this, answer](const httplib::Request& request, httplib::Response& response) {
-                if (ApplyFault(request, response)) return;
-                const std::string limit = request.get_param_value("limit");
-                answer(response, statements->Get(request.get_header_value("Authorization"),
-                                                 request.get_header_value("X-Experience-API-Version"),
-                                                 request.get_param_value("registration"),
-                                                 limit.empty() ? 0
-                                                               : static_cast<std::size_t>(std::strtoul(
-                                                                     limit.c_str(), nullptr, 10))));
-            });
+        Post("/statements", [this, answer](const httplib::Request& request, httplib::Response& response) {
+            if (ApplyFault(request, response)) return;
+            answer(response,
+                   statements->Post(request.get_header_value("Authorization"),
+                                    request.get_header_value("X-Experience-API-Version"), request.body));
+        });
+        Get("/statements", [this, answer](const httplib::Request& request, httplib::Response& response) {
+            if (ApplyFault(request, response)) return;
+            answer(response,
+                   statements->Get(request.get_header_value("Authorization"),
+                                   request.get_header_value("X-Experience-API-Version"), QueryOf(request)));
+        });
     }
 
     void AddAdminRoutes() {
-        server->Post("/admin/faults", [this](const httplib::Request& request, httplib::Response& response) {
+        Post("/admin/faults", [this](const httplib::Request& request, httplib::Response& response) {
             if (!Admitted(request, response)) return;
             const auto parsed = platform::ParseJson(request.body);
             const Json* endpoint = parsed ? parsed->Find("endpoint") : nullptr;
@@ -295,7 +327,7 @@ struct StandinServer::Impl {
             faults.Set(endpoint->AsString(), fault);
             SendJson(response, 200, Json::MakeObject());
         });
-        server->Post("/admin/accounts", [this](const httplib::Request& request, httplib::Response& response) {
+        Post("/admin/accounts", [this](const httplib::Request& request, httplib::Response& response) {
             if (!Admitted(request, response)) return;
             const auto parsed = platform::ParseJson(request.body);
             const Json* fields = parsed && parsed->isObject() ? &*parsed : nullptr;
@@ -315,7 +347,7 @@ struct StandinServer::Impl {
             body.AddMember("vxid", account ? account->vxid : std::string());
             SendJson(response, account ? 200 : 500, body);
         });
-        server->Post("/admin/outbox", [this](const httplib::Request& request, httplib::Response& response) {
+        Post("/admin/outbox", [this](const httplib::Request& request, httplib::Response& response) {
             if (!Admitted(request, response)) return;
             Json emails = Json::MakeArray();
             for (const OutboxEmail& email : store->Outbox()) {
@@ -332,7 +364,7 @@ struct StandinServer::Impl {
             body.AddMember("emails", std::move(emails));
             SendJson(response, 200, body);
         });
-        server->Post("/admin/events", [this](const httplib::Request& request, httplib::Response& response) {
+        Post("/admin/events", [this](const httplib::Request& request, httplib::Response& response) {
             if (!Admitted(request, response)) return;
             Json events = Json::MakeArray();
             for (const RecordedEvent& event : store->Events()) {
@@ -363,10 +395,13 @@ platform::Result<void> StandinServer::Start() {
     Impl& impl = *impl_;
     StandinOptions& options = impl.options;
     if (sodium_init() < 0) return platform::Error("libsodium cannot start");
+    // Its data (accounts, password hashes, tokens, statements) are the user's alone: a folder made for
+    // them is private, and so is the database in it.
     std::error_code failure;
-    std::filesystem::create_directories(options.dataDir, failure);
+    const bool made = std::filesystem::create_directories(options.dataDir, failure);
     if (failure)
         return platform::Error("cannot create " + options.dataDir.string() + ": " + failure.message());
+    if (made) ::chmod(options.dataDir.c_str(), 0700);
     TRY_ASSIGN(impl.store, StandinStore::Open(options.dataDir / "standin.sqlite3"));
     impl.service = std::make_unique<PlatformService>(*impl.store, &Now);
     impl.service->SeedContent();
@@ -403,6 +438,12 @@ platform::Result<void> StandinServer::Start() {
         return new httplib::ThreadPool(kMaxOpenConnections);
     };
     impl.server->set_payload_max_length(kMaxBodyBytes);
+    // Only one server listens on a port: a second stand-in started on a port in use is refused,
+    // rather than sharing it (the library's default lets both listen).
+    impl.server->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     impl.AddRoutes();
     impl.cors = std::make_unique<CorsPolicy>(options.allowedOrigins);
     impl.cors->Install(*impl.server);
@@ -410,7 +451,10 @@ platform::Result<void> StandinServer::Start() {
                     ? impl.server->bind_to_any_port(options.host)
                     : (impl.server->bind_to_port(options.host, options.port) ? options.port : -1);
     if (impl.port <= 0)
-        return platform::Error("cannot listen on " + options.host + ":" + std::to_string(options.port));
+        return platform::Error("cannot listen on " + options.host + ":" + std::to_string(options.port) +
+                               (options.port != 0 ? " (is another server using the port?)" : ""));
+    impl.watch = std::make_unique<ConnectionWatch>(
+        impl.port, std::chrono::milliseconds(static_cast<long>(options.requestSeconds * 1000)));
     impl.statements =
         std::make_unique<StatementsResource>(*impl.store, options.lrsKey, options.lrsSecret, baseUrl(), &Now);
     impl.thread = std::thread([&impl] { impl.server->listen_after_bind(); });
@@ -431,6 +475,7 @@ void StandinServer::Stop() {
     impl.stopSignal.notify_all();
     if (impl.server) impl.server->stop();
     if (impl.thread.joinable()) impl.thread.join();
+    impl.watch.reset();
 }
 
 int StandinServer::port() const {

@@ -1,10 +1,14 @@
 #include "StandinStore.h"
 
+#include <fcntl.h>
 #include <sodium.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <variant>
 
 namespace standin {
@@ -31,9 +35,30 @@ CREATE TABLE IF NOT EXISTS ads (adid TEXT NOT NULL, zip TEXT NOT NULL, text TEXT
     image TEXT NOT NULL, image2 TEXT NOT NULL, PRIMARY KEY (adid, zip));
 CREATE TABLE IF NOT EXISTS statements (sequence INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE,
     registration TEXT NOT NULL, stored TEXT NOT NULL, text TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS statement_activities (sequence INTEGER NOT NULL, activity TEXT NOT NULL,
+    related INTEGER NOT NULL, PRIMARY KEY (sequence, activity, related)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS places (name TEXT PRIMARY KEY, lat REAL NOT NULL, lon REAL NOT NULL, street TEXT NOT NULL,
     city TEXT NOT NULL, region TEXT NOT NULL, country TEXT NOT NULL, postal_code TEXT NOT NULL);
 )sql";
+
+// The activities a statement is about, kept beside it so that a GET filters by activity through an
+// index: its object (related 0) and its context's activities (related 1; a list, or one activity as
+// older statements give it). For the statements the condition picks ("?1" in it is a parameter).
+std::string IndexActivities(const std::string& which) {
+    return "INSERT OR IGNORE INTO statement_activities (sequence, activity, related)"
+           " SELECT s.sequence, json_extract(s.text, '$.object.id'), 0 FROM statements AS s WHERE " +
+           which +
+           " AND json_extract(s.text, '$.object.id') IS NOT NULL"
+           " UNION ALL SELECT s.sequence, json_extract(kind.value, '$.id'), 1"
+           " FROM statements AS s, json_each(s.text, '$.context.contextActivities') AS kind WHERE " +
+           which +
+           " AND kind.type = 'object' AND json_extract(kind.value, '$.id') IS NOT NULL"
+           " UNION ALL SELECT s.sequence, json_extract(one.value, '$.id'), 1"
+           " FROM statements AS s, json_each(s.text, '$.context.contextActivities') AS kind,"
+           " json_each(kind.value) AS one WHERE " +
+           which +
+           " AND kind.type = 'array' AND one.type = 'object' AND json_extract(one.value, '$.id') IS NOT NULL";
+}
 
 using Value = std::variant<std::int64_t, double, std::string>;
 
@@ -127,16 +152,26 @@ constexpr const char* kAccountColumns =
 platform::Result<std::unique_ptr<StandinStore>> StandinStore::Open(const std::filesystem::path& file) {
     if (sodium_init() < 0) return platform::Error("libsodium cannot start");
     auto db = std::make_unique<Database>();
+    // SQLite gives its log and index the mode of the database, so all three are private.
+    if (const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
     if (sqlite3_open_v2(file.c_str(), &db->db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK)
         return platform::Error(db->db ? sqlite3_errmsg(db->db) : "out of memory");
     sqlite3_busy_timeout(db->db, 5000);
     char* message = nullptr;
-    if (sqlite3_exec(db->db, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
-        platform::Error failure(message ? message : "cannot create the tables");
-        sqlite3_free(message);
-        return failure;
+    // A store written before its activities were indexed has them indexed now.
+    const std::string backfill =
+        IndexActivities("s.sequence NOT IN (SELECT sequence FROM statement_activities)") + ";";
+    for (const char* sql : {kSchema, backfill.c_str()}) {
+        if (sqlite3_exec(db->db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+            platform::Error failure(message ? message : "cannot create the tables");
+            sqlite3_free(message);
+            return failure;
+        }
     }
     return std::unique_ptr<StandinStore>(new StandinStore(std::move(db)));
 }
@@ -148,10 +183,12 @@ std::optional<Account> StandinStore::UpsertAccount(const std::string& email, con
                                                    const std::string& firstName, const std::string& lastName,
                                                    const std::string& zipCode) {
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.c_str(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-        return std::nullopt;
-    }
+    hashing_.acquire();
+    const int hashed =
+        crypto_pwhash_str(hash, password.c_str(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    hashing_.release();
+    if (hashed != 0) return std::nullopt;
     {
         std::lock_guard lock(mutex_);
         db_->Run(
@@ -195,7 +232,11 @@ bool StandinStore::CheckPassword(const std::string& email, const std::string& pa
         db_->Run("SELECT password_hash FROM accounts WHERE email = ?1", {LowerEmail(email)},
                  [&](sqlite3_stmt* row) { hash = Text(row, 0); });
     }
-    return !hash.empty() && crypto_pwhash_str_verify(hash.c_str(), password.c_str(), password.size()) == 0;
+    if (hash.empty()) return false;
+    hashing_.acquire();
+    const bool matches = crypto_pwhash_str_verify(hash.c_str(), password.c_str(), password.size()) == 0;
+    hashing_.release();
+    return matches;
 }
 
 void StandinStore::StoreToken(const std::string& kind, const std::string& token, std::int64_t accountId,
@@ -283,6 +324,8 @@ StatementBatchOutcome StandinStore::StoreStatements(const std::vector<StoredStat
         if (!held) {
             db_->Run("INSERT INTO statements (id, registration, stored, text) VALUES (?1, ?2, ?3, ?4)",
                      {statement.id, statement.registration, statement.stored, statement.text});
+            db_->Run(IndexActivities("s.sequence = ?1").c_str(),
+                     {static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_->db))});
         }
         outcome.ids.push_back(statement.id);
     }
@@ -290,14 +333,24 @@ StatementBatchOutcome StandinStore::StoreStatements(const std::vector<StoredStat
     return outcome;
 }
 
-std::vector<StoredStatement> StandinStore::Statements(const std::string& registration, std::size_t limit) {
+std::vector<StoredStatement> StandinStore::Statements(const StatementQuery& query) {
     std::lock_guard lock(mutex_);
     std::vector<StoredStatement> statements;
     db_->Run(
-        "SELECT id, registration, stored, text FROM statements WHERE ?1 = '' OR registration = ?1"
-        " ORDER BY sequence DESC LIMIT ?2",
-        {registration, static_cast<std::int64_t>(limit)}, [&](sqlite3_stmt* row) {
-            statements.push_back({Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3)});
+        "SELECT id, registration, stored, text, sequence FROM statements"
+        " WHERE (?1 = '' OR registration = ?1)"
+        " AND (?2 = '' OR julianday(stored) > julianday(?2))"
+        " AND (?3 = '' OR EXISTS (SELECT 1 FROM statement_activities AS a"
+        "   WHERE a.sequence = statements.sequence AND a.activity = ?3 AND (?4 OR a.related = 0)))"
+        // A range on the key, so that a page begins where the last one ended instead of at the latest.
+        " AND sequence < ?5"
+        " ORDER BY sequence DESC LIMIT ?6",
+        {query.registration, query.since, query.activity, static_cast<std::int64_t>(query.relatedActivities),
+         query.before > 0 ? query.before : std::numeric_limits<std::int64_t>::max(),
+         static_cast<std::int64_t>(query.limit)},
+        [&](sqlite3_stmt* row) {
+            statements.push_back(
+                {Text(row, 0), Text(row, 1), Text(row, 2), Text(row, 3), sqlite3_column_int64(row, 4)});
         });
     return statements;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,19 @@ struct StoredStatement {
     std::string registration;
     std::string stored;  // ISO 8601
     std::string text;
+    // Its place in the order of storing: a later statement has a greater one.
+    std::int64_t sequence = 0;
+};
+
+// Which stored statements to list, the latest first: xAPI's filters of a GET, and where a page begins.
+struct StatementQuery {
+    std::string registration;  // any when empty
+    std::string since;         // stored after this ISO 8601 time; any when empty
+    // The object's id; with `relatedActivities`, an id among the context's activities counts too.
+    std::string activity;
+    bool relatedActivities = false;
+    std::int64_t before = 0;  // only statements stored before this sequence; 0 for the latest on
+    std::size_t limit = 500;
 };
 
 // What became of a batch of statements: stored (the ids, in order), or refused as a whole because a
@@ -78,6 +92,10 @@ struct RecordedEvent {
 // Every statement is prepared with its values bound as parameters. Safe to use from several threads.
 class StandinStore {
   public:
+    // Password hashes worked out at once: each takes 64 MiB, so a rush of sign-ins waits its turn
+    // instead of taking gigabytes.
+    static constexpr std::ptrdiff_t kConcurrentHashes = 4;
+
     // Opens (creating when missing) the database file.
     static platform::Result<std::unique_ptr<StandinStore>> Open(const std::filesystem::path& file);
     ~StandinStore();
@@ -111,8 +129,8 @@ class StandinStore {
     // Stores a batch in one transaction: a statement whose id is stored already with the same text is
     // kept once; one whose id is stored with another text refuses the whole batch.
     StatementBatchOutcome StoreStatements(const std::vector<StoredStatement>& batch);
-    // The stored statements, the latest first, of one registration when it is not empty.
-    std::vector<StoredStatement> Statements(const std::string& registration, std::size_t limit);
+    // The stored statements the query asks for, the latest first.
+    std::vector<StoredStatement> Statements(const StatementQuery& query);
 
     void AddToOutbox(const OutboxEmail& email);
     std::vector<OutboxEmail> Outbox();
@@ -129,6 +147,7 @@ class StandinStore {
     explicit StandinStore(std::unique_ptr<Database> db);
     std::unique_ptr<Database> db_;
     std::mutex mutex_;
+    std::counting_semaphore<kConcurrentHashes> hashing_{kConcurrentHashes};
 };
 
 }  // namespace standin

@@ -1,9 +1,11 @@
 #include "StatementsResource.h"
 
 #include "StatementRules.h"
+#include "platform/http/HttpUrl.h"
 
 #include <sodium.h>
 
+#include <regex>
 #include <set>
 #include <vector>
 
@@ -46,6 +48,26 @@ std::optional<std::string> BasicCredentials(std::string_view authorization) {
         return std::nullopt;
     decoded.resize(length);
     return decoded;
+}
+
+// "2024-05-01", "2024-05-01T08:30Z", "2024-05-01T08:30:00.250+02:00" and the like.
+bool IsTimestamp(const std::string& text) {
+    static const std::regex kTimestamp(
+        R"(\d{4}-\d{2}-\d{2}(T\d{2}:\d{2}(:\d{2}(\.\d{1,9})?)?(Z|[+-]\d{2}:\d{2})?)?)");
+    return text.size() < 64 && std::regex_match(text, kTimestamp);
+}
+
+// The address of the page that follows, on the same filters, as a path on this server.
+std::string MoreLink(const StatementQuery& query, std::int64_t lastSequence) {
+    std::string link = "/statements?limit=" + std::to_string(query.limit);
+    const auto add = [&link](const char* name, const std::string& value) {
+        if (!value.empty()) link += std::string("&") + name + "=" + platform::HttpUrl::Encode(value);
+    };
+    add("registration", query.registration);
+    add("since", query.since);
+    add("activity", query.activity);
+    if (query.relatedActivities) link += "&related_activities=true";
+    return link + "&cursor=" + std::to_string(lastSequence);
 }
 
 }  // namespace
@@ -109,27 +131,43 @@ ServiceAnswer StatementsResource::Post(std::string_view authorization, std::stri
 }
 
 ServiceAnswer StatementsResource::Get(std::string_view authorization, std::string_view version,
-                                      const std::string& registration, std::size_t limit) {
+                                      StatementQuery query) {
     if (auto refused = Refused(authorization, version)) return *std::move(refused);
-    if (limit == 0 || limit > kMostListed) limit = kMostListed;
-    Json listed = Json::MakeArray();
-    for (const StoredStatement& kept : store_.Statements(registration, limit)) {
-        auto statement = platform::ParseJson(kept.text);
-        if (!statement) continue;
-        statement->AddMember("stored", kept.stored);
-        Json account = Json::MakeObject();
-        account.AddMember("homePage", homePage_);
-        account.AddMember("name", key_);
-        Json authority = Json::MakeObject();
-        authority.AddMember("objectType", "Agent");
-        authority.AddMember("account", std::move(account));
-        statement->AddMember("authority", std::move(authority));
-        listed.PushBack(*std::move(statement));
+    if (!query.since.empty() && !IsTimestamp(query.since))
+        return Message(400, "since must be an ISO 8601 time, not \"" + query.since + "\"");
+    if (query.limit == 0 || query.limit > kMostListed) query.limit = kMostListed;
+    const std::size_t page = query.limit;
+    // One more than the page holds tells whether another page follows.
+    query.limit = page + 1;
+    std::vector<StoredStatement> found = store_.Statements(query);
+    const bool more = found.size() > page;
+    if (more) found.resize(page);
+    // The statements as they were stored (whole JSON objects the store wrote), each closed with when it
+    // was stored and under whose key, without reading them again.
+    Json authority = Json::MakeObject();
+    authority.AddMember("objectType", "Agent");
+    Json account = Json::MakeObject();
+    account.AddMember("homePage", homePage_);
+    account.AddMember("name", key_);
+    authority.AddMember("account", std::move(account));
+    const std::string authorityText = authority.Dump();
+    std::string text = "{\"statements\":[";
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const std::string& kept = found[i].text;
+        const std::size_t close = kept.find_last_of('}');
+        if (close == std::string::npos) continue;
+        if (i > 0) text += ',';
+        text.append(kept, 0, close);
+        if (kept.find_first_not_of(" \t\r\n", kept.find('{') + 1) != close) text += ',';
+        text += "\"stored\":";
+        platform::AppendJsonString(text, found[i].stored);
+        text += ",\"authority\":" + authorityText + "}";
     }
-    Json answer = Json::MakeObject();
-    answer.AddMember("statements", std::move(listed));
-    answer.AddMember("more", "");
-    return {200, std::move(answer)};
+    text += "],\"more\":";
+    query.limit = page;
+    platform::AppendJsonString(text, more ? MoreLink(query, found.back().sequence) : std::string());
+    text += "}";
+    return {200, Json(), std::move(text)};
 }
 
 }  // namespace standin

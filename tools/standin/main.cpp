@@ -5,28 +5,48 @@
 #include "FaultPlan.h"
 #include "StandinServer.h"
 #include "platform/data/Json.h"
+#include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Result.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 
 namespace {
 
 // Written beside its final name and renamed, so that a script that waits for the file never reads
-// half of it; private to the user, as it holds keys.
+// half of it; private to the user from the moment it is made, as it holds keys. A write that does not
+// reach the file (a full disk) fails the start.
 platform::Result<void> WritePrivateFile(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text << "\n";
-        if (!out) return platform::Error("cannot write " + temporary);
+    const std::string content = text + "\n";
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return platform::Error("cannot write " + temporary + ": " + std::strerror(errno));
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t wrote = ::write(fd, content.data() + written, content.size() - written);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) break;
+        written += static_cast<std::size_t>(wrote);
     }
-    ::chmod(temporary.c_str(), 0600);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) return platform::Error("cannot write " + path);
+    const int writeError = errno;
+    const bool whole = written == content.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !whole) {
+        ::unlink(temporary.c_str());
+        return platform::Error("cannot write " + temporary + ": " +
+                               std::strerror(whole ? errno : writeError));
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return platform::Error("cannot write " + path + ": " + std::strerror(errno));
+    }
     return {};
 }
 
@@ -100,11 +120,9 @@ int main(int argc, char** argv) {
                        ? std::string()
                        : "an origin is scheme://host[:port], not '" + origin + "'";
         });
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
-    }
+    const auto goOn = platform::ParseCommandLine(app, argc, argv);
+    if (!goOn) return ReportFailure(goOn.error(), 2);
+    if (!*goOn) return 0;
     if (options.certFile.empty() != options.keyFile.empty())
         return ReportFailure(platform::Error("--cert and --key go together"), 2);
     options.dataDir = dataDir;

@@ -25,6 +25,11 @@ struct ScriptCommand {
     };
 
     static constexpr float kDefaultTimeout = 30.f;
+    // The largest numbers a script may give: a day of game time, ten million frames (two days at 60 a
+    // second), a hundred thousand pixels. Anything larger is a mistake, and would not fit the counts.
+    static constexpr float kMaxSeconds = 86400.f;
+    static constexpr long long kMaxFrames = 10'000'000;
+    static constexpr float kMaxPixels = 100'000.f;
 
     Kind kind = Kind::Quit;
     int line = 0;

@@ -48,6 +48,10 @@ std::string_view Uncommented(std::string_view line) {
     return line;
 }
 
+std::string Whole(double number) {
+    return std::to_string(static_cast<long long>(number));
+}
+
 // A text with an optional timeout after it: the timeout is a trailing number, unless the text is quoted.
 std::string SplitTimeout(std::string_view text, float& timeout, std::optional<std::string>& problem) {
     timeout = ScriptCommand::kDefaultTimeout;
@@ -55,7 +59,9 @@ std::string SplitTimeout(std::string_view text, float& timeout, std::optional<st
     const std::size_t blank = text.find_last_of(" \t");
     if (blank != std::string_view::npos && !(text.front() == '"' && text.back() == '"')) {
         if (const auto number = ScriptParser::Number(text.substr(blank + 1))) {
-            if (*number <= 0.f) problem = "the time-out must be more than 0 seconds";
+            if (*number <= 0.f || *number > ScriptCommand::kMaxSeconds)
+                problem = "the time-out must be more than 0 seconds and at most " +
+                          Whole(ScriptCommand::kMaxSeconds);
             timeout = *number;
             text = Trim(text.substr(0, blank));
         }
@@ -118,14 +124,18 @@ platform::Result<std::vector<ScriptCommand>, ScriptParser::Error> ScriptParser::
         switch (command.kind) {
             case Kind::Wait: {
                 const auto seconds = Number(rest);
-                if (!seconds || *seconds < 0.f) return fail("wait needs a number of seconds, 0 or more");
+                if (!seconds || *seconds < 0.f || *seconds > ScriptCommand::kMaxSeconds)
+                    return fail("wait needs a number of seconds from 0 to " +
+                                Whole(ScriptCommand::kMaxSeconds));
                 command.seconds = *seconds;
                 break;
             }
             case Kind::Frames: {
                 const auto frames = Number(rest);
-                if (!frames || *frames < 0.f || *frames != std::floor(*frames))
-                    return fail("frames needs a whole number");
+                // Checked as a float first: one beyond the range of a count cannot be made one.
+                if (!frames || *frames < 0.f || *frames > static_cast<float>(ScriptCommand::kMaxFrames) ||
+                    *frames != std::floor(*frames))
+                    return fail("frames needs a whole number from 0 to " + Whole(ScriptCommand::kMaxFrames));
                 command.count = static_cast<long long>(*frames);
                 break;
             }
@@ -148,8 +158,12 @@ platform::Result<std::vector<ScriptCommand>, ScriptParser::Error> ScriptParser::
                 auto [dy, extra] = SplitWord(dyRest);
                 const auto x = Number(dx);
                 const auto y = Number(dy);
-                if (target.empty() || !x || !y || !extra.empty())
-                    return fail("drag needs an object path and two numbers, DX and DY");
+                const auto fits = [](std::optional<float> pixels) {
+                    return pixels && std::fabs(*pixels) <= ScriptCommand::kMaxPixels;
+                };
+                if (target.empty() || !fits(x) || !fits(y) || !extra.empty())
+                    return fail("drag needs an object path and two numbers, DX and DY, from -" +
+                                Whole(ScriptCommand::kMaxPixels) + " to " + Whole(ScriptCommand::kMaxPixels));
                 command.target = target;
                 command.offset = {*x, *y};
                 break;
@@ -177,8 +191,9 @@ platform::Result<std::vector<ScriptCommand>, ScriptParser::Error> ScriptParser::
                 command.seconds = ScriptCommand::kDefaultTimeout;
                 if (!timeout.empty()) {
                     const auto seconds = Number(timeout);
-                    if (!seconds || *seconds <= 0.f)
-                        return fail("the time-out must be a number of seconds more than 0");
+                    if (!seconds || *seconds <= 0.f || *seconds > ScriptCommand::kMaxSeconds)
+                        return fail("the time-out must be a number of seconds more than 0 and at most " +
+                                    Whole(ScriptCommand::kMaxSeconds));
                     command.seconds = *seconds;
                 }
                 break;

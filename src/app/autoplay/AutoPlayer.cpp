@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoPlayer.h"
 
+#include "account/Badge.h"
 #include "app/automation/ScreenLocator.h"
 #include "game/GameManager.h"
 #include "game/IntroText.h"
@@ -19,6 +20,9 @@
 #include "record/DebriefPanel.h"
 #include "record/RunRecorder.h"
 #include "score/ScorePanelController.h"
+#include "shell/BrelvoxUIManager.h"
+#include "shell/ui/BXBadgePopup.h"
+#include "shell/ui/SimplePanel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,8 +39,39 @@ constexpr int kBotFinger = 8;
 constexpr double kReadSeconds = 0.8;
 constexpr double kScorePanelSeconds = 1.8;
 constexpr double kDebriefSeconds = 1.5;
-// With nothing happening for this long (in game time), the run has stalled.
-constexpr double kStallSeconds = 120.0;
+// The bound methods of the buttons that put a pop-up away: the badge pop-up's "Continue", the close
+// buttons of the shell's prompts, windows and ads, and the darkened backgrounds behind them.
+constexpr std::string_view kClosingMethods[] = {
+    "ContinueButton_OnTap",
+    "BadgePopupContinueButton_OnTap",
+    "CloseOverlay",
+    "HideWindows",
+    "HideSignInPrompt",
+    "HideLockedWarningPrompt",
+    "HideLocationServicesOffWindow",
+    "HideEmailCertificateChickenbox",
+    "LocationPermissionDeny_OnTap",
+    "HideAd",
+    "Hide",
+    "CloseButton_OnTap",
+    "Darkener_OnTap",
+    "WindowDarkener_OnTap",
+};
+
+bool Closes(const UIButton& button) {
+    for (const Callback& binding : button.onClick.bindings) {
+        if (std::find(std::begin(kClosingMethods), std::end(kClosingMethods), binding.method) !=
+            std::end(kClosingMethods))
+            return true;
+    }
+    return false;
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* at = &object; at; at = at->parent())
+        if (at == &root) return true;
+    return false;
+}
 
 bool Showing(const Ref<GamePanel>& panel) {
     return panel && panel->isActive;
@@ -68,7 +103,11 @@ const SceneObject* ButtonBoundTo(const SceneObject& root, std::string_view metho
 }  // namespace
 
 AutoPlayer::AutoPlayer(Engine& engine, Options options, RenderSystem* renderer)
-    : engine_(engine), options_(std::move(options)), renderer_(renderer), random_(options_.seed) {
+    : engine_(engine),
+      options_(std::move(options)),
+      renderer_(renderer),
+      random_(options_.seed),
+      hits_(engine) {
     options_.accuracy = std::clamp(options_.accuracy, 0.f, 1.f);
     std::error_code error;
     if (!options_.screenshots.empty() && !std::filesystem::create_directories(options_.screenshots, error) &&
@@ -92,13 +131,43 @@ bool AutoPlayer::After(double& since, bool condition, double seconds) {
 }
 
 bool AutoPlayer::Tap(const SceneObject& object) {
-    const std::optional<Vector2> point = ScreenLocator::CentreOf(engine_, object);
+    std::optional<Vector2> point = ScreenLocator::CentreOf(engine_, object);
     if (!point) return false;
+    const SceneObject* closer = CloserOver(object, *point);
+    if (closer) {
+        point = ScreenLocator::CentreOf(engine_, *closer);
+        if (!point) return false;
+        engine_.log().Message("Autoplay: " + coveredBy_ + " lies over " + object.name() +
+                              "; closing it with " + closer->name());
+    }
     engine_.Service<TouchInput>().Queue({TouchInput::EventKind::Down, kBotFinger, *point});
     release_ = point;
     lastTap_ = Now();
-    lastProgress_ = Now();
-    return true;
+    return !closer;
+}
+
+const SceneObject* AutoPlayer::CloserOver(const SceneObject& target, Vector2 point) {
+    const PointerHit hit = hits_.Test(point);
+    const SceneObject* over = hit.object.get();
+    if (!over || IsWithin(*over, target)) {
+        coveredBy_.clear();
+        return nullptr;
+    }
+    coveredBy_ = over->name();
+    // The nearest window around what covers the point that a tap can close: a button of its own that
+    // a touch at its own point reaches.
+    for (const SceneObject* around = over; around; around = around->parent()) {
+        for (UIButton* button : around->GetComponentsInChildren<UIButton>()) {
+            if (!button->IsInteractable() || !Closes(*button)) continue;
+            const SceneObject& candidate = button->sceneObject();
+            const std::optional<Vector2> at = ScreenLocator::CentreOf(engine_, candidate);
+            const PointerHit reached = at ? hits_.Test(*at) : PointerHit{};
+            if (!reached.object || !IsWithin(*reached.object, candidate)) continue;
+            coveredBy_ = around == over ? over->name() : around->name();
+            return &candidate;
+        }
+    }
+    return nullptr;
 }
 
 void AutoPlayer::Capture(const std::string& moment, bool showing, double seconds) {
@@ -119,7 +188,6 @@ void AutoPlayer::OnFrameStart() {
     if (!began_) {
         if (options_.mayBegin && !options_.mayBegin()) return;
         began_ = true;
-        lastProgress_ = Now();
     }
     if (release_) {
         engine_.Service<TouchInput>().Queue({TouchInput::EventKind::Up, kBotFinger, *release_});
@@ -127,19 +195,77 @@ void AutoPlayer::OnFrameStart() {
         return;
     }
     GameManager* manager = GameManager::instance(engine_);
-    if (!manager) return;
-    Play(*manager);
-    if (!finished_ && Now() - lastProgress_ > kStallSeconds) {
-        engine_.log().Error("Autoplay: nothing has happened for " +
-                            std::to_string(static_cast<int>(kStallSeconds)) +
-                            " s of game time; the run has stalled");
-        stalled_ = true;
-        finished_ = true;
-        engine_.Quit();
+    if (manager) Play(*manager);
+    if (!finished_) WatchProgress(manager);
+}
+
+void AutoPlayer::WatchProgress(const GameManager* manager) {
+    // What the run shows, down to the minigame and the step of the debrief: while it stays the same,
+    // the bot's taps are not getting anywhere.
+    std::string state = Screen(manager);
+    if (manager) {
+        state += "|" + std::to_string(manager->currentMinigame) + "|" +
+                 std::to_string(manager->clickedStart) + "|" +
+                 std::to_string(static_cast<int>(debriefStep_)) + "|" + std::to_string(endTapped_) + "|" +
+                 std::to_string(captured_.size());
+        if (const IntroText* intro = manager->introText.get())
+            state += "|" + std::to_string(intro->instructionsFinished);
+        if (const OrderedTapsMinigame* game = manager->currentGameScene.get())
+            state += "|" + game->name() + std::to_string(game->gameOver) +
+                     std::to_string(game->dontAllowInteraction);
     }
+    const double now = engine_.time().preciseRealTime();
+    if (state != lastState_) {
+        lastState_ = std::move(state);
+        lastProgress_ = now;
+        return;
+    }
+    if (now - lastProgress_ <= kStallSeconds) return;
+    stalledWhere_ = "on " + Screen(manager) + (coveredBy_.empty() ? std::string() : ", under " + coveredBy_);
+    engine_.log().Error("Autoplay: the run has stalled " + stalledWhere_ + ": nothing has changed for " +
+                        std::to_string(static_cast<int>(kStallSeconds)) + " s");
+    stalled_ = true;
+    finished_ = true;
+    engine_.Quit();
+}
+
+std::string AutoPlayer::Screen(const GameManager* manager) const {
+    if (!manager) return "a screen without the game";
+    if (const DebriefPanel* debrief = engine_.scenes().FindObjectOfType<DebriefPanel>();
+        debrief && debrief->isShowing())
+        return "the debrief";
+    if (manager->showingHintPanel) return "the hint panel";
+    if (Showing(manager->endInfoPanel)) return "the outro";
+    if (Showing(manager->endScorePanel)) return "the end screen";
+    if (!manager->clickedStart) return "the start screen";
+    if (Showing(manager->introPanel)) return "the intro";
+    if (Showing(manager->phaseUpPanel)) return "the phase banner";
+    const ScorePanelController* score = manager->scorePanelController.get();
+    if (score && score->tweenPanel() && score->tweenPanel()->isActive)
+        return "the score panel after minigame " + std::to_string(manager->currentMinigame);
+    if (const OrderedTapsMinigame* game = manager->currentGameScene.get())
+        return "minigame " + std::to_string(manager->currentMinigame + 1) + " (" + game->name() + ")";
+    return "the way to the next minigame";
+}
+
+bool AutoPlayer::ReadBadgePopup() {
+    using Orvanne::Brelvox::BrelvoxUIManager;
+    const BrelvoxUIManager* shell = BrelvoxUIManager::Instance(engine_);
+    const auto* popup = shell ? shell->badgePopup.get() : nullptr;
+    const bool showing = popup && popup->popupPanel && popup->popupPanel->showing;
+    if (!showing) {
+        badgeShown_ = -1.0;
+        return false;
+    }
+    const SceneObject* next = ButtonBoundTo(popup->sceneObject(), "ContinueButton_OnTap");
+    if (!next || !After(badgeShown_, true, kReadSeconds)) return true;
+    if (popup->currentBadge) engine_.log().Message("Autoplay: a badge shows: " + popup->currentBadge->title);
+    if (Tap(*next)) badgeShown_ = -1.0;
+    return true;
 }
 
 void AutoPlayer::Play(GameManager& manager) {
+    if (ReadBadgePopup()) return;
     // The start screen as a player first sees it: once the splash over it has gone.
     const bool splashShowing = engine_.Service<SplashScreen>().isShowing();
     Capture("start", Showing(manager.startPanel) && !manager.clickedStart && !splashShowing, 1.0);
@@ -181,7 +307,6 @@ void AutoPlayer::PlayMinigame(GameManager& manager, OrderedTapsMinigame& game) {
         acted_ = false;
         recorded_ = false;
         playStart_ = -1.0;
-        lastProgress_ = Now();
     }
     Capture("plan", true, 1.4);
     if (game.gameOver) {
@@ -224,7 +349,6 @@ void AutoPlayer::PlayMinigame(GameManager& manager, OrderedTapsMinigame& game) {
 
 void AutoPlayer::RecordOutcome(GameManager& manager, const OrderedTapsMinigame& game) {
     recorded_ = true;
-    lastProgress_ = Now();
     RunSummary::Minigame played;
     played.name = game.name();
     played.issueType = game.currentIssueType;

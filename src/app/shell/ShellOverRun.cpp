@@ -49,6 +49,20 @@ void ShellOverRun::OnCreate() {
     on.restarted = events.restarted.Add([this] { Restarted(); });
 }
 
+void ShellOverRun::Update() {
+    GameManager* manager = game.get();
+    const DynamicAdManager* ads = DynamicAdManager::Instance(engine());
+    if (!manager || !ads) return;
+    const bool adOpen = ads->AdWindowIsOpen();
+    if (adOpen && !pausedForAd_) {
+        // Checked every frame: a minigame that starts while the window stays open is paused at once.
+        pausedForAd_ = manager->PauseForInterruption();
+    } else if (!adOpen && pausedForAd_) {
+        manager->ResumeAfterInterruption();
+        pausedForAd_ = false;
+    }
+}
+
 void ShellOverRun::RunStarted() {
     if (DynamicAdManager* ads = DynamicAdManager::Instance(engine())) ads->HideMainMenuAds();
     if (BrelvoxUIManager* shell = BrelvoxUIManager::Instance(engine())) {

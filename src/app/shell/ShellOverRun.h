@@ -10,7 +10,9 @@ class GameManager;
 
 // Keeps the platform shell out of a run's way: when a run starts, the shell's main button and the start
 // screen's ad tray go away (the minigames use the whole screen, corners too); when the run ends the main
-// button comes back for the end screens, and a restart brings back the tray with the start screen.
+// button comes back for the end screens, and a restart brings back the tray with the start screen. An
+// ad window open over a minigame (the road-side sponsor sign opens one) pauses the run as the pause menu
+// does, and closing it lets the run go on: looking at an ad never costs time on the clock.
 //
 // Scene data: `game`, the GameManager whose runs it follows.
 class ShellOverRun final : public platform::Component {
@@ -21,6 +23,7 @@ class ShellOverRun final : public platform::Component {
     ~ShellOverRun() override;
 
     void OnCreate() override;
+    void Update() override;
 
     static void Describe(platform::TypeBuilder<ShellOverRun>& type);
 
@@ -34,4 +37,5 @@ class ShellOverRun final : public platform::Component {
 
     std::unique_ptr<Subscriptions> subscriptions_;
     bool mainButtonHidden_ = false;
+    bool pausedForAd_ = false;
 };

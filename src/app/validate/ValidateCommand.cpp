@@ -5,6 +5,7 @@
 #include "platform/assets/FileAssetSource.h"
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/Texture.h"
+#include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Engine.h"
 #include "platform/touch/PresentationLayer.h"
 #include "validation/ContentValidator.h"
@@ -13,7 +14,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -28,10 +31,13 @@ int Validate(const std::filesystem::path& assets) {
     // Nothing is drawn: an image is read for its size, which tells that it is one.
     platform::RegisterImageLoaders(engine.assets(), &platform::Texture::SizeOnly);
 
-    const ProblemList problems = ContentValidator(engine).Validate();
+    std::vector<std::string> summary;
+    const ProblemList problems = ContentValidator(engine).Validate(summary);
     for (const std::string& line : problems.lines())
         std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    for (const std::string& line : summary)
+        std::fprintf(stderr, "%s\n", line.c_str());
     if (problems.empty()) {
         std::fprintf(stderr, "The content in %s holds what the game expects\n", assets.string().c_str());
         return 0;
@@ -52,13 +58,9 @@ int ValidateCommand::Run(int argc, char** argv) {
     CLI::App app{"Checks the main scene and every minigame template before a player meets them.",
                  std::string(argv[0]) + " " + kName};
     app.add_option("--assets", assets, "Asset folder to check (default: the project's assets)");
-    try {
-        app.parse(argc - 1, argv + 1);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return ReportFailure(platform::Error(error.what()), 2);
-    }
+    const auto goOn = platform::ParseCommandLine(app, argc - 1, argv + 1);
+    if (!goOn) return ReportFailure(goOn.error(), 2);
+    if (!*goOn) return 0;
     if (!std::filesystem::is_directory(assets))
         return ReportFailure(platform::Error("--assets: no folder at '" + assets + "'"), 2);
     return Validate(assets);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/assets/FileBytes.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,7 @@ class AssetSource {
     enum class Status { Found, Missing, Refused };
     struct ReadResult {
         Status status = Status::Missing;
-        std::string bytes;
+        FileBytes bytes;
     };
 
     virtual ~AssetSource() = default;
@@ -24,6 +27,10 @@ class AssetSource {
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
     // For messages: the folder or the name of the set.
     virtual std::string Describe() const = 0;
+    // Changes whenever files are added or removed, so that where a path was found can be kept until
+    // then. A folder on disk is taken as it stands: an installed program's assets stay as they are while it
+    // runs.
+    virtual std::uint64_t revision() const { return 0; }
 };
 
 }  // namespace platform

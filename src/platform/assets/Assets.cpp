@@ -25,27 +25,62 @@ bool Assets::CheckPath(std::string_view path) const {
     return checked.ok();
 }
 
+void Assets::AddLoader(std::type_index type, AssetLoader loader) {
+    const auto search = std::pair(loader.folders, loader.extensions);
+    const auto known = std::find(searches_.begin(), searches_.end(), search);
+    const auto number = static_cast<std::size_t>(known - searches_.begin());
+    if (known == searches_.end()) searches_.push_back(search);
+    loaders_[type] = RegisteredLoader{std::move(loader), number};
+}
+
+Assets::Located Assets::Search(const AssetLoader& loader, std::string_view path) const {
+    for (const std::string& folder : loader.folders) {
+        for (const std::string& extension : loader.extensions) {
+            std::string file = folder.empty() ? std::string(path) : folder + "/" + std::string(path);
+            file += extension;
+            const AssetSource::Status status = source_->Probe(file);
+            if (status != AssetSource::Status::Missing) return {status, std::move(file)};
+        }
+    }
+    return {};
+}
+
+Assets::Located Assets::Find(const RegisteredLoader& loader, std::string_view path) const {
+    const std::uint64_t revision = source_->revision();
+    {
+        std::lock_guard lock(locatedMutex_);
+        if (locatedRevision_ != revision) {
+            located_.clear();
+            locatedRevision_ = revision;
+        }
+        if (located_.size() <= loader.search) located_.resize(loader.search + 1);
+        const auto& paths = located_[loader.search];
+        const auto known = paths.find(path);
+        if (known != paths.end()) return known->second;
+    }
+    Located found = Search(loader.loader, path);
+    std::lock_guard lock(locatedMutex_);
+    if (locatedRevision_ == revision && located_.size() > loader.search)
+        located_[loader.search].emplace(std::string(path), found);
+    return found;
+}
+
 std::optional<AssetFile> Assets::Locate(std::type_index type, std::string_view path, bool readBytes) const {
     const auto loader = loaders_.find(type);
     if (loader == loaders_.end() || !ResourcePath::Parse(path)) return std::nullopt;
-    for (const std::string& folder : loader->second.folders) {
-        for (const std::string& extension : loader->second.extensions) {
-            std::string file = folder.empty() ? std::string(path) : folder + "/" + std::string(path);
-            file += extension;
-            if (readBytes) {
-                AssetSource::ReadResult read = source_->Read(file);
-                if (read.status == AssetSource::Status::Found) {
-                    return AssetFile{std::string(path), std::move(file), std::move(read.bytes)};
-                }
-                if (read.status == AssetSource::Status::Refused) {
-                    log_.Error("Resource path refused: '" + std::string(path) + "': " + file +
-                               " lies outside the asset root");
-                    return std::nullopt;
-                }
-            } else if (source_->Probe(file) == AssetSource::Status::Found) {
-                return AssetFile{std::string(path), std::move(file), {}};
-            }
-        }
+    const Located where = Find(loader->second, path);
+    AssetSource::Status status = where.status;
+    if (status == AssetSource::Status::Found && !readBytes)
+        return AssetFile{std::string(path), where.file, {}};
+    if (status == AssetSource::Status::Found) {
+        AssetSource::ReadResult read = source_->Read(where.file);
+        if (read.status == AssetSource::Status::Found)
+            return AssetFile{std::string(path), where.file, std::move(read.bytes)};
+        status = read.status;
+    }
+    if (status == AssetSource::Status::Refused && readBytes) {
+        log_.Error("Resource path refused: '" + std::string(path) + "': " + where.file +
+                   " lies outside the asset root");
     }
     return std::nullopt;
 }
@@ -75,11 +110,11 @@ std::vector<std::string> Assets::ListAny(std::type_index type, std::string_view 
     const auto loader = loaders_.find(type);
     if (loader == loaders_.end() || !CheckPath(folder)) return {};
     std::set<std::string> paths;
-    for (const std::string& loaderFolder : loader->second.folders) {
+    for (const std::string& loaderFolder : loader->second.loader.folders) {
         const std::string prefix = loaderFolder.empty() ? "" : loaderFolder + "/";
         for (const std::string& file : source_->List(prefix + std::string(folder))) {
-            std::optional<std::string> path =
-                ResourcePathOfFile(std::string_view(file).substr(prefix.size()), loader->second.extensions);
+            std::optional<std::string> path = ResourcePathOfFile(std::string_view(file).substr(prefix.size()),
+                                                                 loader->second.loader.extensions);
             if (path && ResourcePath::Parse(*path)) paths.insert(std::move(*path));
         }
     }
@@ -92,7 +127,7 @@ std::shared_ptr<const Asset> Assets::LoadUncached(std::type_index type, const st
         log_.Error("No loader for the asset type asked for at '" + path + "'");
         return nullptr;
     }
-    const std::optional<AssetFile> file = Locate(type, path, loader->second.readsBytes);
+    const std::optional<AssetFile> file = Locate(type, path, loader->second.loader.readsBytes);
     if (!file) {
         log_.Warning("Resource not found: '" + path + "' in " + source_->Describe());
         return nullptr;
@@ -112,8 +147,8 @@ std::shared_ptr<const Asset> Assets::LoadUncached(std::type_index type, const st
         }
         chain.push_back(key);
     }
-    AssetLoadContext context{*this, log_, types_, engine_};
-    std::shared_ptr<const Asset> asset = loader->second.decode(*file, context);
+    AssetLoadContext context{*this, log_, types_, engine_, *executor_};
+    std::shared_ptr<const Asset> asset = loader->second.loader.decode(*file, context);
     std::lock_guard lock(mutex_);
     auto chain = loadChains_.find(std::this_thread::get_id());
     chain->second.pop_back();

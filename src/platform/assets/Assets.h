@@ -2,10 +2,12 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/assets/AssetSource.h"
+#include "platform/assets/FileBytes.h"
 #include "platform/assets/ResourceRequest.h"
 #include "platform/runtime/MainThread.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,13 +32,15 @@ struct AssetLoadContext {
     Log& log;
     const TypeRegistry& types;
     Engine* engine;
+    // The loads' threads, for a decoder that shares its work out (AsyncExecutor::ForEach).
+    AsyncExecutor& executor;
 };
 
 // One file found for a resource path.
 struct AssetFile {
     std::string resourcePath;
-    std::string file;   // relative to the asset root, extension included
-    std::string bytes;  // empty when the loader reads no bytes
+    std::string file;  // relative to the asset root, extension included
+    FileBytes bytes;   // empty when the loader reads no bytes
 };
 
 // How one asset type is found and made: the folders (below the asset root) and extensions to try, in
@@ -48,7 +52,9 @@ struct AssetLoader {
     std::function<std::shared_ptr<const Asset>(const AssetFile&, AssetLoadContext&)> decode;
 };
 
-// Resources by resource path, cached until unused. A path that would leave the asset root is refused
+// Resources by resource path, cached until unused. Where each path's file lies is looked for once (the
+// folders and extensions of its type tried in order) and kept, found or not, until the source's files
+// change. A path that would leave the asset root is refused
 // with an error and never opened. Loads run synchronously (Load) or on the executor (LoadAsync), whose
 // requests complete on the main thread in Poll, which the engine calls at the start of each frame.
 // Load may run on any thread; LoadAsync and Poll are main thread only (checked in debug builds).
@@ -66,7 +72,7 @@ class Assets {
 
     template <class T>
     void RegisterLoader(AssetLoader loader) {
-        loaders_[typeid(T)] = std::move(loader);
+        AddLoader(typeid(T), std::move(loader));
     }
 
     template <class T>
@@ -122,11 +128,25 @@ class Assets {
         Key key;
         std::shared_ptr<const Asset> asset;
     };
+    // A loader, with the number of its search: types looked for in the same folders with the same
+    // extensions (textures and sprites) share one, and so what was found for a path.
+    struct RegisteredLoader {
+        AssetLoader loader;
+        std::size_t search = 0;
+    };
+    // Where a search found a path: its file, the file it was refused, or nothing.
+    struct Located {
+        AssetSource::Status status = AssetSource::Status::Missing;
+        std::string file;
+    };
 
     std::shared_ptr<const Asset> LoadAny(std::type_index type, std::string_view path);
     std::shared_ptr<const Asset> LoadUncached(std::type_index type, const std::string& path);
     std::vector<std::string> ListAny(std::type_index type, std::string_view folder) const;
+    void AddLoader(std::type_index type, AssetLoader loader);
     std::optional<AssetFile> Locate(std::type_index type, std::string_view path, bool readBytes) const;
+    Located Find(const RegisteredLoader& loader, std::string_view path) const;
+    Located Search(const AssetLoader& loader, std::string_view path) const;
     std::shared_ptr<const PendingLoad> StartAsync(std::type_index type, std::string_view path);
     bool CheckPath(std::string_view path) const;
 
@@ -135,7 +155,13 @@ class Assets {
     MainThread mainThread_;
     const TypeRegistry& types_;
     Engine* engine_;
-    std::map<std::type_index, AssetLoader> loaders_;
+    std::map<std::type_index, RegisteredLoader> loaders_;
+    // Each search's folders and extensions, by number.
+    std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> searches_;
+
+    mutable std::mutex locatedMutex_;  // guards where paths were found, asked for from every thread
+    mutable std::vector<std::map<std::string, Located, std::less<>>> located_;  // by search
+    mutable std::uint64_t locatedRevision_ = 0;
 
     mutable std::mutex mutex_;  // guards what worker threads reach: the cache, completions, load chains
     std::condition_variable loadCompleted_;

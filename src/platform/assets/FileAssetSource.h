@@ -3,11 +3,16 @@
 #include "platform/assets/AssetSource.h"
 
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
 // Asset files below a folder. A file is read only when its real location (symbolic links resolved)
-// is still inside that folder.
+// is still inside that folder. The folders on the way are resolved once each: a plain file in a folder
+// known to lie inside the root, with no link on the way, takes one look of its own.
 class FileAssetSource final : public AssetSource {
   public:
     explicit FileAssetSource(std::filesystem::path root);
@@ -20,7 +25,13 @@ class FileAssetSource final : public AssetSource {
 
   private:
     Status Locate(const std::string& relativePath, std::filesystem::path& file) const;
+    Status LocateThroughLinks(const std::filesystem::path& candidate, std::filesystem::path& file) const;
+    // Whether the folder (relative to the root) is really where its path says, inside the root.
+    bool IsPlainFolder(std::string_view folder) const;
+
     std::filesystem::path root_;
+    mutable std::mutex mutex_;  // the source is read from the loader threads at once
+    mutable std::set<std::string, std::less<>> plainFolders_;
 };
 
 }  // namespace platform

@@ -5,18 +5,20 @@ namespace platform {
 void MemoryAssetSource::Add(std::string relativePath, std::string bytes) {
     std::lock_guard lock(mutex_);
     files_[std::move(relativePath)] = std::move(bytes);
+    ++revision_;
 }
 
 void MemoryAssetSource::Remove(const std::string& relativePath) {
     std::lock_guard lock(mutex_);
     files_.erase(relativePath);
+    ++revision_;
 }
 
 AssetSource::ReadResult MemoryAssetSource::Read(const std::string& relativePath) const {
     std::lock_guard lock(mutex_);
     const auto it = files_.find(relativePath);
     if (it == files_.end()) return {Status::Missing, {}};
-    return {Status::Found, it->second};
+    return {Status::Found, FileBytes(it->second)};
 }
 
 AssetSource::Status MemoryAssetSource::Probe(const std::string& relativePath) const {

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetSource.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,10 +19,12 @@ class MemoryAssetSource final : public AssetSource {
     Status Probe(const std::string& relativePath) const override;
     std::vector<std::string> List(const std::string& folder) const override;
     std::string Describe() const override { return "in-memory assets"; }
+    std::uint64_t revision() const override { return revision_; }
 
   private:
     mutable std::mutex mutex_;
     std::map<std::string, std::string> files_;
+    std::atomic<std::uint64_t> revision_ = 0;
 };
 
 }  // namespace platform

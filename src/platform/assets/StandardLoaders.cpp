@@ -19,7 +19,8 @@ void RegisterStandardLoaders(Assets& assets) {
     RegisterImageLoaders(assets, &Texture::Decode);
     assets.RegisterLoader<TextAsset>(
         {{""}, {".txt", ".json", ".xml", ""}, true, [](const AssetFile& file, AssetLoadContext&) {
-             return std::shared_ptr<const Asset>(std::make_shared<TextAsset>(file.resourcePath, file.bytes));
+             return std::shared_ptr<const Asset>(
+                 std::make_shared<TextAsset>(file.resourcePath, std::string(file.bytes.view())));
          }});
 }
 

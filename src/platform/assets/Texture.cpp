@@ -71,6 +71,19 @@ Result<std::shared_ptr<Texture>> Texture::SizeOnly(std::string path, std::string
 Texture::Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels)
     : Asset(std::move(path)), width_(width), height_(height), pixels_(std::move(pixels)) {}
 
+Texture::Texture(std::string path, int width, int height, PixelReader read)
+    : Asset(std::move(path)), width_(width), height_(height), reader_(std::move(read)) {}
+
+void Texture::ReadPixels() const {
+    if (!reader_) return;
+    pixels_ = reader_();
+    // What the reader holds (the drawing it would draw again) is not needed any more.
+    reader_ = nullptr;
+    // A reader that could give nothing of the promised size leaves the image transparent.
+    const std::size_t bytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    if (pixels_.size() != bytes) pixels_.assign(bytes, 0);
+}
+
 bool Texture::CanDecode(std::string_view bytes) {
     return StartsWith(bytes, kPngSignature, sizeof kPngSignature) ||
            StartsWith(bytes, kJpegStart, sizeof kJpegStart);

@@ -4,7 +4,9 @@
 #include "platform/runtime/Result.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +14,17 @@
 namespace platform {
 
 // An image in memory: RGBA, 8 bits a channel, rows from the top. Renderers upload it when they draw it.
+// Its pixels may be read only when first asked for (a drawing kept from an earlier run, of which a scene
+// draws only some at once); its size is known from the start.
 class Texture final : public Asset {
   public:
     static constexpr std::string_view kTypeName = "texture";
+    // Gives the pixels of a texture of known size: exactly width x height x 4 bytes.
+    using PixelReader = std::function<std::vector<std::uint8_t>()>;
 
     Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels);
+    // Pixels read the first time they are asked for, on whichever thread asks.
+    Texture(std::string path, int width, int height, PixelReader read);
 
     // The most pixels an image may have unless told otherwise: as large as the largest texture phones
     // take (4096 by 4096).
@@ -38,12 +46,19 @@ class Texture final : public Asset {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        std::call_once(read_, [this] { ReadPixels(); });
+        return pixels_;
+    }
 
   private:
+    void ReadPixels() const;
+
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable PixelReader reader_;
+    mutable std::once_flag read_;
 };
 
 }  // namespace platform

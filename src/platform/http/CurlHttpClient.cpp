@@ -284,7 +284,10 @@ struct CurlHttpClient::Core {
             error = "the answer is larger than " + std::to_string(settings.maxResponseBytes) + " bytes";
             answered = false;
         } else if (result != CURLE_OK) {
+            // Whatever came before the transfer broke off (a status line, some headers) is no answer:
+            // a caller never takes a cut-off transfer for one that got through.
             error = TransferError(result, transfer.errorBuffer);
+            answered = false;
         } else {
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -330,8 +333,8 @@ CurlHttpClient::CurlHttpClient(HttpSettings settings) {
 
 CurlHttpClient::~CurlHttpClient() = default;
 
-HttpTransfer CurlHttpClient::Get(std::string url) {
-    return Start(std::make_shared<HttpRequest>(HttpRequest::Method::Get, std::move(url)), {}, {});
+HttpTransfer CurlHttpClient::Get(std::string url, const HttpHeaderList& headers) {
+    return Start(std::make_shared<HttpRequest>(HttpRequest::Method::Get, std::move(url)), {}, headers);
 }
 
 HttpTransfer CurlHttpClient::Post(std::string url, std::string body, const HttpHeaderList& headers) {

@@ -24,7 +24,7 @@ class CurlHttpClient final : public HttpClient {
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    HttpTransfer Get(std::string url) override;
+    HttpTransfer Get(std::string url, const HttpHeaderList& headers = {}) override;
     HttpTransfer Post(std::string url, std::string body, const HttpHeaderList& headers) override;
     void Poll() override;
     // Sleeps in libcurl's poll on the transfers' sockets, so that bytes are moved as they come.

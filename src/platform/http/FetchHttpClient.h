@@ -20,7 +20,7 @@ class FetchHttpClient final : public HttpClient {
     FetchHttpClient(const FetchHttpClient&) = delete;
     FetchHttpClient& operator=(const FetchHttpClient&) = delete;
 
-    HttpTransfer Get(std::string url) override;
+    HttpTransfer Get(std::string url, const HttpHeaderList& headers = {}) override;
     HttpTransfer Post(std::string url, std::string body, const HttpHeaderList& headers) override;
     void Poll() override;
     // A page never sleeps: the browser calls the next frame when it is time.

@@ -37,8 +37,8 @@ FetchHttpClient::~FetchHttpClient() {
     transfers_->clear();
 }
 
-HttpTransfer FetchHttpClient::Get(std::string url) {
-    return Start(std::make_shared<HttpRequest>(HttpRequest::Method::Get, std::move(url)), {}, {});
+HttpTransfer FetchHttpClient::Get(std::string url, const HttpHeaderList& headers) {
+    return Start(std::make_shared<HttpRequest>(HttpRequest::Method::Get, std::move(url)), {}, headers);
 }
 
 HttpTransfer FetchHttpClient::Post(std::string url, std::string body, const HttpHeaderList& headers) {

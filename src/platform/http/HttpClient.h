@@ -22,8 +22,8 @@ class HttpClient {
     static Result<std::unique_ptr<HttpClient>> ForNetwork(const HttpSettings& settings);
 
     virtual ~HttpClient() = default;
-    // A GET without headers or body.
-    virtual HttpTransfer Get(std::string url) = 0;
+    // A GET without a body, with the headers given (none: a plain GET).
+    virtual HttpTransfer Get(std::string url, const HttpHeaderList& headers = {}) = 0;
     virtual HttpTransfer Post(std::string url, std::string body, const HttpHeaderList& headers) = 0;
     // Moves transfers on and completes those that ended; the engine calls it at the start of a frame.
     virtual void Poll() {}

@@ -45,4 +45,28 @@ bool HttpUrl::IsSafeHeader(std::string_view name, std::string_view value) {
     return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+std::string HttpUrl::Origin(std::string_view url) {
+    if (!IsHttpOrHttps(url)) return {};
+    const std::size_t start = url.find("://") + 3;
+    const std::size_t end = url.find_first_of("/?#", start);
+    return std::string(url.substr(0, end));
+}
+
+std::string HttpUrl::Encode(std::string_view component) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(component.size());
+    for (const char c : component) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += kHex[byte >> 4];
+            encoded += kHex[byte & 0xF];
+        }
+    }
+    return encoded;
+}
+
 }  // namespace platform

@@ -2,8 +2,8 @@
 
 namespace platform {
 
-HttpTransfer ScriptedHttpClient::Get(std::string url) {
-    return Record(std::make_shared<HttpRequest>(HttpRequest::Method::Get, std::move(url)), {}, {});
+HttpTransfer ScriptedHttpClient::Get(std::string url, const HttpHeaderList& headers) {
+    return Record(std::make_shared<HttpRequest>(HttpRequest::Method::Get, std::move(url)), {}, headers);
 }
 
 HttpTransfer ScriptedHttpClient::Post(std::string url, std::string body, const HttpHeaderList& headers) {

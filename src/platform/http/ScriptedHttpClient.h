@@ -31,7 +31,7 @@ class ScriptedHttpClient final : public HttpClient {
     // Answers a request at the poll after it was sent; none leaves it unanswered.
     using Responder = std::function<std::optional<Reply>(const Sent&)>;
 
-    HttpTransfer Get(std::string url) override;
+    HttpTransfer Get(std::string url, const HttpHeaderList& headers = {}) override;
     HttpTransfer Post(std::string url, std::string body, const HttpHeaderList& headers) override;
     void Poll() override;
 

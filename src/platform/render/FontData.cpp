@@ -7,7 +7,8 @@ namespace platform {
 void FontData::RegisterLoader(Assets& assets) {
     assets.RegisterLoader<FontData>(
         {{""}, {".ttf", ".otf"}, true, [](const AssetFile& file, AssetLoadContext&) {
-             return std::shared_ptr<const Asset>(std::make_shared<FontData>(file.resourcePath, file.bytes));
+             return std::shared_ptr<const Asset>(
+                 std::make_shared<FontData>(file.resourcePath, std::string(file.bytes.view())));
          }});
 }
 

@@ -94,20 +94,14 @@ Result<decltype(IMG_LoadSVG_RW)*> SvgReader() {
 #endif
 }
 
-// An SVG drawing, drawn at the size its header gives, or as it was drawn in an earlier run.
-Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view bytes, std::uint64_t maxPixels,
-                                           RasterCache* cache) {
-    TRY_ASSIGN(const ImageHeader header, ImageHeader::Read(bytes));
-    if (header.format != ImageHeader::Format::Svg) return Error("not a PNG, JPEG or SVG image");
-    TRY(Texture::CheckSize(header.width, header.height, maxPixels));
-    if (cache) {
-        if (auto kept = cache->Find(bytes, header.width, header.height)) {
-            TRY(Texture::CheckSize(static_cast<std::uint64_t>(kept->width),
-                                   static_cast<std::uint64_t>(kept->height), maxPixels));
-            return std::make_shared<Texture>(std::move(path), kept->width, kept->height,
-                                             std::move(kept->pixels));
-        }
-    }
+struct Drawn {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// An SVG drawing drawn at the size its header gives.
+Result<Drawn> Draw(std::string_view bytes, const ImageHeader& header, std::uint64_t maxPixels) {
     const std::optional<std::string> written = WrittenForDecoder(bytes, header);
     if (!written) return Error("not a PNG, JPEG or SVG image");
     if (written->size() > static_cast<std::size_t>(INT32_MAX)) return Error("the image file is too large");
@@ -125,19 +119,52 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
         if (!converted) return Error(SDL_GetError());
     }
     SDL_Surface* const rgba = converted ? converted.get() : decoded.get();
-    const int width = rgba->w;
-    const int height = rgba->h;
-    const auto rowBytes = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
+    Drawn drawn{rgba->w, rgba->h, {}};
+    const auto rowBytes = static_cast<std::size_t>(drawn.width) * 4;
+    // Row after row onto the end, so that no byte is zeroed before it is written.
+    drawn.pixels.reserve(rowBytes * static_cast<std::size_t>(drawn.height));
     SDL_LockSurface(rgba);
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rowBytes,
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch),
-                    rowBytes);
+    for (int row = 0; row < drawn.height; ++row) {
+        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) +
+                           static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->pitch);
+        drawn.pixels.insert(drawn.pixels.end(), from, from + rowBytes);
     }
     SDL_UnlockSurface(rgba);
-    auto texture = std::make_shared<Texture>(std::move(path), width, height, std::move(pixels));
+    return drawn;
+}
+
+// The pixels of a drawing kept in the cache, read when first asked for; a file damaged or replaced
+// since it was looked at is passed by, and the drawing drawn again and kept again in its place.
+Texture::PixelReader KeptPixels(std::shared_ptr<RasterCache> cache, std::string drawing, ImageHeader header,
+                                std::uint64_t maxPixels) {
+    return [cache = std::move(cache), drawing = std::move(drawing), header, maxPixels] {
+        if (auto kept = cache->Find(drawing, header.width, header.height)) return std::move(kept->pixels);
+        Result<Drawn> drawn = Draw(drawing, header, maxPixels);
+        if (!drawn) return std::vector<std::uint8_t>();
+        cache->Keep(drawing, header.width, header.height,
+                    std::make_shared<Texture>("", drawn->width, drawn->height, drawn->pixels));
+        return std::move(drawn->pixels);
+    };
+}
+
+// An SVG drawing, drawn at the size its header gives, or as it was drawn in an earlier run. A kept one
+// is read when it is first drawn: a scene loads many more drawings than its first frame shows.
+Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view bytes, std::uint64_t maxPixels,
+                                           const std::shared_ptr<RasterCache>& cache) {
+    TRY_ASSIGN(const ImageHeader header, ImageHeader::Read(bytes));
+    if (header.format != ImageHeader::Format::Svg) return Error("not a PNG, JPEG or SVG image");
+    TRY(Texture::CheckSize(header.width, header.height, maxPixels));
+    if (cache) {
+        if (const auto kept = cache->Look(bytes, header.width, header.height)) {
+            TRY(Texture::CheckSize(static_cast<std::uint64_t>(kept->width),
+                                   static_cast<std::uint64_t>(kept->height), maxPixels));
+            return std::make_shared<Texture>(std::move(path), kept->width, kept->height,
+                                             KeptPixels(cache, std::string(bytes), header, maxPixels));
+        }
+    }
+    TRY_ASSIGN(Drawn drawn, Draw(bytes, header, maxPixels));
+    auto texture =
+        std::make_shared<Texture>(std::move(path), drawn.width, drawn.height, std::move(drawn.pixels));
     if (cache) cache->Keep(bytes, header.width, header.height, texture);
     return texture;
 }
@@ -145,7 +172,8 @@ Result<std::shared_ptr<Texture>> DecodeSvg(std::string path, std::string_view by
 }  // namespace
 
 Result<std::shared_ptr<Texture>> ImageDecoder::Decode(std::string path, std::string_view bytes,
-                                                      std::uint64_t maxPixels, RasterCache* cache) {
+                                                      std::uint64_t maxPixels,
+                                                      const std::shared_ptr<RasterCache>& cache) {
     if (Texture::CanDecode(bytes)) return Texture::Decode(std::move(path), bytes, maxPixels);
     return DecodeSvg(std::move(path), bytes, maxPixels, cache);
 }
@@ -153,7 +181,7 @@ Result<std::shared_ptr<Texture>> ImageDecoder::Decode(std::string path, std::str
 void ImageDecoder::RegisterLoaders(Assets& assets, std::shared_ptr<RasterCache> cache) {
     RegisterImageLoaders(assets, [cache = std::move(cache)](std::string path, std::string_view bytes,
                                                             std::uint64_t maxPixels) {
-        return Decode(std::move(path), bytes, maxPixels, cache.get());
+        return Decode(std::move(path), bytes, maxPixels, cache);
     });
 }
 

@@ -18,10 +18,11 @@ class RasterCache;
 class ImageDecoder {
   public:
     // Fails when the bytes are not a PNG, JPEG or SVG image, or declare more than `maxPixels` pixels. An
-    // SVG drawing is taken from `cache` when it holds it, and kept there once drawn.
+    // SVG drawing is taken from `cache` when it holds it (its pixels read when first asked for), and kept
+    // there once drawn.
     static Result<std::shared_ptr<Texture>> Decode(std::string path, std::string_view bytes,
                                                    std::uint64_t maxPixels = Texture::kDefaultMaxPixels,
-                                                   RasterCache* cache = nullptr);
+                                                   const std::shared_ptr<RasterCache>& cache = nullptr);
     // Makes the assets decode their textures and sprites with it, keeping drawings in `cache` if given.
     static void RegisterLoaders(Assets& assets, std::shared_ptr<RasterCache> cache = nullptr);
 };

@@ -1,9 +1,12 @@
 #include "platform/render/RasterCache.h"
 
 #include "platform/assets/Texture.h"
+#include "platform/data/Hex.h"
 #include "platform/runtime/Log.h"
+#include "platform/storage/CheckedFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sodium.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -42,8 +45,10 @@ struct Header {
 };
 static_assert(sizeof(Header) == 56, "the header is written as it lies in memory");
 
-// Larger than any raster a decoder accepts: a header that says more is damaged.
-constexpr std::uint64_t kMaxPixels = 1ull << 28;
+// As many pixels as a downloaded image may have by default (4096 x 4096): no drawing is rasterised larger,
+// so a header that says more is damaged.
+constexpr std::uint64_t kMaxPixels = 4096ull * 4096;
+static_assert(RasterCache::kMaxFileBytes == sizeof(Header) + kMaxPixels * 4);
 
 // A quick checksum of the pixels (XXH3, many bytes a cycle): it catches a file damaged on disk without
 // costing what the drawing would, nor much of what reading it does.
@@ -55,7 +60,8 @@ std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
 class MappedFile {
   public:
     MappedFile(int fd, std::size_t size)
-        : size_(size), address_(size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED) {}
+        : size_(size),
+          address_(size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED) {}
     ~MappedFile() {
         if (address_ != MAP_FAILED) ::munmap(address_, size_);
     }
@@ -102,16 +108,6 @@ bool WriteAll(int fd, const void* from, std::size_t size) {
     return true;
 }
 
-std::string Hex(const std::uint8_t* bytes, std::size_t size) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < size; ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 15];
-    }
-    return text;
-}
-
 }  // namespace
 
 std::filesystem::path RasterCache::DefaultFolder(std::string_view appName) {
@@ -137,17 +133,31 @@ RasterCache::Key RasterCache::KeyOf(std::string_view drawing, std::uint64_t widt
 }
 
 std::filesystem::path RasterCache::FileOf(const Key& key) const {
-    return folder_ / (Hex(key.bytes, sizeof key.bytes) + ".rgba");
+    return folder_ / (Hex::Of({reinterpret_cast<const char*>(key.bytes), sizeof key.bytes}) + ".rgba");
 }
+
+namespace {
+
+// The file kept under that name, opened through the checked reader; none when there is none of ours.
+std::optional<CheckedFile> OpenKept(const std::filesystem::path& file, Log* log) {
+    auto opened = CheckedFile::Open(file, RasterCache::kMaxFileBytes);
+    if (opened) return *std::move(opened);
+    // Never drawn at this size, or no cache yet; anything but a file of ours is passed by (and replaced
+    // once the drawing is kept again).
+    if (opened.error().problem() != FileProblem::Missing && log)
+        log->Warning("Raster cache: " + opened.error().message() + "; the drawing is drawn again");
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<RasterCache::Raster> RasterCache::Find(std::string_view drawing, std::uint64_t width,
                                                      std::uint64_t height) const {
     const Key key = KeyOf(drawing, width, height);
     const std::filesystem::path file = FileOf(key);
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;  // never drawn at this size, or no cache yet
-    Result<Raster> raster = ReadRaster(fd, key);
-    ::close(fd);
+    const std::optional<CheckedFile> opened = OpenKept(file, log_);
+    if (!opened) return std::nullopt;
+    Result<Raster> raster = ReadRaster(opened->descriptor(), key);
     if (raster) return *std::move(raster);
     if (log_)
         log_->Debug("Raster cache: " + file.string() + " is not used (" + raster.error().message() +
@@ -155,7 +165,21 @@ std::optional<RasterCache::Raster> RasterCache::Find(std::string_view drawing, s
     return std::nullopt;
 }
 
-Result<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
+std::optional<RasterCache::Size> RasterCache::Look(std::string_view drawing, std::uint64_t width,
+                                                   std::uint64_t height) const {
+    const Key key = KeyOf(drawing, width, height);
+    const std::filesystem::path file = FileOf(key);
+    const std::optional<CheckedFile> opened = OpenKept(file, log_);
+    if (!opened) return std::nullopt;
+    Result<Size> size = CheckHeader(opened->descriptor(), key);
+    if (size) return *size;
+    if (log_)
+        log_->Debug("Raster cache: " + file.string() + " is not used (" + size.error().message() +
+                    "); the drawing is drawn again");
+    return std::nullopt;
+}
+
+Result<RasterCache::Size> RasterCache::CheckHeader(int fd, const Key& key) {
     struct stat info {};
     Header header{};
     if (::fstat(fd, &info) != 0 || !ReadAll(fd, &header, sizeof header))
@@ -168,14 +192,22 @@ Result<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
     // Exactly that long: nothing missing, nothing after the pixels.
     if (static_cast<std::uint64_t>(info.st_size) != sizeof header + pixelCount * 4)
         return Error("it is not as long as its header says");
+    return Size{static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
+Result<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
+    TRY_ASSIGN(const Size size, CheckHeader(fd, key));
+    const std::size_t pixelBytes =
+        static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+    const std::size_t fileBytes = sizeof(Header) + pixelBytes;
     // Mapped rather than read into a zeroed buffer: the pixels are copied once, into the raster.
-    const MappedFile mapped(fd, static_cast<std::size_t>(info.st_size));
+    const MappedFile mapped(fd, fileBytes);
     if (!mapped.bytes()) return Error("it cannot be read to its end");
+    Header header{};
+    std::memcpy(&header, mapped.bytes(), sizeof header);
     const std::uint8_t* pixels = mapped.bytes() + sizeof header;
-    const auto pixelBytes = static_cast<std::size_t>(pixelCount) * 4;
     if (Checksum(pixels, pixelBytes) != header.checksum) return Error("its checksum does not match");
-    return Raster{static_cast<int>(header.width), static_cast<int>(header.height),
-                  std::vector<std::uint8_t>(pixels, pixels + pixelBytes)};
+    return Raster{size.width, size.height, std::vector<std::uint8_t>(pixels, pixels + pixelBytes)};
 }
 
 // A page has no thread to hand the writing to: there a file is written inside Keep.
@@ -192,7 +224,28 @@ void RasterCache::Keep(std::string_view drawing, std::uint64_t width, std::uint6
 void RasterCache::Flush() {}
 #else
 RasterCache::RasterCache(std::filesystem::path folder, Log* log)
-    : folder_(std::move(folder)), log_(log), writer_([this] { WriteWhatComes(); }) {}
+    : folder_(std::move(folder)), log_(log), writer_([this] {
+          RemoveAbandonedPartials();
+          WriteWhatComes();
+      }) {}
+
+// A file being written carries its writer's process id; one whose writer is gone (killed half way)
+// will never be finished.
+void RasterCache::RemoveAbandonedPartials() const {
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, failure)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".part")) continue;
+        const std::string stem = name.substr(0, name.size() - 5);
+        const std::size_t dot = stem.rfind('.');
+        if (dot == std::string::npos) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(stem.c_str() + dot + 1, &end, 10);
+        if (pid <= 0 || *end != '\0') continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        ::unlink(entry.path().c_str());
+    }
+}
 
 RasterCache::~RasterCache() {
     {

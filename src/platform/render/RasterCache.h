@@ -26,11 +26,11 @@ class Texture;
 // everything it says of itself matches what is asked for (its format, the whole key, the size, its
 // length and a checksum of its pixels); anything else is drawn anew and the file replaced. Files are
 // written whole under another name and then renamed into place, so a run that stops half way leaves
-// nothing half written; they are written on a thread of the cache's own once the drawing stops for a
-// moment, so that keeping a drawing does not hold up the loads of a start-up. The folder is private to the
-// user (0700) and so is every file (0600). A file that is not used says why in a debug line; a folder
-// that cannot be written is warned about once, and the drawings are then drawn at every start. Used from
-// the loader threads at once.
+// nothing half written (a file a killed run was writing is removed by the next); they are written on a thread
+// of the cache's own once the drawing stops for a moment, so that keeping a drawing does not hold up the
+// loads of a start-up. The folder is private to the user (0700) and so is every file (0600). A file that is
+// not used says why in a debug line; a folder that cannot be written is warned about once, and the drawings
+// are then drawn at every start. Used from the loader threads at once.
 class RasterCache {
   public:
     struct Raster {
@@ -38,6 +38,9 @@ class RasterCache {
         int height = 0;
         std::vector<std::uint8_t> pixels;  // RGBA, rows top to bottom
     };
+
+    // The largest file read: a header and 4096 x 4096 pixels.
+    static constexpr std::uint64_t kMaxFileBytes = 56 + 4096ull * 4096 * 4;
 
     // $XDG_CACHE_HOME/<appName>/rasters, or ~/.cache/<appName>/rasters when that is unset or relative.
     static std::filesystem::path DefaultFolder(std::string_view appName);
@@ -51,6 +54,14 @@ class RasterCache {
 
     // What was kept for this drawing drawn at this size (its header's); none when nothing trustworthy is.
     std::optional<Raster> Find(std::string_view drawing, std::uint64_t width, std::uint64_t height) const;
+    // Whether a file is kept for this drawing at this size whose header matches (its format, the whole key,
+    // the size and its length): the size it holds, without reading its pixels. Only Find trusts them, once
+    // their checksum matches too.
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<Size> Look(std::string_view drawing, std::uint64_t width, std::uint64_t height) const;
     // Keeps the drawing's texture for the next runs, soon; a folder that cannot be written only costs the
     // next run time.
     void Keep(std::string_view drawing, std::uint64_t width, std::uint64_t height,
@@ -70,9 +81,12 @@ class RasterCache {
     };
     static Key KeyOf(std::string_view drawing, std::uint64_t width, std::uint64_t height);
     std::filesystem::path FileOf(const Key& key) const;
+    // The file's header, checked against the key and the file's length.
+    static Result<Size> CheckHeader(int fd, const Key& key);
     static Result<Raster> ReadRaster(int fd, const Key& key);
     void Write(const Job& job);
     bool PrepareFolder();
+    void RemoveAbandonedPartials() const;
     void WarnUnwritable(const std::string& reason);
     void WriteWhatComes();
 

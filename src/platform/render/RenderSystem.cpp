@@ -14,7 +14,6 @@ namespace platform {
 namespace {
 
 constexpr Color kSplashBackground{0.09f, 0.13f, 0.2f, 1.f};
-constexpr const char* kSplashTitle = "Inspection Game";
 
 }  // namespace
 
@@ -62,7 +61,7 @@ void RenderSystem::DrawSplash() {
     request.font = engine_.assets().Load<FontData>(FontData::kDefaultFont);
     request.pixelSize = std::max(12, static_cast<int>(std::lround(height * 0.08f)));
     request.style = FontStyle::Bold;
-    request.text = kSplashTitle;
+    request.text = engine_.Service<SplashScreen>().title();
     const TextImage image = device_->PrepareText(request);
     if (!image.handle) return;
     const float x = (width - static_cast<float>(image.width)) * 0.5f;

@@ -62,12 +62,18 @@ int TtfStyle(FontStyle style) {
 // Text images larger than this across or down are cut: no renderer holds a larger texture.
 constexpr int kMaxTextPixels = 16384;
 
-// The text in `ink`, its lines broken here (the font library's own wrapping measures the rest of the
-// text again for every line, which takes minutes for a long one) and drawn one by one, aligned left (0),
-// centred (1) or right (2) as the library would. Lines and parts of lines that fall outside
-// `maxWidth` x `maxHeight` are left out.
-SdlPtr<SDL_Surface> RenderLines(TTF_Font* font, std::string_view text, int wrapWidth, int alignment,
-                                SDL_Color ink, int maxWidth, int maxHeight) {
+// The text's lines, broken here (the font library's own wrapping measures the rest of the text again for
+// every line, which takes minutes for a long one), and the size of the image they are drawn in, as the
+// library would draw them one by one. Lines and parts of lines that fall outside `maxWidth` x
+// `maxHeight` are left out.
+struct LaidOut {
+    std::vector<std::string> lines;
+    int width = 0;
+    int height = 0;
+    int lineSkip = 0;
+};
+
+LaidOut LayOutLines(TTF_Font* font, std::string_view text, int wrapWidth, int maxWidth, int maxHeight) {
     const int skip = std::max(1, TTF_FontLineSkip(font));
     const int height = TTF_FontHeight(font);
     const std::size_t maxLines =
@@ -81,29 +87,34 @@ SdlPtr<SDL_Surface> RenderLines(TTF_Font* font, std::string_view text, int wrapW
         int width = 0;
         return TTF_SizeUTF8(font, std::string(piece).c_str(), &width, nullptr) == 0 ? width : 0;
     };
-    const std::vector<TextLine> lines =
-        TextLines::Break(text, wrapWidth, maxWidth, maxLines, advance, measure);
-
-    std::vector<SdlPtr<SDL_Surface>> drawn;
+    LaidOut laidOut;
+    laidOut.lineSkip = skip;
     int widest = 0;
-    for (const TextLine& line : lines) {
-        const std::string piece(text.substr(line.begin, line.end - line.begin));
-        drawn.emplace_back(piece.empty() ? nullptr : TTF_RenderUTF8_Blended(font, piece.c_str(), ink));
-        if (drawn.back()) widest = std::max(widest, drawn.back()->w);
+    for (const TextLine& line : TextLines::Break(text, wrapWidth, maxWidth, maxLines, advance, measure)) {
+        std::string piece(text.substr(line.begin, line.end - line.begin));
+        // As wide as the library draws it.
+        if (!piece.empty()) widest = std::max(widest, measure(piece));
+        laidOut.lines.push_back(std::move(piece));
     }
-    const int width =
-        std::min(maxWidth, wrapWidth > 0 && lines.size() > 1 ? std::max(wrapWidth, widest) : widest);
-    const int total = std::min(maxHeight, skip * (static_cast<int>(lines.size()) - 1) + height);
-    if (width <= 0 || total <= 0) return nullptr;
-    SdlPtr<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormat(0, width, total, 32, SDL_PIXELFORMAT_ARGB8888));
+    const int lines = static_cast<int>(laidOut.lines.size());
+    laidOut.width = std::min(maxWidth, wrapWidth > 0 && lines > 1 ? std::max(wrapWidth, widest) : widest);
+    laidOut.height = std::min(maxHeight, skip * (lines - 1) + height);
+    return laidOut;
+}
+
+// The laid-out lines drawn in `ink`, aligned left (0), centred (1) or right (2).
+SdlPtr<SDL_Surface> RenderLines(TTF_Font* font, const std::vector<std::string>& lines, int width, int height,
+                                int lineSkip, int alignment, SDL_Color ink) {
+    SdlPtr<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!image) return nullptr;
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        SDL_Surface* line = drawn[i].get();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        const SdlPtr<SDL_Surface> line(TTF_RenderUTF8_Blended(font, lines[i].c_str(), ink));
         if (!line) continue;
-        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);
         const int x = alignment == 1 ? (width - line->w) / 2 : alignment == 2 ? width - line->w : 0;
-        SDL_Rect to{x, skip * static_cast<int>(i), line->w, line->h};
-        SDL_BlitSurface(line, nullptr, image.get(), &to);
+        SDL_Rect to{x, lineSkip * static_cast<int>(i), line->w, line->h};
+        SDL_BlitSurface(line.get(), nullptr, image.get(), &to);
     }
     return image;
 }
@@ -144,6 +155,8 @@ SdlGraphicsDevice::SdlGraphicsDevice(SdlSubsystem ttf, SdlPtr<SDL_Surface> surfa
     : ttf_(std::move(ttf)), surface_(std::move(surface)), renderer_(std::move(renderer)), window_(window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 int SdlGraphicsDevice::width() const {
@@ -213,16 +226,8 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
         if (found->second.source.lock() == texture) return &found->second;
         uploads_.erase(found);
     }
-    // In the drawing surface's own format, so that copies need no conversion pixel by pixel.
-    const int pitch = texture->width() * 4;
-    if (converting_.size() < texture->pixels().size()) converting_.resize(texture->pixels().size());
-    SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->pixels().data(),
-                      pitch, SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
-    SdlPtr<SDL_Texture> uploaded(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                   SDL_TEXTUREACCESS_STATIC, texture->width(),
-                                                   texture->height()));
+    SdlPtr<SDL_Texture> uploaded = software_ ? ConvertedInPlace(*texture) : ConvertedAndUploaded(*texture);
     if (!uploaded) return nullptr;
-    SDL_UpdateTexture(uploaded.get(), nullptr, converting_.data(), pitch);
     SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
     bool opaque = true;
     const std::vector<std::uint8_t>& pixels = texture->pixels();
@@ -231,6 +236,34 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
     Upload& upload = uploads_[texture.get()];
     upload = {texture, std::move(uploaded), opaque};
     return &upload;
+}
+
+// In the drawing surface's own format, so that copies need no conversion pixel by pixel. The software
+// renderer's textures are images in memory: the pixels are converted straight into one.
+SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedInPlace(const Texture& texture) {
+    SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, texture.width(),
+                                               texture.height()));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!made || SDL_LockTexture(made.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
+                      texture.width() * 4, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(made.get());
+    return made;
+}
+
+// Another renderer keeps a texture where it draws (a graphics card's memory): the pixels are converted on
+// the way, in a buffer kept from one upload to the next.
+SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedAndUploaded(const Texture& texture) {
+    const int pitch = texture.width() * 4;
+    if (converting_.size() < texture.pixels().size()) converting_.resize(texture.pixels().size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
+                      pitch, SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
+    SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height()));
+    if (made) SDL_UpdateTexture(made.get(), nullptr, converting_.data(), pitch);
+    return made;
 }
 
 bool SdlGraphicsDevice::PreparedKey::operator<(const PreparedKey& o) const {
@@ -270,8 +303,19 @@ const SdlGraphicsDevice::Prepared* SdlGraphicsDevice::PreparedFor(const AssetPtr
     return &entry;
 }
 
+bool SdlGraphicsDevice::OffTarget(float left, float top, float right, float bottom) const {
+    return right <= 0.f || bottom <= 0.f || left >= static_cast<float>(width()) ||
+           top >= static_cast<float>(height());
+}
+
 void SdlGraphicsDevice::DrawImage(const AssetPtr<Texture>& texture, const Rect& source,
                                   const Rect& destination, const Color& color) {
+    // Nothing of it would show (a panel waiting below the screen): it is neither uploaded nor drawn.
+    if (OffTarget(std::min(destination.x, destination.x + destination.width),
+                  std::min(destination.y, destination.y + destination.height),
+                  std::max(destination.x, destination.x + destination.width),
+                  std::max(destination.y, destination.y + destination.height)))
+        return;
     const Upload* upload = UploadFor(texture);
     if (!upload) {
         FillRect(destination, color);
@@ -323,6 +367,14 @@ void SdlGraphicsDevice::DrawImage(const AssetPtr<Texture>& texture, const Rect& 
 void SdlGraphicsDevice::DrawTriangles(const AssetPtr<Texture>& texture,
                                       std::span<const DeviceVertex> vertices, std::span<const int> indices) {
     if (vertices.empty() || indices.size() < 3 || unseen_) return;
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (const DeviceVertex& v : vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    if (OffTarget(left, top, right, bottom)) return;
     SDL_Texture* uploaded = texture ? TextureFor(texture) : nullptr;
     if (uploaded) Tint(uploaded, Color::white());
     std::vector<SDL_Vertex> converted;
@@ -381,25 +433,42 @@ TextImage SdlGraphicsDevice::PrepareText(const TextRequest& request) {
         const auto limit = [](int renderers) {
             return renderers > 0 ? std::min(renderers, kMaxTextPixels) : kMaxTextPixels;
         };
-        const SdlPtr<SDL_Surface> rendered =
-            RenderLines(font, request.text, std::max(0, request.wrapWidth), request.lineAlignment,
-                        SDL_Color{ink.r, ink.g, ink.b, 255}, limit(info.max_texture_width),
-                        limit(info.max_texture_height));
-        if (!rendered) return {};
-        SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_.get(), rendered.get()));
-        if (!texture) return {};
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        const std::uint32_t index = AddText(key, std::move(texture), rendered->w, rendered->h);
+        LaidOut laidOut = LayOutLines(font, request.text, std::max(0, request.wrapWidth),
+                                      limit(info.max_texture_width), limit(info.max_texture_height));
+        if (laidOut.width <= 0 || laidOut.height <= 0) return {};
+        TextLayout layout{
+            font,
+            std::move(laidOut.lines),
+            laidOut.width,
+            laidOut.height,
+            laidOut.lineSkip,
+            request.lineAlignment,
+            (static_cast<std::uint32_t>(ink.r) << 16) | (static_cast<std::uint32_t>(ink.g) << 8) | ink.b};
+        const std::uint32_t index = AddText(key, std::move(layout));
         found = textsByKey_.emplace(std::move(key), index).first;
     }
     TextSlot& slot = texts_[found->second];
     slot.lastFrame = frame_;
-    return {slot.width, slot.height,
+    return {slot.layout.width, slot.layout.height,
             (static_cast<std::uint64_t>(slot.generation) << 32) | (found->second + 1)};
 }
 
-std::uint32_t SdlGraphicsDevice::AddText(std::string key, SdlPtr<SDL_Texture> texture, int width,
-                                         int height) {
+SDL_Texture* SdlGraphicsDevice::TextureOf(TextSlot& slot) {
+    if (slot.texture) return slot.texture.get();
+    const TextLayout& layout = slot.layout;
+    const SDL_Color ink{static_cast<Uint8>(layout.ink >> 16), static_cast<Uint8>(layout.ink >> 8),
+                        static_cast<Uint8>(layout.ink), 255};
+    const SdlPtr<SDL_Surface> rendered = RenderLines(layout.font, layout.lines, layout.width, layout.height,
+                                                     layout.lineSkip, layout.alignment, ink);
+    if (!rendered) return nullptr;
+    slot.texture.reset(SDL_CreateTextureFromSurface(renderer_.get(), rendered.get()));
+    if (slot.texture) SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
+    // Drawn once, the lines are not needed again.
+    slot.layout.lines = {};
+    return slot.texture.get();
+}
+
+std::uint32_t SdlGraphicsDevice::AddText(std::string key, TextLayout layout) {
     std::uint32_t index;
     if (!freeTexts_.empty()) {
         index = freeTexts_.back();
@@ -409,33 +478,41 @@ std::uint32_t SdlGraphicsDevice::AddText(std::string key, SdlPtr<SDL_Texture> te
         texts_.emplace_back();
     }
     TextSlot& slot = texts_[index];
-    slot.texture = std::move(texture);
-    slot.width = width;
-    slot.height = height;
-    slot.lastFrame = frame_;
+    slot.texture = nullptr;
+    slot.layout = std::move(layout);
     slot.key = std::move(key);
+    slot.used = true;
     return index;
 }
 
-const SdlGraphicsDevice::TextSlot* SdlGraphicsDevice::SlotOf(std::uint64_t handle) const {
+SdlGraphicsDevice::TextSlot* SdlGraphicsDevice::SlotOf(std::uint64_t handle) {
     const std::uint64_t index = (handle & 0xffffffffu) - 1;
     const auto generation = static_cast<std::uint32_t>(handle >> 32);
     if (index >= texts_.size()) return nullptr;
-    const TextSlot& slot = texts_[index];
-    return slot.texture && slot.generation == generation ? &slot : nullptr;
+    TextSlot& slot = texts_[index];
+    return slot.used && slot.generation == generation ? &slot : nullptr;
 }
 
 void SdlGraphicsDevice::DropText(std::uint32_t index) {
     TextSlot& slot = texts_[index];
     textsByKey_.erase(slot.key);
-    slot = TextSlot{nullptr, 0, 0, 0, slot.generation + 1, {}};
+    slot = TextSlot{nullptr, {}, 0, slot.generation + 1, {}, false};
     freeTexts_.push_back(index);
 }
 
 void SdlGraphicsDevice::DrawText(const TextImage& image, const Vector2 (&corners)[4], float alpha) {
-    const TextSlot* slot = SlotOf(image.handle);
+    TextSlot* slot = SlotOf(image.handle);
     if (!slot || unseen_) return;
-    SDL_Texture* texture = slot->texture.get();
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const Vector2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+    }
+    if (OffTarget(left, top, right, bottom)) return;
+    SDL_Texture* texture = TextureOf(*slot);
+    if (!texture) return;
     const Color color{1.f, 1.f, 1.f, alpha};
     if (AxisAligned(corners)) {
         Tint(texture, color);
@@ -460,7 +537,7 @@ void SdlGraphicsDevice::DropUnused() {
     });
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
     for (std::uint32_t i = 0; i < texts_.size(); ++i) {
-        if (texts_[i].texture && frame_ - texts_[i].lastFrame > kTextFramesKept) DropText(i);
+        if (texts_[i].used && frame_ - texts_[i].lastFrame > kTextFramesKept) DropText(i);
     }
 }
 

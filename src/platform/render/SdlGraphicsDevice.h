@@ -55,14 +55,25 @@ class SdlGraphicsDevice final : public GraphicsDevice {
         // No pixel is see-through: drawn at full opacity it is copied, not blended.
         bool opaque = false;
     };
-    // A laid-out text; a slot without a texture is free.
-    struct TextSlot {
-        SdlPtr<SDL_Texture> texture;
+    // A text broken into the lines it is drawn in, and their size; it is drawn into a texture the first
+    // time it lands on the target (a label waiting off screen costs its layout only).
+    struct TextLayout {
+        _TTF_Font* font = nullptr;
+        std::vector<std::string> lines;
         int width = 0;
         int height = 0;
+        int lineSkip = 0;
+        int alignment = 0;
+        std::uint32_t ink = 0;  // 0xRRGGBB
+    };
+    // A laid-out text; a slot that is not used is free.
+    struct TextSlot {
+        SdlPtr<SDL_Texture> texture;  // none until first drawn
+        TextLayout layout;
         std::uint64_t lastFrame = 0;
         std::uint32_t generation = 1;
         std::string key;
+        bool used = false;
     };
     // A part of a texture scaled to a size and tinted, ready to be copied pixel for pixel: the software
     // renderer scales and tints far more slowly than it copies.
@@ -92,11 +103,17 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     const Prepared* PreparedFor(const AssetPtr<Texture>& texture, const Upload& upload,
                                 const PreparedKey& key);
     _TTF_Font* FontFor(const TextRequest& request);
-    std::uint32_t AddText(std::string key, SdlPtr<SDL_Texture> texture, int width, int height);
+    std::uint32_t AddText(std::string key, TextLayout layout);
+    SDL_Texture* TextureOf(TextSlot& slot);
     // The slot a handle names, or none for a handle of a text that was dropped since.
-    const TextSlot* SlotOf(std::uint64_t handle) const;
+    TextSlot* SlotOf(std::uint64_t handle);
     void DropText(std::uint32_t index);
     void DropUnused();
+
+    // Whether a box on the target lies wholly outside it.
+    bool OffTarget(float left, float top, float right, float bottom) const;
+    SdlPtr<SDL_Texture> ConvertedInPlace(const Texture& texture);
+    SdlPtr<SDL_Texture> ConvertedAndUploaded(const Texture& texture);
 
     // Declared in the order they are needed, so that they go in the reverse one: everything made with
     // the renderer before it, the renderer before the image it draws into, the fonts before SDL2_ttf.
@@ -116,6 +133,8 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     std::uint64_t frame_ = 0;
     // The frame is not shown: draw calls keep the caches' books and touch no pixel.
     bool unseen_ = false;
+    // The software renderer, whose textures are images in memory.
+    bool software_ = false;
 };
 
 }  // namespace platform

@@ -28,7 +28,8 @@ Engine::Engine(EngineSettings settings)
     std::unique_ptr<AssetSource> source =
         settings.assetSource ? std::move(settings.assetSource) : std::make_unique<MemoryAssetSource>();
     std::unique_ptr<AsyncExecutor> executor =
-        settings.executor ? std::move(settings.executor) : std::make_unique<ThreadPoolExecutor>(1);
+        settings.executor ? std::move(settings.executor)
+                          : std::make_unique<ThreadPoolExecutor>(ThreadPoolExecutor::ThreadsForThisProcess());
     assets_ = std::make_unique<Assets>(std::move(source), std::move(executor), *log_, *types_, this);
     RegisterStandardLoaders(*assets_);
     Template::RegisterLoader(*assets_);
@@ -95,7 +96,7 @@ void Engine::Step() {
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->OnFrameStart();
     RunFixedSteps();
-    hooks_->RunStarts();
+    scenes_->graph().RunStarts();
     hooks_->RunUpdates();
     routines_->RunDue();
     hooks_->RunLateUpdates();

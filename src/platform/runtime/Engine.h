@@ -32,7 +32,9 @@ struct EngineSettings {
     std::unique_ptr<Clock> clock;
     // Asset files; an empty in-memory set when none is given.
     std::unique_ptr<AssetSource> assetSource;
-    // Where asynchronous loads run; one worker thread when none is given.
+    // Where asynchronous loads run, and the work they share out; when none is given, the engine's pool
+    // of threads, one for each processor the process may run on (ThreadPoolExecutor), started as needed
+    // and kept for the engine's life: the program's whole life, in a program that makes one engine.
     std::unique_ptr<AsyncExecutor> executor;
     std::uint32_t seed = 0x5eed;
     Log::Console console = Log::Console::StandardError;

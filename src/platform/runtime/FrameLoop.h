@@ -15,8 +15,15 @@ class FrameLoop {
     // done. `shown`: whether anyone will see the frame. A page shows one frame per display refresh; on
     // simulated time it runs as many frames as fit in a refresh, and only the last is shown.
     using Frame = std::function<bool(bool shown)>;
-    // After the last frame: tears the program down and gives its exit status.
+    // After the last frame: gives the program's exit status.
     using Finish = std::function<int()>;
+
+    // Whether Run returns after the last frame (natively), or the program ends there (in a page).
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kReturnsAfterTheLastFrame = false;
+#else
+    static constexpr bool kReturnsAfterTheLastFrame = true;
+#endif
 
     // Natively: runs the frames and returns Finish's status. In a page: returns at once (the page goes
     // on) and ends the program with Finish's status after its last frame.

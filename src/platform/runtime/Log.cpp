@@ -1,8 +1,13 @@
 #include "platform/runtime/Log.h"
 
+#include "platform/data/Json.h"
+
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <mutex>
@@ -38,25 +43,6 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
             return spdlog::level::err;
     }
     return spdlog::level::info;
-}
-
-// The text as it stands inside a JSON string: a secret echoed in an answer looks so in the log.
-std::string JsonEscaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[(c >> 4) & 0xF];
-            out += kHex[c & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::shared_ptr<spdlog::sinks::sink> MakeConsoleSink(Log::Console console) {
@@ -127,6 +113,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::Blank(std::string_view secret) {
     if (secret.size() < kShortestSecret) return;
+    // A secret echoed in an answer stands in the log as it does inside a JSON string.
     const std::string escaped = JsonEscaped(secret);
     std::lock_guard lock(impl_->mutex);
     for (const std::string& form : {std::string(secret), escaped}) {
@@ -138,7 +125,22 @@ void Log::Blank(std::string_view secret) {
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
 }
 
+namespace {
+
+// The log names the player (e-mail, name, postal code): a file made for it is the user's alone, and an
+// existing one is made so. Anything but a regular file (a terminal, a pipe) is left as it is.
+void MakePrivate(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
+}  // namespace
+
 Result<void> Log::OpenFile(const std::filesystem::path& path) {
+    MakePrivate(path);
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true);
         sink->set_pattern("%v");

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/RoutineScheduler.h"
-#include "platform/scene/FrameHooks.h"
+#include "platform/scene/SceneManager.h"
 
 #include <algorithm>
 
@@ -15,33 +15,7 @@ const std::string& Component::name() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    UpdateLiveness();
-}
-
-void Component::EnterActiveHierarchy() {
-    if (destroyed_) return;
-    if (!created_) {
-        created_ = true;
-        OnCreate();
-    }
-    UpdateLiveness();
-}
-
-void Component::UpdateLiveness() {
-    const bool shouldLive = enabled_ && created_ && !destroyed_ && object_->activeInHierarchy();
-    if (shouldLive == live_) return;
-    live_ = shouldLive;
-    FrameHooks& hooks = engine().hooks();
-    if (live_) {
-        OnActivate();
-        // OnActivate may have disabled the component again.
-        if (live_) hooks.Enliven(*this);
-    } else {
-        hooks.Retire(*this);
-        OnDeactivate();
-    }
+    engine().scenes().graph().SetEnabled(*this, enabled);
 }
 
 RoutineHandle Component::StartRoutine(std::string name, Routine routine) {

@@ -47,6 +47,8 @@ class Component : public Object, public RoutineOwner {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
+    // Whether its before-the-first-frame call has run.
+    bool hasStarted() const { return started_; }
 
     template <class T>
     T* GetComponent() const;
@@ -95,16 +97,13 @@ class Component : public Object, public RoutineOwner {
   private:
     friend class SceneGraph;
 
-    // Called when the object becomes active in the hierarchy, and after any change of the flags.
-    void EnterActiveHierarchy();
-    void UpdateLiveness();
-
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     std::uint8_t hooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;
+    bool started_ = false;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
     FrameHookSlots hookSlots_;

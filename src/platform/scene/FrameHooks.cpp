@@ -12,7 +12,7 @@ constexpr std::uint8_t kHookBitOfList[3] = {kUpdateHook, kLateUpdateHook, kFixed
 
 void FrameHooks::Enliven(Component& component) {
     FrameHookSlots& slots = component.frameHookSlots();
-    if (slots.started_) {
+    if (component.hasStarted()) {
         Join(component);
         return;
     }
@@ -51,20 +51,17 @@ void FrameHooks::Forget(Component& component) {
     }
 }
 
-void FrameHooks::RunStarts() {
-    // Components that become live while this runs (made by an OnStart, say) start in this same pass.
-    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Component* component = pendingStarts_[i];
+Component* FrameHooks::TakePendingStart() {
+    while (nextStart_ < pendingStarts_.size()) {
+        Component* component = pendingStarts_[nextStart_];
+        pendingStarts_[nextStart_++] = nullptr;
         if (!component) continue;
-        pendingStarts_[i] = nullptr;
-        FrameHookSlots& slots = component->frameHookSlots();
-        slots.pendingStart_ = -1;
-        if (!component->isActiveAndEnabled() || slots.started_) continue;
-        slots.started_ = true;
-        component->OnStart();
-        if (component->isActiveAndEnabled()) Join(*component);
+        component->frameHookSlots().pendingStart_ = -1;
+        return component;
     }
     pendingStarts_.clear();
+    nextStart_ = 0;
+    return nullptr;
 }
 
 void FrameHooks::Walk(int list) {

@@ -7,28 +7,31 @@ namespace platform {
 
 class Component;
 
-// A component's places in the per-frame walks, and whether its before-the-first-frame call has run:
-// only FrameHooks reads or changes them.
+// A component's places in the per-frame walks: only FrameHooks reads or changes them.
 class FrameHookSlots {
   private:
     friend class FrameHooks;
-    bool started_ = false;
     std::int32_t pendingStart_ = -1;
     std::int32_t lists_[3] = {-1, -1, -1};
 };
 
-// The per-frame walks over live components: the before-the-first-frame calls of components that just
-// became live, and the fixed, per-frame and late per-frame hooks of the components that override them.
-// A component leaving a walk leaves a hole that is closed after the walk, so the order of the others
-// (the order in which they became live) never changes.
+// The per-frame walks over live components: the components waiting for their before-the-first-frame
+// call (which the SceneGraph makes), and the fixed, per-frame and late per-frame hooks of the components
+// that override them. A component leaving a walk leaves a hole that is closed after the walk, so the order
+// of the others (the order in which they became live) never changes.
 class FrameHooks {
   public:
+    // A component that became live: it waits for its first-frame call, or joins the walks when it had it.
     void Enliven(Component& component);
     void Retire(Component& component);
     // Drops a component that is about to be freed from the before-the-first-frame list.
     void Forget(Component& component);
+    // The next component waiting for its first-frame call, taken off the list (those that become live
+    // meanwhile come after it); none once the list is through.
+    Component* TakePendingStart();
+    // Puts a component into the walks of the hooks its type overrides.
+    void Join(Component& component);
 
-    void RunStarts();
     void RunFixedUpdates() { Walk(kFixed); }
     void RunUpdates() { Walk(kUpdate); }
     void RunLateUpdates() { Walk(kLate); }
@@ -45,12 +48,12 @@ class FrameHooks {
         std::size_t holes = 0;
     };
 
-    void Join(Component& component);
     void Walk(int list);
     void Compact(int list);
 
     HookList lists_[3];
     std::vector<Component*> pendingStarts_;
+    std::size_t nextStart_ = 0;
 };
 
 }  // namespace platform

@@ -53,6 +53,7 @@ void SceneGraph::JoinScene(SceneObject& object, Scene* scene) {
 SceneObject& SceneGraph::AttachChild(std::unique_ptr<SceneObject> object, Transform& parent) {
     mainThread_.Require();
     SceneObject& attached = *object;
+    ++shapeVersion_;
     attached.transform_.LinkParent(&parent);
     parent.children_.Append(std::move(object));
     JoinScene(attached, parent.sceneObject().scene());
@@ -63,6 +64,7 @@ SceneObject& SceneGraph::AttachChild(std::unique_ptr<SceneObject> object, Transf
 SceneObject& SceneGraph::AttachRoot(std::unique_ptr<SceneObject> object, Scene& scene) {
     mainThread_.Require();
     SceneObject& attached = *object;
+    ++shapeVersion_;
     attached.transform_.LinkParent(nullptr);
     scene.roots_.Append(std::move(object));
     JoinScene(attached, &scene);
@@ -75,6 +77,7 @@ std::unique_ptr<SceneObject> SceneGraph::Detach(SceneObject& object) {
     SiblingList* list = object.transform_.siblingPlace().list();
     if (!list) [[unlikely]]
         FailPrecondition("only an attached object can be detached: '" + object.name() + "'");
+    ++shapeVersion_;
     std::unique_ptr<SceneObject> owned = list->Remove(object);
     object.transform_.LinkParent(nullptr);
     return owned;
@@ -106,7 +109,7 @@ void SceneGraph::Activate(SceneObject& object) {
         [](SceneObject& o) { o.activeInHierarchy_ = true; });
     for (SceneObject* o : waking) {
         for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i)
-            o->components_[i]->EnterActiveHierarchy();
+            Wake(*o->components_[i]);
     }
 }
 
@@ -118,7 +121,7 @@ void SceneGraph::Deactivate(SceneObject& object) {
         [](SceneObject& o) { o.activeInHierarchy_ = false; });
     for (SceneObject* o : sleeping) {
         for (size_t i = 0; i < o->components_.size(); ++i)
-            o->components_[i]->UpdateLiveness();
+            UpdateLiveness(*o->components_[i]);
         for (size_t i = 0; i < o->components_.size(); ++i)
             o->components_[i]->StopAllRoutines();
     }
@@ -132,8 +135,51 @@ Component& SceneGraph::AddComponent(SceneObject& object, std::unique_ptr<Compone
     added.hooks_ = hooks;
     added.type_ = type;
     object.components_.push_back(std::move(component));
-    if (object.activeInHierarchy_) added.EnterActiveHierarchy();
+    ++shapeVersion_;
+    if (object.activeInHierarchy_) Wake(added);
     return added;
+}
+
+void SceneGraph::SetEnabled(Component& component, bool enabled) {
+    mainThread_.Require();
+    if (component.enabled_ == enabled) return;
+    component.enabled_ = enabled;
+    UpdateLiveness(component);
+}
+
+void SceneGraph::Wake(Component& component) {
+    if (component.destroyed_) return;
+    if (!component.created_) {
+        component.created_ = true;
+        component.OnCreate();
+    }
+    UpdateLiveness(component);
+}
+
+void SceneGraph::UpdateLiveness(Component& component) {
+    const bool shouldLive = component.enabled_ && component.created_ && !component.destroyed_ &&
+                            component.sceneObject().activeInHierarchy();
+    if (shouldLive == component.live_) return;
+    component.live_ = shouldLive;
+    FrameHooks& hooks = engine_.hooks();
+    if (shouldLive) {
+        component.OnActivate();
+        // OnActivate may have disabled the component again.
+        if (component.live_) hooks.Enliven(component);
+    } else {
+        hooks.Retire(component);
+        component.OnDeactivate();
+    }
+}
+
+void SceneGraph::RunStarts() {
+    FrameHooks& hooks = engine_.hooks();
+    while (Component* component = hooks.TakePendingStart()) {
+        if (!component->live_ || component->started_) continue;
+        component->started_ = true;
+        component->OnStart();
+        if (component->live_) hooks.Join(*component);
+    }
 }
 
 void SceneGraph::Destroy(SceneObject& object) {
@@ -212,7 +258,7 @@ void SceneGraph::DestroyNow(SceneObject& object) {
 void SceneGraph::DestroyNow(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
-    component.UpdateLiveness();
+    UpdateLiveness(component);
     component.StopAllRoutines();
     if (component.created_) component.OnDestroy();
     engine_.hooks().Forget(component);
@@ -220,6 +266,7 @@ void SceneGraph::DestroyNow(Component& component) {
     const auto it = std::find_if(components.begin(), components.end(),
                                  [&](const auto& c) { return c.get() == &component; });
     if (it != components.end()) components.erase(it);
+    ++shapeVersion_;
 }
 
 }  // namespace platform

@@ -19,8 +19,8 @@ class Transform;
 
 // The one owner of the scene graph: every object enters the tree, leaves it, moves in it and is
 // destroyed here, and only here are the flags of the objects' and components' lives set (active in the
-// hierarchy, created, destroyed). Everything that changes the tree (the scene manager, transforms,
-// the instantiator) goes through it.
+// hierarchy, created, live, started, destroyed). Everything that changes the tree (the scene manager,
+// transforms, the instantiator) goes through it.
 //
 // Attaching and detaching run no hook: an object attached where it is active in the hierarchy wakes
 // when Refresh is called, so that a whole tree can be placed before its first hook runs. Destroying is
@@ -47,6 +47,11 @@ class SceneGraph {
     // Adds a component, which wakes at once when its object is active in the hierarchy.
     Component& AddComponent(SceneObject& object, std::unique_ptr<Component> component, std::uint8_t hooks,
                             const ComponentType* type);
+    // Switches a component on or off, running the activation or deactivation hook that calls for.
+    void SetEnabled(Component& component, bool enabled);
+    // The before-the-first-frame calls of the components that became live since the last; those that
+    // become live meanwhile (made by an OnStart, say) have theirs in this same pass.
+    void RunStarts();
 
     // Destroys at the end of the frame; objects in no scene (a template's prototype) are refused.
     void Destroy(SceneObject& object);
@@ -56,6 +61,11 @@ class SceneGraph {
     // Destroys now: deactivation hooks, routines stopped, destruction hooks, then freed.
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
+
+    // Counts the changes of the tree's shape and of the components on its objects (an object attached or
+    // detached, a component added or removed), so that what is derived from them (the widget groups
+    // above a control, say) can be kept until the next change instead of being looked for every frame.
+    std::uint64_t shapeVersion() const { return shapeVersion_; }
 
   private:
     struct PendingDestroy {
@@ -81,6 +91,11 @@ class SceneGraph {
     };
 
     static void PrefetchAhead(const std::vector<PendingDestroy>& batch, std::size_t i);
+    // A component whose object has become active in the hierarchy: created on the first time, then live
+    // when enabled.
+    void Wake(Component& component);
+    // Brings a component's liveness up to date with its switch, its object and its life.
+    void UpdateLiveness(Component& component);
     void Activate(SceneObject& object);
     void Deactivate(SceneObject& object);
     static void JoinScene(SceneObject& object, Scene* scene);
@@ -92,6 +107,7 @@ class SceneGraph {
     // A deque keeps the lists in place while nested calls borrow more.
     std::deque<std::vector<SceneObject*>> scratch_;
     std::size_t scratchInUse_ = 0;
+    std::uint64_t shapeVersion_ = 0;
 };
 
 }  // namespace platform

@@ -5,15 +5,12 @@
 #include "platform/data/Json.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/ThreadPoolExecutor.h"
 #include "platform/scene/Instantiator.h"
 #include "platform/scene/SceneDataCompiler.h"
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -45,25 +42,15 @@ std::vector<std::string> ImagePaths(const Json& data, const Assets& assets) {
     return paths;
 }
 
-// Decoding its images is most of what loading a template costs; they are decoded side by side first, so
-// that the compiler, which asks for them one at a time, finds them in the cache. The caller holds them
-// until it has compiled, so that nothing drops them from the cache meanwhile.
-std::vector<AssetPtr<Sprite>> PreloadImages(const Json& data, Assets& assets) {
-    const std::vector<std::string> paths = ImagePaths(data, assets);
+// Decoding its images is most of what loading a template costs; they are decoded side by side first (on
+// the loads' threads: the one loading the template takes its share), so that the compiler, which asks
+// for them one at a time, finds them in the cache. The caller holds them until it has compiled, so that
+// nothing drops them from the cache meanwhile.
+std::vector<AssetPtr<Sprite>> PreloadImages(const Json& data, AssetLoadContext& context) {
+    const std::vector<std::string> paths = ImagePaths(data, context.assets);
     std::vector<AssetPtr<Sprite>> loaded(paths.size());
-    const std::size_t workers =
-        std::min<std::size_t>({paths.size(), ThreadPoolExecutor::AvailableThreads(), 8});
-    if (workers < 2) return loaded;
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> threads;
-    for (std::size_t w = 0; w < workers; ++w) {
-        threads.emplace_back([&] {
-            for (std::size_t i = next++; i < paths.size(); i = next++)
-                loaded[i] = assets.Load<Sprite>(paths[i]);
-        });
-    }
-    for (std::thread& thread : threads)
-        thread.join();
+    context.executor.ForEach(paths.size(),
+                             [&](std::size_t i) { loaded[i] = context.assets.Load<Sprite>(paths[i]); });
     return loaded;
 }
 
@@ -91,7 +78,7 @@ void Template::RegisterLoader(Assets& assets) {
                               parsed.error().message);
             return nullptr;
         }
-        const std::vector<AssetPtr<Sprite>> preloaded = PreloadImages(*parsed, context.assets);
+        const std::vector<AssetPtr<Sprite>> preloaded = PreloadImages(*parsed, context);
         SceneDataCompiler compiler(context.types, context.assets, context.log);
         const bool isScene = parsed->Find("objects") && !parsed->Find("name");
         auto plan = isScene ? compiler.CompileScene(file.file, *parsed)

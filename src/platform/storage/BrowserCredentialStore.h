@@ -17,8 +17,8 @@ class BrowserCredentialStore final : public CredentialStore {
     explicit BrowserCredentialStore(Log& log);
 
     std::optional<std::string> Get(std::string_view key) override;
-    bool Set(std::string_view key, std::string_view value) override;
-    bool Remove(std::string_view key) override;
+    Result<void> Set(std::string_view key, std::string_view value) override;
+    Result<void> Remove(std::string_view key) override;
     std::string_view kind() const override { return "browser storage"; }
 
   private:

@@ -24,14 +24,15 @@ std::optional<std::string> BrowserCredentialStore::Get(std::string_view key) {
     return text;
 }
 
-bool BrowserCredentialStore::Set(std::string_view key, std::string_view value) {
-    if (brelvox_credential_set(std::string(key).c_str(), std::string(value).c_str())) return true;
+Result<void> BrowserCredentialStore::Set(std::string_view key, std::string_view value) {
+    if (brelvox_credential_set(std::string(key).c_str(), std::string(value).c_str())) return {};
     log_.Error("The browser's storage cannot keep the credential '" + std::string(key) + "'");
-    return false;
+    return Error("the browser's storage cannot keep it");
 }
 
-bool BrowserCredentialStore::Remove(std::string_view key) {
-    return brelvox_credential_remove(std::string(key).c_str()) != 0;
+Result<void> BrowserCredentialStore::Remove(std::string_view key) {
+    brelvox_credential_remove(std::string(key).c_str());
+    return {};
 }
 
 }  // namespace platform

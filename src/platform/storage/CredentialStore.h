@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +23,9 @@ class CredentialStore {
 
     // None when the key holds nothing (or the storage cannot be read; that is logged).
     virtual std::optional<std::string> Get(std::string_view key) = 0;
-    virtual bool Set(std::string_view key, std::string_view value) = 0;
-    virtual bool Remove(std::string_view key) = 0;
+    // Fails, with the reason, when the storage did not keep the change.
+    virtual Result<void> Set(std::string_view key, std::string_view value) = 0;
+    virtual Result<void> Remove(std::string_view key) = 0;
     // "secret service", "encrypted file" or "memory": what a user is told about where secrets went.
     virtual std::string_view kind() const = 0;
 

@@ -8,15 +8,15 @@ std::optional<std::string> MemoryCredentialStore::Get(std::string_view key) {
     return found->second;
 }
 
-bool MemoryCredentialStore::Set(std::string_view key, std::string_view value) {
+Result<void> MemoryCredentialStore::Set(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
-    return true;
+    return {};
 }
 
-bool MemoryCredentialStore::Remove(std::string_view key) {
+Result<void> MemoryCredentialStore::Remove(std::string_view key) {
     const auto found = values_.find(key);
     if (found != values_.end()) values_.erase(found);
-    return true;
+    return {};
 }
 
 }  // namespace platform

@@ -10,8 +10,8 @@ namespace platform {
 class MemoryCredentialStore final : public CredentialStore {
   public:
     std::optional<std::string> Get(std::string_view key) override;
-    bool Set(std::string_view key, std::string_view value) override;
-    bool Remove(std::string_view key) override;
+    Result<void> Set(std::string_view key, std::string_view value) override;
+    Result<void> Remove(std::string_view key) override;
     std::string_view kind() const override { return "memory"; }
 
   private:

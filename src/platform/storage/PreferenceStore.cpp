@@ -3,11 +3,15 @@
 #include "platform/data/NumberText.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Result.h"
+#include "platform/storage/CheckedFile.h"
+#include "platform/storage/DataFiles.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -46,6 +50,11 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+// The files SQLite keeps beside the database in write-ahead mode; they belong to it.
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+// How long a write waits for another program's write to the same file (a second instance) to end.
+constexpr int kBusyMilliseconds = 5000;
+
 }  // namespace
 
 struct PreferenceStore::Database {
@@ -63,19 +72,22 @@ struct PreferenceStore::Database {
         sqlite3_close(db);
     }
 
-    Result<void> Open(const std::string& file) {
+    // Fails as Malformed when the file is there but is no sound database.
+    Result<void, FileError> Open(const std::string& file) {
         // SQLite makes its write-ahead log and index with the mode of the database file, so a file made
         // private here keeps all three private.
         if (file != ":memory:") {
-            const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
             if (fd >= 0) ::close(fd);
         }
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-        if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK)
-            return Error(db ? sqlite3_errmsg(db) : "out of memory");
+        const int flags =
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW;
+        if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) return Failure();
+        sqlite3_busy_timeout(db, kBusyMilliseconds);
         // Each write is its own transaction; FULL makes it reach the disk before the call returns.
-        TRY(Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"));
-        TRY(Exec(kSchema));
+        if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;")) return Failure();
+        if (file != ":memory:") TRY(Check());
+        if (!Exec(kSchema)) return Failure();
         select = std::make_unique<Statement>(db, "SELECT kind, value FROM preferences WHERE key = ?1");
         upsert = std::make_unique<Statement>(
             db,
@@ -83,34 +95,149 @@ struct PreferenceStore::Database {
             " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
         remove = std::make_unique<Statement>(db, "DELETE FROM preferences WHERE key = ?1");
         removeAll = std::make_unique<Statement>(db, "DELETE FROM preferences");
-        if (!select->valid() || !upsert->valid() || !remove->valid() || !removeAll->valid())
-            return Error(sqlite3_errmsg(db));
+        if (!select->valid() || !upsert->valid() || !remove->valid() || !removeAll->valid()) return Failure();
         return {};
     }
 
-    Result<void> Exec(const char* sql) {
-        char* message = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return {};
-        Error failure(message ? message : "unknown error");
-        sqlite3_free(message);
-        return failure;
+    // SQLite finds most damage only where it reads; the quick check reads every page of the file once.
+    Result<void, FileError> Check() {
+        Statement check(db, "PRAGMA quick_check");
+        if (!check.valid()) return Failure();
+        const int step = sqlite3_step(check.get());
+        if (step != SQLITE_ROW) return Failure();
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        const std::string text = verdict ? verdict : "";
+        if (text != "ok") return FileError(FileProblem::Malformed, "the database is damaged: " + text);
+        return {};
     }
+
+    // Why the last call failed; damage to the file tells itself from the errors of opening it.
+    FileError Failure() const {
+        const int code = db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM;
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+        if (damaged) return FileError(FileProblem::Malformed, "the database is damaged: " + message);
+        return FileError(FileProblem::Unreadable, message);
+    }
+
+    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 };
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log) : log_(log) {
-    if (!file.empty()) {
-        db_ = std::make_unique<Database>();
-        const auto opened = db_->Open(file.string());
-        if (opened) {
-            persistent_ = true;
-            return;
+// A value as it lies in the table.
+struct PreferenceStore::Row {
+    std::string key;
+    int kind = 0;
+    std::string value;
+};
+
+// The rows of `keys` that can still be read from a damaged file, by a walk of the table itself (its
+// key index may be what is damaged); the walk ends where the damage begins.
+std::vector<PreferenceStore::Row> PreferenceStore::Salvage(const std::filesystem::path& file,
+                                                           const std::vector<std::string>& keys) {
+    std::vector<Row> rows;
+    if (keys.empty()) return rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) ==
+        SQLITE_OK) {
+        // Lets the walk read a file shorter than its header says (cut short) as far as it goes; the
+        // connection is read-only, so nothing is written.
+        sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+        sqlite3_stmt* walk = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM preferences NOT INDEXED", -1, &walk,
+                               nullptr) == SQLITE_OK) {
+            while (sqlite3_step(walk) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(walk, 0));
+                const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(walk, 2));
+                if (!key || !value || std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+                rows.push_back({key, sqlite3_column_int(walk, 1),
+                                std::string(value, static_cast<std::size_t>(sqlite3_column_bytes(walk, 2)))});
+            }
         }
-        log_.Error("Cannot open the preference store " + file.string() + ": " + opened.error().message() +
-                   "; preferences are kept for this run only");
+        sqlite3_finalize(walk);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+namespace {
+
+// Why the file or one of its companions cannot be opened as a database: a link, a FIFO, a device or
+// a file too large; none when each is a regular file of its size or missing.
+std::optional<std::string> WhyNotOpened(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> files{file};
+    for (const char* companion : kCompanions)
+        files.push_back(file.string() + companion);
+    for (const std::filesystem::path& each : files) {
+        const auto checked = CheckedFile::Open(each, PreferenceStore::kMaxFileBytes);
+        if (!checked && checked.error().problem() != FileProblem::Missing) return checked.error().message();
+    }
+    return std::nullopt;
+}
+
+// Moves the database and its companions out of the way together, so that the copy set aside stays
+// whole; gives the name the database has now.
+Result<std::string> SetAsideWithCompanions(const std::filesystem::path& file) {
+    const DataFiles folder(file.parent_path());
+    const std::string name = file.filename().string();
+    TRY_ASSIGN(const std::string aside, folder.SetAside(name));
+    for (const char* companion : kCompanions) {
+        if (folder.Taken(name + companion)) TRY(folder.Rename(name + companion, aside + companion));
+    }
+    return aside;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, Log& log,
+                                 std::vector<std::string> keptWhenRebuilt)
+    : log_(log) {
+    if (!file.empty() && OpenFile(file, keptWhenRebuilt)) {
+        persistent_ = true;
+        return;
     }
     db_ = std::make_unique<Database>();
     if (const auto opened = db_->Open(":memory:"); !opened)
         log_.Error("Cannot make a preference store in memory: " + opened.error().message());
+}
+
+bool PreferenceStore::OpenFile(const std::filesystem::path& file, const std::vector<std::string>& kept) {
+    if (const auto why = WhyNotOpened(file)) return Rebuild(file, *why, {});
+    db_ = std::make_unique<Database>();
+    const auto opened = db_->Open(file.string());
+    if (opened) return true;
+    db_.reset();
+    if (opened.error().problem() == FileProblem::Malformed)
+        return Rebuild(file, opened.error().message(), Salvage(file, kept));
+    log_.Error("Cannot open the preference store " + file.string() + ": " + opened.error().message() +
+               "; preferences are kept for this run only");
+    return false;
+}
+
+bool PreferenceStore::Rebuild(const std::filesystem::path& file, const std::string& why,
+                              const std::vector<Row>& rows) {
+    const auto aside = SetAsideWithCompanions(file);
+    if (!aside) {
+        log_.Error("The preferences in " + file.string() + " cannot be used (" + why + ") nor set aside (" +
+                   aside.error().message() + "); preferences are kept for this run only");
+        return false;
+    }
+    db_ = std::make_unique<Database>();
+    if (const auto opened = db_->Open(file.string()); !opened) {
+        db_.reset();
+        log_.Error("The preferences in " + file.string() + " cannot be used (" + why +
+                   "); they are set aside as " + *aside + ", and a new store cannot be made (" +
+                   opened.error().message() + "): preferences are kept for this run only");
+        return false;
+    }
+    std::string keptText;
+    for (const Row& row : rows) {
+        Write(row.key, static_cast<Kind>(row.kind), row.value);
+        keptText += (keptText.empty() ? "" : ", ") + row.key;
+    }
+    log_.Error("The preferences in " + file.string() + " cannot be used (" + why +
+               "); they are set aside as " + *aside + " and made anew" +
+               (keptText.empty() ? std::string() : ", keeping " + keptText));
+    return true;
 }
 
 PreferenceStore::~PreferenceStore() = default;

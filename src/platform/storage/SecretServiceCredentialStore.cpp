@@ -99,35 +99,41 @@ std::optional<std::string> SecretServiceCredentialStore::Get(std::string_view ke
     return value;
 }
 
-bool SecretServiceCredentialStore::Set(std::string_view key, std::string_view value) {
+Result<void> SecretServiceCredentialStore::Set(std::string_view key, std::string_view value) {
     const std::string name(key);
     const Result<SecretLibrary>& secrets = Secrets();
     if (!secrets) {
-        log_.Error("Cannot keep '" + name + "' in the secret service: " + secrets.error().message());
-        return false;
+        const std::string failure =
+            "Cannot keep '" + name + "' in the secret service: " + secrets.error().message();
+        log_.Error(failure);
+        return Error(failure);
     }
     GError* error = nullptr;
     const std::string secret(value);
     const std::string label = appName_ + " " + name;
     secrets->store(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &error,
                    "application", appName_.c_str(), "key", name.c_str(), nullptr);
-    if (!error) return true;
-    log_.Error("Cannot keep '" + name + "' in the secret service: " + TakeMessage(error));
-    return false;
+    if (!error) return {};
+    const std::string failure = "Cannot keep '" + name + "' in the secret service: " + TakeMessage(error);
+    log_.Error(failure);
+    return Error(failure);
 }
 
-bool SecretServiceCredentialStore::Remove(std::string_view key) {
+Result<void> SecretServiceCredentialStore::Remove(std::string_view key) {
     const std::string name(key);
     const Result<SecretLibrary>& secrets = Secrets();
     if (!secrets) {
-        log_.Error("Cannot remove '" + name + "' from the secret service: " + secrets.error().message());
-        return false;
+        const std::string failure =
+            "Cannot remove '" + name + "' from the secret service: " + secrets.error().message();
+        log_.Error(failure);
+        return Error(failure);
     }
     GError* error = nullptr;
     secrets->clear(Schema(), nullptr, &error, "application", appName_.c_str(), "key", name.c_str(), nullptr);
-    if (!error) return true;
-    log_.Error("Cannot remove '" + name + "' from the secret service: " + TakeMessage(error));
-    return false;
+    if (!error) return {};
+    const std::string failure = "Cannot remove '" + name + "' from the secret service: " + TakeMessage(error);
+    log_.Error(failure);
+    return Error(failure);
 }
 
 }  // namespace platform

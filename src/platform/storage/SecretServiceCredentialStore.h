@@ -18,8 +18,8 @@ class SecretServiceCredentialStore final : public CredentialStore {
     static Result<void> Answers(std::string_view appName);
 
     std::optional<std::string> Get(std::string_view key) override;
-    bool Set(std::string_view key, std::string_view value) override;
-    bool Remove(std::string_view key) override;
+    Result<void> Set(std::string_view key, std::string_view value) override;
+    Result<void> Remove(std::string_view key) override;
     std::string_view kind() const override { return "secret service"; }
 
   private:

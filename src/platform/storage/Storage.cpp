@@ -21,7 +21,8 @@ Storage& Storage::Of(Engine& engine) {
 Result<void> Storage::Open(const StorageSettings& settings) {
     TRY(DataFolder::Prepare(settings.dataFolder, engine_.log()));
     files_ = DataFiles(settings.dataFolder);
-    preferences_ = std::make_unique<PreferenceStore>(files_.PathOf(kPreferencesFile), engine_.log());
+    preferences_ = std::make_unique<PreferenceStore>(files_.PathOf(kPreferencesFile), engine_.log(),
+                                                     settings.keptPreferences);
     credentials_ = CredentialStore::Open(settings.credentials, files_, settings.appName, engine_.log());
     return {};
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ struct StorageSettings {
     std::filesystem::path dataFolder;
     std::string appName = "inspection-game";
     CredentialStorageKind credentials = CredentialStorageKind::Automatic;
+    // The preferences kept when damaged ones are made anew, where they can still be read.
+    std::vector<std::string> keptPreferences;
 };
 
 // The engine's stores: preferences, protected credentials and data-folder files. Until Open is called

@@ -3,6 +3,7 @@
 #include "platform/assets/BuiltInResources.h"
 #include "platform/http/Http.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/UpwardCalls.h"
 #include "platform/storage/Storage.h"
 #include "platform/system/CameraPermissionBridge.h"
 #include "platform/system/LinkOpener.h"
@@ -13,6 +14,7 @@
 namespace platform {
 
 void AddServiceLayer(Engine& engine) {
+    engine.AddService<UpwardCalls>();
     engine.AddService<BuiltInResources>();
     engine.AddService<Screen>();
     engine.AddService<SystemInfo>();

@@ -5,7 +5,6 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRegistry.h"
 #include "platform/ui/Utf8.h"
-#include "platform/ui/WidgetGroup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,7 +39,7 @@ std::string TextInputField::displayText() const {
 }
 
 bool TextInputField::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && WidgetGroup::EffectOn(sceneObject()).interactable;
+    return interactable && isActiveAndEnabled() && groups_.EffectOn(sceneObject()).interactable;
 }
 
 void TextInputField::ActivateInputField() {

@@ -6,6 +6,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/UiPointerTarget.h"
+#include "platform/ui/WidgetGroupChain.h"
 
 #include <array>
 #include <string>
@@ -59,6 +60,8 @@ class TextInputField final : public Component, public UiPointerTarget {
 
     std::string text_;
     bool focused_ = false;
+    // The widget groups above it, asked every frame and looked for again only when the tree changes.
+    mutable WidgetGroupChain groups_;
 };
 
 }  // namespace platform

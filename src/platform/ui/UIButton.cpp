@@ -2,12 +2,11 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UIGraphic.h"
-#include "platform/ui/WidgetGroup.h"
 
 namespace platform {
 
 bool UIButton::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && WidgetGroup::EffectOn(sceneObject()).interactable;
+    return interactable && isActiveAndEnabled() && groups_.EffectOn(sceneObject()).interactable;
 }
 
 void UIButton::Press() {

@@ -6,6 +6,7 @@
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/ClickEvent.h"
 #include "platform/ui/UiPointerTarget.h"
+#include "platform/ui/WidgetGroupChain.h"
 
 namespace platform {
 
@@ -48,6 +49,8 @@ class UIButton final : public Component, public UiPointerTarget {
 
     bool pressed_ = false;
     bool hovered_ = false;
+    // The widget groups above it, asked every frame and looked for again only when the tree changes.
+    mutable WidgetGroupChain groups_;
 };
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/LayoutRectangle.h"
 #include "platform/ui/UICanvas.h"
-#include "platform/ui/WidgetGroup.h"
 
 namespace platform {
 
@@ -34,7 +33,7 @@ void UISlider::SetValueWithoutNotify(float value) {
 }
 
 bool UISlider::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && WidgetGroup::EffectOn(sceneObject()).interactable;
+    return interactable && isActiveAndEnabled() && groups_.EffectOn(sceneObject()).interactable;
 }
 
 void UISlider::UpdateVisuals() {

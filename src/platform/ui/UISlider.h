@@ -6,6 +6,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeBuilder.h"
 #include "platform/ui/UiPointerTarget.h"
+#include "platform/ui/WidgetGroupChain.h"
 
 #include <array>
 
@@ -46,6 +47,8 @@ class UISlider final : public Component, public UiPointerTarget {
     void FollowPointer(const PointerEventData& pointer);
 
     float value_ = 0.f;
+    // The widget groups above it, asked every frame and looked for again only when the tree changes.
+    mutable WidgetGroupChain groups_;
 };
 
 }  // namespace platform

@@ -9,13 +9,17 @@ WidgetGroup::Effect WidgetGroup::EffectOn(const SceneObject& object) {
     Effect effect;
     for (const SceneObject* o = &object; o; o = o->parent()) {
         const WidgetGroup* group = o->GetComponent<WidgetGroup>();
-        if (!group || !group->enabled()) continue;
-        effect.alpha *= group->alpha;
-        effect.interactable = effect.interactable && group->interactable;
-        effect.catchesPointerInput = effect.catchesPointerInput && group->catchesPointerInput;
-        if (group->ignoreParentGroups) break;
+        if (group && !group->AddTo(effect)) break;
     }
     return effect;
+}
+
+bool WidgetGroup::AddTo(Effect& effect) const {
+    if (!enabled()) return true;
+    effect.alpha *= alpha;
+    effect.interactable = effect.interactable && interactable;
+    effect.catchesPointerInput = effect.catchesPointerInput && catchesPointerInput;
+    return !ignoreParentGroups;
 }
 
 void WidgetGroup::EnterScope(UiScope& scope) const {

@@ -27,6 +27,9 @@ class WidgetGroup final : public Component, public UiElement {
         bool catchesPointerInput = true;
     };
     static Effect EffectOn(const SceneObject& object);
+    // Adds this group's switches to an effect gathered from below, when it is enabled; returns whether
+    // the groups above it count too.
+    bool AddTo(Effect& effect) const;
 
     void EnterScope(UiScope& scope) const override;
 

@@ -2,30 +2,29 @@
 #include "main/Parts.h"
 #include "main/ShellPart.h"
 
-#include <algorithm>
-
 namespace scenegen {
 
 namespace {
 
-// The default run: every kind of scene, twice per phase, through three phases (18 minigames).
-constexpr int kLoops = 2;
-constexpr int kPhases = 3;
 constexpr float kDifficultyStep = 0.1f;
 constexpr float kMinimumDifficulty = 0.6f;
 
 }  // namespace
 
+// The run the catalogue declares: its scene list (the phase folders of each kind of scene, by phase),
+// its loops, and as many phases as the list's entries have.
 Node Controller(SceneKit& kit) {
+    const content::General& general = kit.general();
     Json list = Json::MakeArray();
     Json issueInfo = Json::MakeArray();
-    for (const char* scene : content::kSceneTypes) {
+    for (const content::SceneListEntry& listed : general.sceneList) {
         Json phases = Json::MakeArray();
         Json counts = Json::MakeArray();
-        for (int phase = 1; phase <= kPhases; ++phase) {
-            phases.PushBack(phase);
+        for (const int folder : listed.sceneNum) {
+            phases.PushBack(folder);
             counts.PushBack(-1);
         }
+        const std::string scene = platform::EnumName(listed.scene);
         Json entry = Json::MakeObject();
         entry.AddMember("scene", scene);
         entry.AddMember("sceneNum", std::move(phases));
@@ -36,25 +35,24 @@ Node Controller(SceneKit& kit) {
         issueInfo.PushBack(std::move(info));
     }
     Json issueTypes = Json::MakeArray();
-    for (const char* type : content::kIssueTypes) {
-        const auto hint = std::find_if(kit.general().hints.begin(), kit.general().hints.end(),
-                                       [&](const auto& h) { return h.first == type; });
+    for (const auto& [type, hint] : general.hints) {
+        const std::string name = platform::EnumName(type);
         Json entry = Json::MakeObject();
-        entry.AddMember("issueType", type);
-        entry.AddMember("typeSprite", kit.Sprite(std::string("issueType.") + type));
-        entry.AddMember("hintString", kit.texts().Reference(std::string("Hint/") + type, hint->second));
+        entry.AddMember("issueType", name);
+        entry.AddMember("typeSprite", kit.Sprite("issueType." + name));
+        entry.AddMember("hintString", kit.texts().Reference("Hint/" + name, hint));
         issueTypes.PushBack(std::move(entry));
     }
     Json phaseNumbers = Json::MakeArray();
-    for (int phase = 1; phase <= kPhases; ++phase)
+    for (int phase = 1; phase <= content::PhaseCount(general); ++phase)
         phaseNumbers.PushBack(kit.Sprite("phaseNumber." + std::to_string(phase)));
 
     Node controller("GameManager");
     controller.With(Component("IssueGenerator", {{"allScenesIssueInfo", std::move(issueInfo)}}));
     controller.With(Component("GameManager", {{"shuffleGames", true},
                                               {"sceneTemplates", std::move(list)},
-                                              {"loops", kLoops},
-                                              {"phases", kPhases},
+                                              {"loops", general.loops},
+                                              {"phases", content::PhaseCount(general)},
                                               {"difficultyIncreaseStepValue", Num(kDifficultyStep)},
                                               {"minimumDifficultyLevel", Num(kMinimumDifficulty)},
                                               {"currentDifficultyLevel", 1},

@@ -10,7 +10,8 @@ Json GameCall(const char* method) {
     return Call(kGame, "GameManager", method);
 }
 
-Node Panel(const std::string& name, float width, float height, bool card, std::vector<Json> onFinished) {
+Node Panel(const std::string& name, float width, float height, bool card, std::vector<Json> onFinished,
+           const std::string& backdrop) {
     Node panel(name);
     panel.At(0, -kPanelOffset);
     panel.With(Rect(width, height));
@@ -23,8 +24,19 @@ Node Panel(const std::string& name, float width, float height, bool card, std::v
         .With(Component(
             "TweenRotation",
             {{"from", Vec(0, 0, 0)}, {"to", Vec(0, 0, -12)}, {"duration", Num(0.5f)}, {"enabled", false}}))
-        .With(Component("GamePanel", {{"topPos_Y", kPanelOffset}, {"bottomPos_Y", -kPanelOffset}}));
+        .With(backdrop.empty()
+                  ? Component("GamePanel", {{"topPos_Y", kPanelOffset}, {"bottomPos_Y", -kPanelOffset}})
+                  : Component("GamePanel", {{"topPos_Y", kPanelOffset},
+                                            {"bottomPos_Y", -kPanelOffset},
+                                            {"backdrop", backdrop}}));
     return panel;
+}
+
+Node Blind(const std::string& name) {
+    Node blind(name);
+    // Opaque, and it takes the taps meant for whatever lies under it.
+    blind.Inactive().With(RectFill()).With(Component("UIImage", {{"color", kNavy}}));
+    return blind;
 }
 
 Node Header(const std::string& text, float width, float height) {

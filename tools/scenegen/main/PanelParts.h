@@ -35,9 +35,12 @@ std::string Ui(const char* sprite);
 // A callback to an operation of the game flow controller.
 Json GameCall(const char* method);
 
-// A screen that slides in from above and drops away tilting, waiting below the screen until shown.
+// A screen that slides in from above and drops away tilting, waiting below the screen until shown. A
+// backdrop (the path of an object placed inactive) is on exactly while the panel is shown.
 Node Panel(const std::string& name, float width, float height, bool card = true,
-           std::vector<Json> onFinished = {});
+           std::vector<Json> onFinished = {}, const std::string& backdrop = {});
+// A blind over the whole canvas, placed inactive, for a panel that must hide everything behind it.
+Node Blind(const std::string& name);
 // The title in a card's coloured band (the top seventh of the card).
 Node Header(const std::string& text, float width, float height);
 // A localized text of a fixed size at a point of its parent.

@@ -43,7 +43,9 @@ Node StartScreen(SceneKit& kit);
 // The credits and the catalogue's links.
 Node LinksPanel(SceneKit& kit);
 
-// The pause menu: resume and restart.
+// The pause menu: resume and restart. While it shows, the blind below it (the canvas's object of that
+// name, drawn just before the menu) hides the minigame's scene and plan.
+constexpr const char* kPauseBlind = "PauseBlind";
 Node PausedPanel(SceneKit& kit);
 
 // The short result picture shown when a minigame ends.

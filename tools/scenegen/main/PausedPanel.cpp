@@ -4,7 +4,7 @@
 namespace scenegen {
 
 Node PausedPanel(SceneKit& kit) {
-    Node panel = Panel("Paused", 560, 420);
+    Node panel = Panel("Paused", 560, 420, true, {}, std::string("/UI/") + kPauseBlind);
     panel.Add(Header(kit.Say("paused"), 560, 420));
     Node resume = LabelButton("Resume", kit.Sprite("button.primary"), 320, 96, kit.Say("resume"), 32,
                               {GameCall("PauseButton_OnTap")});

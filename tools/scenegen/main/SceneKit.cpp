@@ -8,15 +8,9 @@ SceneKit::SceneKit(const content::General& general, StringTables& texts) : gener
         // The issue types' names also go under the keys that enum values are localized with.
         if (name.rfind("type.", 0) == 0) texts_.Reference("Enum/IssueType/" + name.substr(5), text);
     }
+    // The talk bubble's lines are keyed by their English text, which scene data names them by.
     for (const content::Text& line : general.talkBubble)
-        texts_.Reference(line.en, line);
-    for (const auto& [role, sprite] : general.sprites)
-        sprites_[role] = sprite;
-}
-
-std::string SceneKit::Sprite(const std::string& role) const {
-    const auto found = sprites_.find(role);
-    return found == sprites_.end() ? std::string() : found->second;
+        texts_.Reference(line.In(Orvanne::Brelvox::Language::ENGLISH), line);
 }
 
 }  // namespace scenegen

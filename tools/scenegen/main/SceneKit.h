@@ -3,7 +3,6 @@
 #include "Catalogue.h"
 #include "StringTables.h"
 
-#include <map>
 #include <string>
 
 namespace scenegen {
@@ -22,14 +21,13 @@ class SceneKit {
     const content::General& general() const { return general_; }
     StringTables& texts() { return texts_; }
     // The sprite the catalogue gives a role ("button.primary", "issueType.PPE"), empty when none.
-    std::string Sprite(const std::string& role) const;
+    std::string Sprite(const std::string& role) const { return general_.Sprite(role); }
     // A reference to one of the screens' texts, resolved in the current language.
     static std::string Say(const char* screen) { return "${UI/" + std::string(screen) + "}"; }
 
   private:
     const content::General& general_;
     StringTables& texts_;
-    std::map<std::string, std::string> sprites_;
 };
 
 }  // namespace scenegen

@@ -14,6 +14,11 @@ Node ScorePanel(SceneKit& kit) {
                           {"resultPanelWrong", "/UI/Score/Wrong"},
                           {"IssueTypeImage", "/UI/Score/Right/Icon"},
                           {"IssueFeedback", "/UI/Score/Right/Feedback"},
+                          {"MissedTypeImage", "/UI/Score/Wrong/Icon"},
+                          {"MissedTypeName", "/UI/Score/Wrong/TypeName"},
+                          {"MissedHow", "/UI/Score/Wrong/How"},
+                          {"timedOutText", kit.Say("missed.timedOut")},
+                          {"wrongTapText", kit.Say("missed.wrongTap")},
                           {"strikeScaleTweens", List({RefTo("/UI/Score/Strike1", "TweenScale"),
                                                       RefTo("/UI/Score/Strike2", "TweenScale"),
                                                       RefTo("/UI/Score/Strike3", "TweenScale")})},
@@ -30,8 +35,14 @@ Node ScorePanel(SceneKit& kit) {
     Node wrong("Wrong");
     wrong.Inactive().With(RectFill());
     wrong.Add(Header(kit.Say("missed"), 960, 480));
-    wrong.Add(Picture("Icon", -330, 10, 150, 150, kit.Sprite("strike")));
-    wrong.Add(Text("Text", 110, 20, 620, 230, kit.Say("missedText"), 28, kInk, "MiddleLeft"));
+    // The kind of thing that was missed, as the found view shows a found one, crossed out.
+    wrong.Add(Picture("Icon", -330, 10, 170, 170, kit.Sprite("issueType.Plans")));
+    wrong.Add(Picture("Cross", -255, -60, 72, 72, kit.Sprite("strike")));
+    wrong.Add(Node("How").At(110, 112).With(Rect(620, 56)).With(Label("", 28, kInk, "MiddleLeft", "Bold")));
+    wrong.Add(Text("LookFor", 110, 56, 620, 40, kit.Say("missed.lookFor"), 24, kInk, "MiddleLeft"));
+    wrong.Add(
+        Node("TypeName").At(110, 12).With(Rect(620, 50)).With(Label("", 34, kNavy, "MiddleLeft", "Bold")));
+    wrong.Add(Text("Text", 110, -62, 620, 70, kit.Say("missedText"), 24, kInk, "MiddleLeft"));
     panel.Add(std::move(right));
     panel.Add(std::move(wrong));
 

@@ -35,7 +35,7 @@ Json ShellRunFollower(const std::string& gamePath) {
 }
 
 std::optional<Node> InSceneAd(const content::Minigame& game, const std::string& rootPath) {
-    if (game.sceneType != "TRAFFIC_CONTROL") return std::nullopt;
+    if (game.sceneType != SceneType::TRAFFIC_CONTROL) return std::nullopt;
     return SponsorSign(rootPath, kRoadSideAd, kSignX, kSignY, kSignWidth, kRoadSideDefault,
                        kRoadSideDefaultLarge);
 }

@@ -4,7 +4,7 @@
 // the process's memory where it started.
 
 #include "BenchReport.h"
-#include "StandinServer.h"
+#include "BenchStandin.h"
 #include "net/AWSWrapper.h"
 #include "net/DeploymentSettings.h"
 #include "platform/http/Http.h"
@@ -22,7 +22,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -38,32 +37,8 @@ constexpr int kTimedOutCalls = 10000;
 const std::string kBody = R"({"game": "orvannegames.pzr","adid": "1001","zip": "98104"})";
 
 // The stand-in in this process, for every benchmark of the run.
-class Service {
-  public:
-    Service() {
-        std::string folder = (std::filesystem::temp_directory_path() / "brelvox-bench-XXXXXX").string();
-        folder_ = ::mkdtemp(folder.data()) ? folder : std::string();
-        standin::StandinOptions options;
-        options.dataDir = folder_;
-        options.apiKey = "bench-key";
-        server_ = std::make_unique<standin::StandinServer>(options);
-        if (const auto started = server_->Start(); !started)
-            std::fprintf(stderr, "standin: %s\n", started.error().message().c_str());
-    }
-    ~Service() {
-        server_->Stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string baseUrl() const { return server_->baseUrl(); }
-
-  private:
-    std::string folder_;
-    std::unique_ptr<standin::StandinServer> server_;
-};
-
-Service& TheService() {
-    static Service service;
+BenchStandin& TheService() {
+    static BenchStandin service;
     return service;
 }
 
@@ -131,7 +106,7 @@ std::unique_ptr<platform::Engine> MakeEngine(std::unique_ptr<platform::Clock> cl
 std::unique_ptr<platform::Engine> MakeConsoleEngine() {
     auto engine = MakeEngine(
         std::make_unique<platform::RealClock>(60.0, 0.5, platform::RealClock::Pace::FrameRateOrAnswer));
-    (void)platform::Http::Of(*engine).UseCurl({});
+    (void)platform::Http::Of(*engine).UseNetwork({});
     AWSWrapper::statics(*engine).rootUrl = TheService().baseUrl();
     return engine;
 }
@@ -283,7 +258,7 @@ void Net_TimedOutCalls(benchmark::State& state) {
     SilentServer silent;
     // As the program runs with --dt: frames as fast as the CPU allows, so the time-outs pass quickly.
     auto engine = MakeEngine(std::make_unique<platform::FixedStepClock>(0.1));
-    (void)platform::Http::Of(*engine).UseCurl({});
+    (void)platform::Http::Of(*engine).UseNetwork({});
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(*engine);
     wrapper.rootUrl = silent.baseUrl();
     wrapper.timeOut = 0.5f;

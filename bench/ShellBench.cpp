@@ -3,7 +3,7 @@
 // the greeting, at most four 60 Hz frames beyond the time the network itself needs for its two calls.
 
 #include "BenchReport.h"
-#include "StandinServer.h"
+#include "BenchStandin.h"
 #include "account/AccountLink.h"
 #include "app/AppTypes.h"
 #include "app/autoplay/AutoPlayer.h"
@@ -31,7 +31,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -97,34 +96,9 @@ void GameScreen_Alone(benchmark::State& state) {
     GameScreenFrames(state, false);
 }
 
-// The stand-in in this process, with a known demo account, for every benchmark of the run.
-class Service {
-  public:
-    Service() {
-        std::string folder = (std::filesystem::temp_directory_path() / "brelvox-bench-XXXXXX").string();
-        folder_ = ::mkdtemp(folder.data()) ? folder : std::string();
-        standin::StandinOptions options;
-        options.dataDir = folder_;
-        options.apiKey = "bench-key";
-        options.demoPassword = kPassword;
-        server_ = std::make_unique<standin::StandinServer>(options);
-        if (const auto started = server_->Start(); !started)
-            std::fprintf(stderr, "standin: %s\n", started.error().message().c_str());
-    }
-    ~Service() {
-        server_->Stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string baseUrl() const { return server_->baseUrl(); }
-
-  private:
-    std::string folder_;
-    std::unique_ptr<standin::StandinServer> server_;
-};
-
-Service& TheService() {
-    static Service service;
+// The stand-in in this process, for every benchmark of the run.
+BenchStandin& TheService() {
+    static BenchStandin service(kPassword);
     return service;
 }
 
@@ -138,7 +112,7 @@ std::string TextAt(Engine& engine, const char* path) {
 // until the banner greets the player, then signs out again (not timed).
 void SignIn_TapToGreeting(benchmark::State& state) {
     auto engine = MakeEngine(std::make_unique<PacedClock>(kFrame));
-    if (auto used = Http::Of(*engine).UseCurl({}); !used) {
+    if (auto used = Http::Of(*engine).UseNetwork({}); !used) {
         state.SkipWithError(used.error().message().c_str());
         return;
     }

@@ -84,12 +84,12 @@ std::string EventManagerBase::BadgeEventData(platform::Engine& engine) {
 }
 
 std::string EventManagerBase::DataEventText(std::string_view eventName, const DataPairs& data) {
-    std::string text = "\"events\":[{ \"event\": \"" + Net::WebComms::Escaped(eventName) + "\", \"data\" : {";
+    std::string text = "\"events\":[{ \"event\": \"" + platform::JsonEscaped(eventName) + "\", \"data\" : {";
     bool first = true;
     for (const auto& pair : data) {
         if (!first) text += ",";
         first = false;
-        text += "\"" + Net::WebComms::Escaped(pair.One) + "\": " + DataValue(pair.Two);
+        text += "\"" + platform::JsonEscaped(pair.One) + "\": " + DataValue(pair.Two);
     }
     return text + "}}]";
 }

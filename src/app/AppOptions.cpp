@@ -1,11 +1,11 @@
 #include "app/AppOptions.h"
 
 #include "localization/LanguageTable.h"
+#include "platform/runtime/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <sstream>
 
 namespace {
 
@@ -81,18 +81,9 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
                    "Language of the shell's and the game's texts, " + LanguageTags() +
                        "; kept as the player's choice (default: the stored choice, else the system's)")
         ->check(CLI::IsMember(Orvanne::Brelvox::LanguageTable::Tags()));
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        app.exit(help);
-        return std::optional<AppOptions>();
-    } catch (const CLI::ParseError& error) {
-        std::ostringstream message;
-        app.exit(error, std::cout, message);
-        std::string text = message.str();
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        return platform::Error(text);
-    }
+    AddCmi5LaunchOptions(app, options.cmi5);
+    TRY_ASSIGN(const bool goOn, platform::ParseCommandLine(app, argc, argv));
+    if (!goOn) return std::optional<AppOptions>();
     if (options.paced && !options.dt) return platform::Error("--paced needs --dt");
     if (!size.empty() && !ParseSize(size, options.width, options.height))
         return platform::Error(

@@ -1,5 +1,6 @@
 #include "localization/Localizer.h"
 
+#include "localization/LanguageTable.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/BuiltInResources.h"
 #include "platform/assets/TextAsset.h"
@@ -159,9 +160,10 @@ void Localizer::Select(std::string_view tag) {
     if (const auto table = strings.find(tag); table != strings.end()) {
         currentStrings = &table->second;
         currentLanguage = std::string(tag);
-    } else if (const auto english = strings.find("en"); english != strings.end()) {
-        currentStrings = &english->second;
-        currentLanguage = "en";
+    } else if (const auto fallback = strings.find(Orvanne::Brelvox::LanguageTable::Fallback().tag);
+               fallback != strings.end()) {
+        currentStrings = &fallback->second;
+        currentLanguage = fallback->first;
     } else {
         noStrings = StringTable();
         currentStrings = &noStrings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localization/LanguageTable.h"
 #include "localization/ReferencePattern.h"
 #include "localization/StringTable.h"
 
@@ -28,8 +29,8 @@ class Localizer {
     // The current language's table, references resolved by the last reload.
     static const StringTable& Strings(platform::Engine& engine);
     static const std::string& CurrentLanguage(platform::Engine& engine);
-    // Makes `tag` current, else "en", else an empty table (and the empty tag). Resolves nothing: a
-    // language chosen after the last reload shows its texts as they were read.
+    // Makes `tag` current, else the LanguageTable's fallback ("en"), else an empty table (and the empty tag).
+    // Resolves nothing: a language chosen after the last reload shows its texts as they were read.
     static void SelectLanguage(platform::Engine& engine, std::string_view tag);
     // The language the program starts in: selects `tag` and reloads every table, so that its
     // references are resolved as well.
@@ -82,6 +83,6 @@ class Localizer {
     StringTable noStrings;
     const ReferencePattern substitutionRegex{};
     const std::function<std::string(const ReferenceMatch&)> substitutionEvaluator;
-    std::string currentLanguage = "en";
+    std::string currentLanguage{Orvanne::Brelvox::LanguageTable::Fallback().tag};
     std::map<std::string, std::string, std::less<>> currentSpecs;
 };

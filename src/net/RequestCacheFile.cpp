@@ -1,5 +1,6 @@
 #include "net/RequestCacheFile.h"
 
+#include "platform/data/Hex.h"
 #include "platform/runtime/Engine.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/SecretBox.h"
@@ -24,20 +25,38 @@ std::string RequestCacheFile::FullPath() const {
 std::optional<std::string> RequestCacheFile::Key(bool createWhenMissing) {
     platform::CredentialStore& credentials = platform::Storage::Of(engine_).credentials();
     if (const auto stored = credentials.Get(kKeyName)) {
-        if (auto key = platform::SecretBox::FromHex(*stored);
-            key && key->size() == platform::SecretBox::kKeyBytes)
+        if (auto key = platform::Hex::Bytes(*stored); key && key->size() == platform::SecretBox::kKeyBytes)
             return key;
     }
     if (!createWhenMissing) return std::nullopt;
     std::string key = platform::SecretBox::NewKey();
-    if (!credentials.Set(kKeyName, platform::SecretBox::ToHex(key))) return std::nullopt;
+    if (!credentials.Set(kKeyName, platform::Hex::Of(key))) return std::nullopt;
     return key;
 }
 
 bool RequestCacheFile::Create() {
+    FinishInterruptedWrites();
     const platform::DataFiles& files = platform::Storage::Of(engine_).files();
     if (files.Exists(fileName_)) return true;
     return Overwrite({});
+}
+
+// A replacement a crash cut off after it was written whole, before it took the file's name, opens with
+// the cache's key: it is finished. One cut short is removed.
+void RequestCacheFile::FinishInterruptedWrites() {
+    const platform::DataFiles& files = platform::Storage::Of(engine_).files();
+    if (!files.isOpen()) return;
+    const auto key = Key(false);
+    const auto leftovers = files.FinishInterruptedWrites(
+        [this](std::string_view target) { return target == fileName_; },
+        [&key](std::string_view, std::string_view content) {
+            if (content.substr(0, kMagic.size()) != kMagic) return false;
+            return key && platform::SecretBox::Open(*key, content.substr(kMagic.size())).has_value();
+        },
+        kMaxBytes);
+    if (leftovers && !leftovers->finished.empty())
+        engine_.log().Warning(
+            "AWSWrapper: finished writing the request cache, which a crash had interrupted");
 }
 
 std::optional<std::string> RequestCacheFile::ReadAll() {

@@ -28,7 +28,8 @@ class RequestCacheFile {
     // The data folder, "/" and the file name.
     std::string FullPath() const;
 
-    // Creates the file, holding no text, when it is missing.
+    // Creates the file, holding no text, when it is missing; first finishes a write a crash interrupted
+    // (the whole new text left under a temporary name) or removes what it left cut short.
     bool Create();
     // The decrypted text; empty for a missing or empty file. A file that cannot be decrypted, is not a
     // regular file or is larger than kMaxBytes is set aside (renamed, never deleted) with an error in the
@@ -42,6 +43,7 @@ class RequestCacheFile {
     static constexpr std::size_t kSealingBytes = 64;
 
     std::optional<std::string> Key(bool createWhenMissing);
+    void FinishInterruptedWrites();
     void SetAside(const std::string& why);
 
     platform::Engine& engine_;

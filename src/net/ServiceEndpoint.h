@@ -73,19 +73,19 @@ struct ServiceEndpoint {
     std::span<const BodyMember> members;
     // The trace line; the body follows it, with its secrets blanked, when `traceBody` is set.
     std::string_view trace;
-    bool traceBody;
+    bool traceBody = false;
     // The hash of the latest request of this kind; none for the ad requests, whose hashes wait in
     // adHashStringMap until their answers come.
-    std::string WebComms::Statics::*latestHash;
+    std::string WebComms::Statics::*latestHash = nullptr;
     // Sending it starts a sign-in (sets loggingIn).
-    bool startsSignIn;
+    bool startsSignIn = false;
     // Sending it initializes WebComms first when needed (the certificate e-mails do not).
-    bool initializes;
+    bool initializes = false;
     // A request that does not get through goes to the offline request cache when the deployment
     // switches the cache on for it (isCacheGameData).
-    bool cacheable;
+    bool cacheable = false;
     // The answer is then also looked for among the waiting ad requests.
-    bool thenAdAnswers;
+    bool thenAdAnswers = false;
     // The result codes that mean the request did what it asked.
     std::span<const ResultCode> successes;
     Handler handle;

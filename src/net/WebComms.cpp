@@ -67,12 +67,6 @@ void WebComms::BasicLogout(platform::Engine& engine) {
     if (AdManagerCalls* ads = platform::UpwardCalls::To<AdManagerCalls>(engine)) ads->LogOut();
 }
 
-std::string WebComms::Escaped(std::string_view text) {
-    std::string quoted;
-    platform::AppendJsonString(quoted, text);
-    return quoted.substr(1, quoted.size() - 2);
-}
-
 int WebComms::ResultCodeOf(std::string_view body) {
     const auto parsed = platform::ParseJson(body);
     const Json* code = parsed ? parsed->Find("code") : nullptr;

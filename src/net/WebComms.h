@@ -79,8 +79,6 @@ class WebComms {
 
     static void OnAPICallFinishedCallback(platform::Engine& engine, const AWSResponseModel& response);
 
-    // Text as JSON string content: quotes, backslashes and control characters escaped.
-    static std::string Escaped(std::string_view text);
     // The result code of an answer body: its "code" read as text and as an integer; 0 otherwise.
     static int ResultCodeOf(std::string_view body);
 

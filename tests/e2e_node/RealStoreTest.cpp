@@ -246,10 +246,10 @@ TEST_F(RealStore, RunsOfTheRealGameComeBackInTheReportNothingLostNorCountedTwice
         reported.insert(row.at("statement_id"));
     EXPECT_EQ(reported.size(), minigameIds.size());
     EXPECT_EQ(std::set<std::string>(reported.begin(), reported.end()), minigameIds);
-    // The ad and the pause held Ben's first minigame: its time paused is there, and its time taken is not it.
+    // The ad and the pause held Ben's first minigame: its time paused is there, and that an ad was open.
     bool pausedRowSeen = false;
     for (const auto& row : results)
-        if (std::stod(row.at("paused_seconds")) > 5.0) pausedRowSeen = true;
+        if (std::stod(row.at("paused_seconds")) > 5.0 && row.at("ad_open") == "yes") pausedRowSeen = true;
     EXPECT_TRUE(pausedRowSeen);
 
     // A row per trainee, with their runs and best score as their files tell them.

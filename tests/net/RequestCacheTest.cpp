@@ -160,6 +160,22 @@ TEST_F(RequestCacheTest, AFileThatIsNotARegularFileOrTooLargeIsSetAsideUnopened)
     }
 }
 
+// A kill between writing the cache's new text and giving it the file's name leaves the whole text
+// under a temporary name: the next start finishes that write, and removes what a kill cut short.
+TEST_F(RequestCacheTest, AWriteAKillInterruptedIsFinishedAtTheNextStart) {
+    ASSERT_TRUE(File().Overwrite(Line("/a", "hashAAAAAA") + "\n"));
+    const std::string whole = folder.Read("request-cache.json");
+    std::filesystem::rename(folder / "request-cache.json", folder / "request-cache.json.tmp-Ab12Cd");
+    folder.Write("request-cache.json.tmp-Zz99Yy", whole.substr(0, whole.size() / 2));
+
+    AWSWrapper::CreateInstance(engine());
+    EXPECT_EQ(folder.Read("request-cache.json"), whole);
+    ASSERT_TRUE(FirstStored());
+    EXPECT_EQ(FirstStored()->apiUrl, "/a");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
 // A full cache keeps what it holds, and says the new request was not kept, rather than grow past what
 // it reads back.
 TEST_F(RequestCacheTest, AFullCacheRefusesTheNextRequestAndKeepsWhatItHolds) {

@@ -1,3 +1,4 @@
+#include "platform/data/Hex.h"
 #include "platform/runtime/LogCapture.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/DataFiles.h"
@@ -173,9 +174,9 @@ TEST(SecretBoxTest, SealedTextOpensOnlyWithItsKeyAndUnchanged) {
     EXPECT_EQ(SecretBox::Open(SecretBox::NewKey(), *sealed), std::nullopt);
     EXPECT_EQ(SecretBox::Open(key, sealed->substr(0, sealed->size() - 1)), std::nullopt);
     EXPECT_EQ(SecretBox::Seal("short key", "x"), std::nullopt);
-    EXPECT_EQ(SecretBox::FromHex(SecretBox::ToHex(key)), key);
-    EXPECT_EQ(SecretBox::FromHex("abc"), std::nullopt);
-    EXPECT_EQ(SecretBox::FromHex("zz"), std::nullopt);
+    EXPECT_EQ(platform::Hex::Bytes(platform::Hex::Of(key)), key);
+    EXPECT_EQ(platform::Hex::Bytes("abc"), std::nullopt);
+    EXPECT_EQ(platform::Hex::Bytes("zz"), std::nullopt);
 }
 
 TEST(SecretBoxTest, Base64IsTheStandardAlphabetWithPadding) {

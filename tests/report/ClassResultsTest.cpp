@@ -164,13 +164,13 @@ TEST_F(ClassResultsTest, WritesARowPerMinigameAndPerTraineeAsCsv) {
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 8);
     EXPECT_EQ(rows.substr(0, rows.find("\r\n")),
               "trainee,account,home_page,run,time,minigame,phase,issue_part,issue_part_id,issue_type,outcome,"
-              "tapped_part,tapped_part_id,rule,seconds,time_limit,paused_seconds,statement_id");
+              "tapped_part,tapped_part_id,rule,seconds,time_limit,paused_seconds,ad_open,statement_id");
     EXPECT_NE(
         rows.find(
             "Ana Ortiz,ana,https://profile.example.com,3f2504e0-4f89-41d3-9a0c-0305e82c3301,"
             "2024-05-01T08:00:20.000Z,TRENCH 1,1,Trench box,"
             "https://orvannegames.com/xapi/pzr/minigames/TRENCH/phase-1/parts/TrenchBox,Plans,wrong tap,"
-            "Ladder,Ladder,Excavation site plan,2.50,16.00,0.00,a2\r\n"),
+            "Ladder,Ladder,Excavation site plan,2.50,16.00,0.00,no,a2\r\n"),
         std::string::npos)
         << rows;
     const std::string trainees = report::CsvReport::Trainees(results);

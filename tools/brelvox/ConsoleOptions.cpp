@@ -1,8 +1,8 @@
 #include "ConsoleOptions.h"
 
-#include <CLI/CLI.hpp>
+#include "platform/runtime/CommandLine.h"
 
-#include <sstream>
+#include <CLI/CLI.hpp>
 
 namespace {
 
@@ -80,18 +80,8 @@ platform::Result<std::optional<ConsoleOptions>> ParseConsoleOptions(int argc, ch
         "--partial", options.reportPartial,
         "When the read stops before the end, write a report of what was read, marked as partial");
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        app.exit(help);
-        return std::optional<ConsoleOptions>();
-    } catch (const CLI::ParseError& error) {
-        std::ostringstream message;
-        app.exit(error, std::cout, message);
-        std::string text = message.str();
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        return platform::Error(text);
-    }
+    TRY_ASSIGN(const bool goOn, platform::ParseCommandLine(app, argc, argv));
+    if (!goOn) return std::optional<ConsoleOptions>();
     options.command = app.get_subcommands().front()->get_name();
     TRY_ASSIGN(options.eventData, SplitPairs(pairs));
     return std::optional<ConsoleOptions>(std::move(options));

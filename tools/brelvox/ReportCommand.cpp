@@ -102,8 +102,9 @@ int ReportCommand::Run(platform::Engine& engine, const ConsoleOptions& options, 
     source.since = options.reportSince;
     source.activity = options.reportActivity;
     if (!read) {
-        const std::string stopped = "the read stopped after " + std::to_string(reader.progress().statements) +
-                                    " statements: " + read.error().message();
+        const std::size_t count = reader.progress().statements;
+        const std::string stopped = "the read stopped after " + std::to_string(count) +
+                                    (count == 1 ? " statement: " : " statements: ") + read.error().message();
         if (!options.reportPartial)
             return ReportFailure(
                 platform::Error(stopped + "; no report was written (--partial writes one of what was "

@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "platform/render/FontData.h"
+#include "platform/runtime/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -64,7 +65,12 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--out", out, "folder the sheets are written to");
     app.add_option("--font", font, "TrueType font for the texts")->check(CLI::ExistingFile);
-    CLI11_PARSE(app, argc, argv);
+    const auto goOn = platform::ParseCommandLine(app, argc, argv);
+    if (!goOn) {
+        std::cerr << goOn.error().message() << "\n";
+        return 2;
+    }
+    if (!*goOn) return 0;
 
     std::filesystem::create_directories(out);
     return RenderAll(assets, out, font) == 0 ? 0 : 1;

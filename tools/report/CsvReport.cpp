@@ -59,7 +59,7 @@ std::string CsvReport::Results(const ClassResults& results) {
     std::string out;
     Row(out, {"trainee", "account", "home_page", "run", "time", "minigame", "phase", "issue_part",
               "issue_part_id", "issue_type", "outcome", "tapped_part", "tapped_part_id", "rule", "seconds",
-              "time_limit", "paused_seconds", "statement_id"});
+              "time_limit", "paused_seconds", "ad_open", "statement_id"});
     for (const PlayedMinigame& minigame : results.minigames()) {
         const TraineeSummary* trainee = results.TraineeOf(minigame.trainee);
         Row(out, {trainee->name, trainee->account, trainee->homePage, *minigame.registration,
@@ -67,7 +67,7 @@ std::string CsvReport::Results(const ClassResults& results) {
                   minigame.phase > 0 ? std::to_string(minigame.phase) : std::string(), *minigame.partName,
                   *minigame.part, *minigame.issueType, OutcomeName(minigame.outcome), *minigame.tappedName,
                   *minigame.tapped, *minigame.rule, Number(minigame.seconds), Number(minigame.timeLimit),
-                  Number(minigame.pausedSeconds), *minigame.statement});
+                  Number(minigame.pausedSeconds), minigame.adOpen ? "yes" : "no", *minigame.statement});
     }
     return out;
 }

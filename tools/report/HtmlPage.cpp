@@ -1,5 +1,7 @@
 #include "HtmlPage.h"
 
+#include "platform/data/Xml.h"
+
 namespace report {
 
 namespace {
@@ -87,30 +89,7 @@ std::string HtmlPage::Finish() const {
 }
 
 std::string HtmlPage::Escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return platform::XmlEscaped(text);
 }
 
 }  // namespace report

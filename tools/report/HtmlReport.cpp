@@ -35,6 +35,13 @@ std::string Seconds(double seconds) {
     return text;
 }
 
+// "12.5 s, an ad was open": the time the game stood still, and whether an ad held the trainee.
+std::string PausedText(const PlayedMinigame& minigame) {
+    std::string text = minigame.pausedSeconds > 0 ? Seconds(minigame.pausedSeconds) : "–";
+    if (minigame.adOpen) text += ", an ad was open";
+    return text;
+}
+
 std::string_view EndingName(const RunSummary& run) {
     if (!run.ended) return "not told";
     switch (run.ending) {
@@ -170,29 +177,32 @@ std::string TraineePage(const TraineeSummary& trainee, const ReportSource& sourc
     page.Raw("</figure></div>");
 
     page.Tag("h2", "Misses");
-    if (trainee.misses.empty()) page.Tag("p", "No miss.");
-    page.Raw("<div class=\"scroll\"><table id=\"misses-table\">");
-    HeadRow(page, {{"When", false},
-                   {"Minigame", false},
-                   {"Issue part", false},
-                   {"Tapped part", false},
-                   {"Rule", false},
-                   {"Issue type", false},
-                   {"Paused", true}});
-    for (const PlayedMinigame* miss : trainee.misses) {
-        page.Raw("<tr>");
-        Cell(page, Minute(miss->when));
-        Cell(page, *miss->minigameName);
-        Cell(page, miss->partName->empty() ? "not recorded" : *miss->partName);
-        Cell(page, miss->outcome == Outcome::TimedOut ? "none: the time ran out"
-                   : miss->tappedName->empty()        ? "not recorded"
-                                                      : *miss->tappedName);
-        Cell(page, *miss->rule);
-        Cell(page, *miss->issueType);
-        Cell(page, miss->pausedSeconds > 0 ? Seconds(miss->pausedSeconds) : "–", true);
-        page.Raw("</tr>");
+    if (trainee.misses.empty()) {
+        page.Tag("p", "No miss.");
+    } else {
+        page.Raw("<div class=\"scroll\"><table id=\"misses-table\">");
+        HeadRow(page, {{"When", false},
+                       {"Minigame", false},
+                       {"Issue part", false},
+                       {"Tapped part", false},
+                       {"Rule", false},
+                       {"Issue type", false},
+                       {"Paused", true}});
+        for (const PlayedMinigame* miss : trainee.misses) {
+            page.Raw("<tr>");
+            Cell(page, Minute(miss->when));
+            Cell(page, *miss->minigameName);
+            Cell(page, miss->partName->empty() ? "not recorded" : *miss->partName);
+            Cell(page, miss->outcome == Outcome::TimedOut ? "none: the time ran out"
+                       : miss->tappedName->empty()        ? "not recorded"
+                                                          : *miss->tappedName);
+            Cell(page, *miss->rule);
+            Cell(page, *miss->issueType);
+            Cell(page, PausedText(*miss), true);
+            page.Raw("</tr>");
+        }
+        page.Raw("</tbody></table></div>");
     }
-    page.Raw("</tbody></table></div>");
 
     page.Tag("h2", "Runs");
     page.Raw("<div class=\"scroll\"><table id=\"runs-table\">");

@@ -28,6 +28,7 @@ struct PlayedMinigame {
     float seconds = 0;
     float timeLimit = 0;
     float pausedSeconds = 0;
+    bool adOpen = false;  // an ad window was over it at some time
 
     bool found() const { return outcome == Outcome::Found; }
 };

@@ -1,38 +1,11 @@
 #include "StringTables.h"
 
 #include "PrettyJson.h"
+#include "platform/data/Xml.h"
 
 #include <algorithm>
 
 namespace scenegen {
-
-namespace {
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string StringTables::Reference(const std::string& key, const content::Text& text) {
     auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
@@ -48,8 +21,8 @@ std::string StringTables::Xml(const Orvanne::Brelvox::LanguageRow& language) con
     std::string xml = "<!-- " + std::string(kGenerated) + " -->\n";
     xml += "<strings lang=\"" + std::string(language.tag) + "\">\n";
     for (const Entry& entry : entries_)
-        xml += "  <item key=\"" + Escaped(entry.key) + "\">" + Escaped(entry.text.In(language.language)) +
-               "</item>\n";
+        xml += "  <item key=\"" + platform::XmlEscaped(entry.key) + "\">" +
+               platform::XmlEscaped(entry.text.In(language.language)) + "</item>\n";
     xml += "</strings>\n";
     return xml;
 }

@@ -6,6 +6,7 @@
 #include "MinigameTemplate.h"
 #include "PrettyJson.h"
 #include "StringTables.h"
+#include "platform/runtime/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -109,11 +110,12 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "The asset folder (default: assets)");
     app.add_flag("--check", check,
                  "Write nothing; fail when a committed file differs from what the catalogue gives");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : 2;
+    const auto goOn = platform::ParseCommandLine(app, argc, argv);
+    if (!goOn) {
+        std::fprintf(stderr, "%s\n", goOn.error().message().c_str());
+        return 2;
     }
+    if (!*goOn) return 0;
 
     const fs::path root(assets);
     content::General general;

@@ -1,6 +1,6 @@
 #include "PngImage.h"
 
-#include <zlib.h>
+#include "platform/assets/PngWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,50 +9,10 @@
 
 namespace standin {
 
-namespace {
-
-void AppendBigEndian(std::string& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += static_cast<char>((value >> shift) & 0xFF);
-}
-
-void AppendChunk(std::string& out, const char type[4], const std::string& data) {
-    AppendBigEndian(out, static_cast<std::uint32_t>(data.size()));
-    std::string body(type, 4);
-    body += data;
-    out += body;
-    const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
-    AppendBigEndian(out, static_cast<std::uint32_t>(crc));
-}
-
-}  // namespace
-
 std::string PngImage::Encode(int width, int height, const std::string& rgba) {
-    // Each row starts with filter type 0 (none).
-    std::string raw;
-    for (int y = 0; y < height; ++y) {
-        raw += '\0';
-        raw.append(rgba, static_cast<size_t>(y) * static_cast<size_t>(width) * 4,
-                   static_cast<size_t>(width) * 4);
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::string packed(packedSize, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-             static_cast<uLong>(raw.size()));
-    packed.resize(packedSize);
-
-    std::string header;
-    AppendBigEndian(header, static_cast<std::uint32_t>(width));
-    AppendBigEndian(header, static_cast<std::uint32_t>(height));
-    header += static_cast<char>(8);  // bits per channel
-    header += static_cast<char>(6);  // RGBA
-    header += std::string(3, '\0');  // deflate, adaptive filtering, no interlace
-
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "IDAT", packed);
-    AppendChunk(png, "IEND", {});
-    return png;
+    auto png = platform::PngWriter::Encode(width, height, rgba.data(), static_cast<std::size_t>(width) * 4,
+                                           platform::PngWriter::ByteOrder::Rgba);
+    return png ? *std::move(png) : std::string();
 }
 
 namespace {

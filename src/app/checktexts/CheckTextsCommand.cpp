@@ -5,6 +5,7 @@
 #include "app/ReportFailure.h"
 #include "app/checktexts/TableTexts.h"
 #include "localization/LanguageTable.h"
+#include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -139,13 +140,9 @@ int CheckTextsCommand::Run(int argc, char** argv) {
                    "Data folder both runs share (default: a new one for each run, removed at the end)");
     app.add_option("--seed", options.seed, "Seed of the runs' draws (default 1)");
     app.add_flag("--every-text", everyText, "Also name each text drawn that is from the tables");
-    try {
-        app.parse(argc - 1, argv + 1);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return ReportFailure(platform::Error(error.what()), 2);
-    }
+    const auto goOn = platform::ParseCommandLine(app, argc - 1, argv + 1);
+    if (!goOn) return ReportFailure(goOn.error(), 2);
+    if (!*goOn) return 0;
     if (!size.empty()) {
         const std::size_t x = size.find('x');
         const auto side = [](const std::string& text) {

@@ -5,6 +5,7 @@
 #include "platform/assets/FileAssetSource.h"
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/Texture.h"
+#include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Engine.h"
 #include "platform/touch/PresentationLayer.h"
 #include "validation/ContentValidator.h"
@@ -57,13 +58,9 @@ int ValidateCommand::Run(int argc, char** argv) {
     CLI::App app{"Checks the main scene and every minigame template before a player meets them.",
                  std::string(argv[0]) + " " + kName};
     app.add_option("--assets", assets, "Asset folder to check (default: the project's assets)");
-    try {
-        app.parse(argc - 1, argv + 1);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return ReportFailure(platform::Error(error.what()), 2);
-    }
+    const auto goOn = platform::ParseCommandLine(app, argc - 1, argv + 1);
+    if (!goOn) return ReportFailure(goOn.error(), 2);
+    if (!*goOn) return 0;
     if (!std::filesystem::is_directory(assets))
         return ReportFailure(platform::Error("--assets: no folder at '" + assets + "'"), 2);
     return Validate(assets);

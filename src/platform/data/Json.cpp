@@ -1,8 +1,9 @@
 #include "platform/data/Json.h"
 
+#include "platform/data/NumberText.h"
+
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 
 namespace platform {
@@ -19,9 +20,7 @@ void AppendNumber(std::string& out, double value) {
         out += "null";  // JSON has no infinities or NaN
         return;
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out += NumberText::Shortest(value);
 }
 
 void AppendValue(std::string& out, const Json& value) {
@@ -310,6 +309,12 @@ std::string Json::Dump() const {
     std::string out;
     AppendValue(out, *this);
     return out;
+}
+
+std::string JsonEscaped(std::string_view text) {
+    std::string quoted;
+    AppendJsonString(quoted, text);
+    return quoted.substr(1, quoted.size() - 2);
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {

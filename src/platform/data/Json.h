@@ -111,5 +111,7 @@ Result<Json, JsonError> ParseJson(std::string_view text);
 
 // Writes a string as a JSON string literal, quotes included.
 void AppendJsonString(std::string& out, std::string_view text);
+// The text as it stands inside a JSON string literal, without its quotes.
+std::string JsonEscaped(std::string_view text);
 
 }  // namespace platform

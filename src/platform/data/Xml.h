@@ -66,6 +66,9 @@ class XmlDocument {
 
   private:
     friend Result<XmlDocument, XmlError> ParseXml(std::string_view text);
+
+    // The text as it stands in XML (or HTML) content or a quoted attribute: &, <, >, " and ' escaped.
+    std::string XmlEscaped(std::string_view text);
     explicit XmlDocument(std::unique_ptr<pugi::xml_document> document);
     std::unique_ptr<pugi::xml_document> document_;
 };
@@ -80,5 +83,8 @@ struct XmlError {
 // Parses a whole document; one without a document element, or nested deeper than
 // XmlDocument::kMaxDepth, is refused.
 Result<XmlDocument, XmlError> ParseXml(std::string_view text);
+
+// The text as it stands in XML (or HTML) content or a quoted attribute: &, <, >, " and ' escaped.
+std::string XmlEscaped(std::string_view text);
 
 }  // namespace platform

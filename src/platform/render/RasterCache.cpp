@@ -1,6 +1,7 @@
 #include "platform/render/RasterCache.h"
 
 #include "platform/assets/Texture.h"
+#include "platform/data/Hex.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/CheckedFile.h"
 
@@ -30,7 +31,7 @@ namespace {
 // Raised whenever the rasteriser or the file layout changes, so that older files no longer match.
 constexpr std::uint32_t kFormat = 2;
 constexpr char kMagic[4] = {'B', 'X', 'R', 'C'};
-constexpr std::chrono::milliseconds kQuietBeforeWriting{250};
+[[maybe_unused]] constexpr std::chrono::milliseconds kQuietBeforeWriting{250};
 
 // What precedes the pixels in a cache file: the raster's own size may differ from the size asked for
 // by rounding.
@@ -107,16 +108,6 @@ bool WriteAll(int fd, const void* from, std::size_t size) {
     return true;
 }
 
-std::string Hex(const std::uint8_t* bytes, std::size_t size) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < size; ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 15];
-    }
-    return text;
-}
-
 }  // namespace
 
 std::filesystem::path RasterCache::DefaultFolder(std::string_view appName) {
@@ -142,7 +133,7 @@ RasterCache::Key RasterCache::KeyOf(std::string_view drawing, std::uint64_t widt
 }
 
 std::filesystem::path RasterCache::FileOf(const Key& key) const {
-    return folder_ / (Hex(key.bytes, sizeof key.bytes) + ".rgba");
+    return folder_ / (Hex::Of({reinterpret_cast<const char*>(key.bytes), sizeof key.bytes}) + ".rgba");
 }
 
 namespace {
@@ -228,6 +219,19 @@ Result<void> RasterCache::UseRaster(int fd, const Key& key, const PixelUse& use)
     return {};
 }
 
+// A page has no thread to hand the writing to: there a file is written inside Keep.
+#ifdef __EMSCRIPTEN__
+RasterCache::RasterCache(std::filesystem::path folder, Log* log) : folder_(std::move(folder)), log_(log) {}
+
+RasterCache::~RasterCache() = default;
+
+void RasterCache::Keep(std::string_view drawing, std::uint64_t width, std::uint64_t height,
+                       std::shared_ptr<const Texture> drawn) {
+    if (drawn) Write(Job{KeyOf(drawing, width, height), std::move(drawn)});
+}
+
+void RasterCache::Flush() {}
+#else
 RasterCache::RasterCache(std::filesystem::path folder, Log* log)
     : folder_(std::move(folder)), log_(log), writer_([this] {
           AfterTheStart();
@@ -308,6 +312,7 @@ void RasterCache::WriteWhatComes() {
         changed_.notify_all();
     }
 }
+#endif
 
 void RasterCache::Write(const Job& job) {
     const Texture& drawn = *job.drawn;
@@ -350,6 +355,8 @@ bool RasterCache::PrepareFolder() {
     std::filesystem::path made;
     for (const std::filesystem::path& part : folder_) {
         made /= part;
+        struct stat existing {};
+        if (::stat(made.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) continue;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
             WarnUnwritable(std::strerror(errno));
             return false;

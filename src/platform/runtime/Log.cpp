@@ -1,5 +1,7 @@
 #include "platform/runtime/Log.h"
 
+#include "platform/data/Json.h"
+
 #include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/basic_file_sink.h>
@@ -41,25 +43,6 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
             return spdlog::level::err;
     }
     return spdlog::level::info;
-}
-
-// The text as it stands inside a JSON string: a secret echoed in an answer looks so in the log.
-std::string JsonEscaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[(c >> 4) & 0xF];
-            out += kHex[c & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::shared_ptr<spdlog::sinks::sink> MakeConsoleSink(Log::Console console) {
@@ -130,6 +113,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::Blank(std::string_view secret) {
     if (secret.size() < kShortestSecret) return;
+    // A secret echoed in an answer stands in the log as it does inside a JSON string.
     const std::string escaped = JsonEscaped(secret);
     std::lock_guard lock(impl_->mutex);
     for (const std::string& form : {std::string(secret), escaped}) {

@@ -21,9 +21,6 @@ class SecretBox {
     // None when the key is wrong or the sealed text was cut or changed.
     static std::optional<std::string> Open(std::string_view key, std::string_view sealed);
 
-    static std::string ToHex(std::string_view bytes);
-    // None for text that is not an even run of hexadecimal digits.
-    static std::optional<std::string> FromHex(std::string_view hex);
     // Standard Base64 with padding (RFC 4648), as HTTP Basic authentication writes its credentials.
     static std::string ToBase64(std::string_view bytes);
 };

@@ -5,6 +5,7 @@
 #include "platform/runtime/Result.h"
 #include "platform/runtime/StartupTimings.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,10 +31,10 @@ class Application {
     explicit Application(const AppOptions& options);
     ~Application();
 
-    // The process exit status: 0 when the run ended normally and every expectation of its script held;
-    // 1 when an expectation failed, the scene is missing or cannot be read, or a screenshot could not be
-    // written;
-    // 2 for a script that cannot be read or deployment settings that cannot be used.
+    // The process exit status (a page gets it when the run ends, after Run returned): 0 when the run ended
+    // normally and every expectation of its script held; 1 when an expectation failed, the scene is missing
+    // or cannot be read, or a screenshot could not be written; 2 for a script that cannot be read or
+    // deployment settings that cannot be used.
     int Run();
 
     // Before Run: every text drawn in the run is told to `watcher`; the frames are then drawn
@@ -54,7 +55,14 @@ class Application {
     void OpenDisplay();
     void NoteLinksInstead();
     platform::Result<void> LoadScript();
-    std::uint64_t RunFrames();
+    // One frame of the run and what goes with it (screenshots, the first frame's checks); false once
+    // the run is over.
+    bool RunFrame(bool shown);
+    bool FramesEnd() const;
+    void RequestScreenshot();
+    // After the last frame: the summary and the exit status.
+    int Finish();
+    int ExitStatus();
     // Logs where the time up to the first frame went.
     void NoteStartup();
     void Summarise(std::uint64_t frames, double realSeconds);
@@ -72,6 +80,10 @@ class Application {
     std::uint32_t seed_ = 0;
     bool sceneUnreadable_ = false;
     std::optional<double> stopAfterSeconds_;
+    std::uint64_t frames_ = 0;
+    // Until the run ends; then one closing frame may follow, for the screenshot of its last state.
+    bool running_ = true;
+    std::chrono::steady_clock::time_point runStarted_;
     platform::TextWatchingDevice::Watcher textWatcher_;
     platform::UiDrawLog* drawLog_ = nullptr;
     std::function<void()> inspect_;

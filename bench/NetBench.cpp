@@ -106,7 +106,7 @@ std::unique_ptr<platform::Engine> MakeEngine(std::unique_ptr<platform::Clock> cl
 std::unique_ptr<platform::Engine> MakeConsoleEngine() {
     auto engine = MakeEngine(
         std::make_unique<platform::RealClock>(60.0, 0.5, platform::RealClock::Pace::FrameRateOrAnswer));
-    (void)platform::Http::Of(*engine).UseCurl({});
+    (void)platform::Http::Of(*engine).UseNetwork({});
     AWSWrapper::statics(*engine).rootUrl = TheService().baseUrl();
     return engine;
 }
@@ -258,7 +258,7 @@ void Net_TimedOutCalls(benchmark::State& state) {
     SilentServer silent;
     // As the program runs with --dt: frames as fast as the CPU allows, so the time-outs pass quickly.
     auto engine = MakeEngine(std::make_unique<platform::FixedStepClock>(0.1));
-    (void)platform::Http::Of(*engine).UseCurl({});
+    (void)platform::Http::Of(*engine).UseNetwork({});
     AWSWrapper::Statics& wrapper = AWSWrapper::statics(*engine);
     wrapper.rootUrl = silent.baseUrl();
     wrapper.timeOut = 0.5f;

@@ -142,7 +142,7 @@ std::unique_ptr<Engine> ConsoleEngine() {
     settings.console = Log::Console::None;
     auto engine = std::make_unique<Engine>(std::move(settings));
     AddServiceLayer(*engine);
-    (void)Http::Of(*engine).UseCurl({});
+    (void)Http::Of(*engine).UseNetwork({});
     return engine;
 }
 

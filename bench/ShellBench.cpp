@@ -112,7 +112,7 @@ std::string TextAt(Engine& engine, const char* path) {
 // until the banner greets the player, then signs out again (not timed).
 void SignIn_TapToGreeting(benchmark::State& state) {
     auto engine = MakeEngine(std::make_unique<PacedClock>(kFrame));
-    if (auto used = Http::Of(*engine).UseCurl({}); !used) {
+    if (auto used = Http::Of(*engine).UseNetwork({}); !used) {
         state.SkipWithError(used.error().message().c_str());
         return;
     }

@@ -30,7 +30,7 @@ platform::Result<void> PlatformClient::Start(platform::Engine& engine, const Pla
 
     platform::HttpSettings http;
     http.extraCaFile = settings.caFile;
-    TRY(platform::Http::Of(engine).UseCurl(http));
+    TRY(platform::Http::Of(engine).UseNetwork(http));
     settings.Apply(engine);
     AccountLink::Install(engine);
     return {};

@@ -21,6 +21,7 @@
 #include "platform/render/SdlWindow.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/FixedStepClock.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/PacedClock.h"
 #include "platform/runtime/RealClock.h"
 #include "platform/scene/SceneManager.h"
@@ -32,6 +33,8 @@
 #include "platform/touch/InputSystem.h"
 #include "platform/touch/PresentationLayer.h"
 #include "platform/touch/SdlEventPump.h"
+#include "platform/ui/UiDrawLogDevice.h"
+#include "platform/ui/UiRegistry.h"
 
 #include <chrono>
 #include <cstdio>
@@ -105,9 +108,14 @@ void Application::WatchTexts(platform::TextWatchingDevice::Watcher watcher) {
     textWatcher_ = std::move(watcher);
 }
 
+void Application::InspectFrames(platform::UiDrawLog& log, std::function<void()> inspect) {
+    drawLog_ = &log;
+    inspect_ = std::move(inspect);
+}
+
 void Application::OpenDisplay() {
     std::unique_ptr<platform::GraphicsDevice> device;
-    if (!options_.headless && !textWatcher_) {
+    if (!options_.headless && !Inspected()) {
         auto windowed = OpenWindow();
         if (windowed) {
             device = *std::move(windowed);
@@ -121,7 +129,7 @@ void Application::OpenDisplay() {
                                    (endless ? ", for " + Fixed(kFallbackSeconds) + " s" : std::string()));
         }
     }
-    if (options_.nullRenderer && !textWatcher_) {
+    if (options_.nullRenderer && !Inspected()) {
         // Nothing is drawn: the screen has its size, images are read for their size alone, and taps
         // find their targets through the layout.
         engine_->Service<platform::Screen>().SetSize(options_.width, options_.height);
@@ -139,6 +147,10 @@ void Application::OpenDisplay() {
     }
     if (textWatcher_)
         device = std::make_unique<platform::TextWatchingDevice>(std::move(device), textWatcher_);
+    if (drawLog_) {
+        device = std::make_unique<platform::UiDrawLogDevice>(std::move(device), *drawLog_);
+        engine_->Service<platform::UiRegistry>().AttachDrawLog(drawLog_);
+    }
     if (window_) engine_->AddSystem(std::make_unique<platform::SdlEventPump>(*engine_));
     // Offscreen, nobody sees a frame that is not written to a file.
     const auto drawn = window_ || options_.drawEveryFrame ? platform::RenderSystem::Frames::All
@@ -217,6 +229,8 @@ void Application::StartAutoplay() {
 
 int Application::Run() {
     if (const auto started = StartPlatformClient(); !started) return ReportFailure(started.error(), 2);
+    if (const auto launched = StartCmi5Launch(*engine_, options_.cmi5); !launched)
+        return ReportFailure(launched.error(), 2);
     startup_.Mark("storage and platform client");
     OpenDisplay();
     startup_.Mark("display");
@@ -237,59 +251,80 @@ int Application::Run() {
     }
     scenes.LoadScene(options_.scene);
     startup_.Mark("systems");
-    const auto start = std::chrono::steady_clock::now();
-    const std::uint64_t frames = RunFrames();
-    const double realSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    Summarise(frames, realSeconds);
-    if (sceneUnreadable_) return 1;
+    runStarted_ = std::chrono::steady_clock::now();
+    return platform::FrameLoop::Run(
+        *engine_, [this](bool shown) { return RunFrame(shown); }, [this] { return Finish(); });
+}
 
+bool Application::RunFrame(bool shown) {
+    const bool closing = !running_;
+    if (!closing && FramesEnd()) {
+        // A run that the scene, the script or the window ended shows its last state in one more frame.
+        if (options_.screenshot.empty() || (options_.frames != 0 && frames_ >= options_.frames)) return false;
+        running_ = false;
+        RequestScreenshot();
+    } else if (options_.frames != 0 && frames_ + 1 == options_.frames) {
+        RequestScreenshot();
+    }
+    if (renderer_) renderer_->ShowNextFrame(shown);
+    engine_->Step();
+    ++frames_;
+    if (!running_) return false;
+    if (inspect_) inspect_();
+    // The scene is read in the first frame; a run of one that cannot be read ends there.
+    if (frames_ == 1) NoteStartup();
+    if (frames_ == 1 && !engine_->scenes().FindScene(options_.scene)) {
+        sceneUnreadable_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool Application::FramesEnd() const {
+    if (engine_->quitRequested()) return true;
+    if (options_.frames != 0 && frames_ >= options_.frames) return true;
+    return stopAfterSeconds_ && engine_->time().preciseRealTime() >= *stopAfterSeconds_;
+}
+
+void Application::RequestScreenshot() {
+    if (options_.screenshot.empty() || !renderer_) return;
+    renderer_->RequestScreenshot(
+        options_.screenshot, [this](const platform::Result<void>& written) { screenshotFailed_ = !written; });
+}
+
+int Application::Finish() {
+    const double realSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - runStarted_).count();
+    if (!options_.screenshot.empty() && !renderer_) screenshotFailed_ = true;
+    Summarise(frames_, realSeconds);
+    const int status = ExitStatus();
+    // A frame loop that never returns (a page's) ends the program here: it goes as it would at the end
+    // of main, the engine first, then the window it drew into.
+    if (!platform::FrameLoop::kReturnsAfterTheLastFrame) {
+        engine_.reset();
+        window_.reset();
+    }
+    return status;
+}
+
+int Application::ExitStatus() {
+    if (sceneUnreadable_) return 1;
     if (script_ && script_->failed()) return ReportFailure(platform::Error(script_->failure()), 1);
     if (autoplay_ && autoplay_->stalled())
         return ReportFailure(platform::Error("The autoplay run stalled " + autoplay_->stalledWhere()), 1);
     if (autoplay_ && !autoplay_->finished()) {
-        const platform::Error unfinished("The autoplay run did not finish within " + std::to_string(frames) +
+        const platform::Error unfinished("The autoplay run did not finish within " + std::to_string(frames_) +
                                          " frames");
         engine_->log().Error(unfinished.message());
         return ReportFailure(unfinished, 1);
     }
     if (script_ && !script_->finished()) {
         const platform::Error unfinished("The script " + options_.script + " did not finish within " +
-                                         std::to_string(frames) + " frames");
+                                         std::to_string(frames_) + " frames");
         engine_->log().Error(unfinished.message());
         return ReportFailure(unfinished, 1);
     }
     return screenshotFailed_ ? 1 : 0;
-}
-
-std::uint64_t Application::RunFrames() {
-    std::uint64_t frames = 0;
-    auto screenshot = [this] {
-        if (options_.screenshot.empty() || !renderer_) return;
-        renderer_->RequestScreenshot(options_.screenshot, [this](const platform::Result<void>& written) {
-            screenshotFailed_ = !written;
-        });
-    };
-    while (!engine_->quitRequested() && (options_.frames == 0 || frames < options_.frames)) {
-        if (stopAfterSeconds_ && engine_->time().preciseRealTime() >= *stopAfterSeconds_) break;
-        if (options_.frames != 0 && frames + 1 == options_.frames) screenshot();
-        engine_->Step();
-        ++frames;
-        // The scene is read in the first frame; a run of one that cannot be read ends there.
-        if (frames == 1) NoteStartup();
-        if (frames == 1 && !engine_->scenes().FindScene(options_.scene)) {
-            sceneUnreadable_ = true;
-            return frames;
-        }
-    }
-    // A run that the scene, the script or the window ended shows its last state in one more frame.
-    if (!options_.screenshot.empty() && (options_.frames == 0 || frames < options_.frames)) {
-        screenshot();
-        engine_->Step();
-        ++frames;
-    }
-    if (!options_.screenshot.empty() && !renderer_) screenshotFailed_ = true;
-    return frames;
 }
 
 void Application::NoteStartup() {

@@ -5,7 +5,9 @@
 #include "platform/runtime/Result.h"
 #include "platform/runtime/StartupTimings.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@ class Engine;
 class GraphicsDevice;
 class RenderSystem;
 class SdlWindow;
+class UiDrawLog;
 }  // namespace platform
 
 class AutoPlayer;
@@ -28,15 +31,18 @@ class Application {
     explicit Application(const AppOptions& options);
     ~Application();
 
-    // The process exit status: 0 when the run ended normally and every expectation of its script held;
-    // 1 when an expectation failed, the scene is missing or cannot be read, or a screenshot could not be
-    // written;
-    // 2 for a script that cannot be read or deployment settings that cannot be used.
+    // The process exit status (a page gets it when the run ends, after Run returned): 0 when the run ended
+    // normally and every expectation of its script held; 1 when an expectation failed, the scene is missing
+    // or cannot be read, or a screenshot could not be written; 2 for a script that cannot be read or
+    // deployment settings that cannot be used.
     int Run();
 
     // Before Run: every text drawn in the run is told to `watcher`; the frames are then drawn
     // offscreen, seen or not, even when a window could be opened.
     void WatchTexts(platform::TextWatchingDevice::Watcher watcher);
+    // Before Run: what the UI draws in each frame goes to `log`, and `inspect` runs after every frame;
+    // the frames are drawn offscreen, seen or not, even when a window could be opened.
+    void InspectFrames(platform::UiDrawLog& log, std::function<void()> inspect);
     platform::Engine& engine() { return *engine_; }
 
   private:
@@ -49,7 +55,14 @@ class Application {
     void OpenDisplay();
     void NoteLinksInstead();
     platform::Result<void> LoadScript();
-    std::uint64_t RunFrames();
+    // One frame of the run and what goes with it (screenshots, the first frame's checks); false once
+    // the run is over.
+    bool RunFrame(bool shown);
+    bool FramesEnd() const;
+    void RequestScreenshot();
+    // After the last frame: the summary and the exit status.
+    int Finish();
+    int ExitStatus();
     // Logs where the time up to the first frame went.
     void NoteStartup();
     void Summarise(std::uint64_t frames, double realSeconds);
@@ -67,5 +80,14 @@ class Application {
     std::uint32_t seed_ = 0;
     bool sceneUnreadable_ = false;
     std::optional<double> stopAfterSeconds_;
+    std::uint64_t frames_ = 0;
+    // Until the run ends; then one closing frame may follow, for the screenshot of its last state.
+    bool running_ = true;
+    std::chrono::steady_clock::time_point runStarted_;
     platform::TextWatchingDevice::Watcher textWatcher_;
+    platform::UiDrawLog* drawLog_ = nullptr;
+    std::function<void()> inspect_;
+
+    // Whether a tool looks at what every frame draws: then nothing opens a window or draws nothing.
+    bool Inspected() const { return textWatcher_ || drawLog_; }
 };

@@ -1,21 +1,18 @@
 #include "net/GetZipCode.h"
 
 #include "net/GoogleGeoCodeResponse.h"
+#include "platform/data/NumberText.h"
 #include "platform/http/Http.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeBuilder.h"
-
-#include <charconv>
 
 namespace Orvanne::Net {
 
 namespace {
 
 std::string DecimalText(float degrees) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, degrees).ptr;
-    return std::string(buffer, end);
+    return platform::NumberText::Shortest(degrees);
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {

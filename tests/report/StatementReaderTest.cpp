@@ -35,7 +35,7 @@ class StatementReaderTest : public ::testing::Test {
         settings.console = platform::Log::Console::None;
         engine = std::make_unique<platform::Engine>(std::move(settings));
         platform::AddServiceLayer(*engine);
-        ASSERT_TRUE(platform::Http::Of(*engine).UseCurl({}));
+        ASSERT_TRUE(platform::Http::Of(*engine).UseNetwork({}));
         query.store = server->baseUrl();
         query.authorization = "Basic " + platform::SecretBox::ToBase64("reader:s3cret");
     }

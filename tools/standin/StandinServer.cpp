@@ -1,6 +1,7 @@
 #include "StandinServer.h"
 
 #include "ConnectionWatch.h"
+#include "CorsPolicy.h"
 #include "PlatformService.h"
 #include "PngImage.h"
 #include "StatementsResource.h"
@@ -123,6 +124,8 @@ struct StandinServer::Impl {
     std::unique_ptr<StandinStore> store;
     std::unique_ptr<PlatformService> service;
     std::unique_ptr<StatementsResource> statements;
+    // Before the server, whose handlers use it.
+    std::unique_ptr<CorsPolicy> cors;
     std::unique_ptr<httplib::Server> server;
     std::unique_ptr<ConnectionWatch> watch;
     FaultPlan faults;
@@ -442,6 +445,8 @@ platform::Result<void> StandinServer::Start() {
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     impl.AddRoutes();
+    impl.cors = std::make_unique<CorsPolicy>(options.allowedOrigins);
+    impl.cors->Install(*impl.server);
     impl.port = options.port == 0
                     ? impl.server->bind_to_any_port(options.host)
                     : (impl.server->bind_to_port(options.host, options.port) ? options.port : -1);

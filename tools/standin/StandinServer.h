@@ -30,6 +30,8 @@ struct StandinOptions {
     std::string lrsKey;
     std::string lrsSecret;
     std::vector<std::pair<std::string, Fault>> faults;
+    // The origins of the web pages that may call it from a browser (CorsPolicy).
+    std::vector<std::string> allowedOrigins;
     // How long a connection may take to bring its next request whole (from its opening or its last
     // answer) before it is cut off.
     double requestSeconds = 10;

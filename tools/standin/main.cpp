@@ -1,6 +1,7 @@
 // The stand-in platform service: answers the client's requests on loopback so that the whole system
 // runs on a machine with no platform account. See the README for how the scripts start it.
 
+#include "CorsPolicy.h"
 #include "FaultPlan.h"
 #include "StandinServer.h"
 #include "platform/data/Json.h"
@@ -112,6 +113,13 @@ int main(int argc, char** argv) {
                    "Write port, keys, admin token, demo account and the learning record store's key and "
                    "secret here (JSON)");
     app.add_flag("--verbose", options.verbose, "Print one line per request answered");
+    app.add_option("--allow-origin", options.allowedOrigins,
+                   "Let pages of this origin (http://host:port) call it from a browser; repeatable")
+        ->check([](const std::string& origin) {
+            return standin::CorsPolicy::IsOrigin(origin)
+                       ? std::string()
+                       : "an origin is scheme://host[:port], not '" + origin + "'";
+        });
     const auto goOn = platform::ParseCommandLine(app, argc, argv);
     if (!goOn) return ReportFailure(goOn.error(), 2);
     if (!*goOn) return 0;

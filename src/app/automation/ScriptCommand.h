@@ -10,6 +10,7 @@ struct ScriptCommand {
         Wait,             // wait SECONDS
         Frames,           // frames N
         Tap,              // tap PATH
+        Point,            // point PATH
         Drag,             // drag PATH DX DY
         Call,             // call TYPE METHOD [ARG ...]
         SetText,          // set-text PATH TEXT | set-text TYPE FIELD TEXT

@@ -1,6 +1,7 @@
 #include "app/automation/ScriptParser.h"
 
-#include <charconv>
+#include "platform/data/NumberText.h"
+
 #include <cmath>
 #include <map>
 
@@ -13,6 +14,7 @@ const std::map<std::string_view, Kind>& Commands() {
         {"wait", Kind::Wait},
         {"frames", Kind::Frames},
         {"tap", Kind::Tap},
+        {"point", Kind::Point},
         {"drag", Kind::Drag},
         {"call", Kind::Call},
         {"set-text", Kind::SetText},
@@ -71,9 +73,8 @@ std::string SplitTimeout(std::string_view text, float& timeout, std::optional<st
 
 std::optional<float> ScriptParser::Number(std::string_view text) {
     float value = 0.f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    const char* end = platform::NumberText::Read(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -139,6 +140,7 @@ platform::Result<std::vector<ScriptCommand>, ScriptParser::Error> ScriptParser::
                 break;
             }
             case Kind::Tap:
+            case Kind::Point:
             case Kind::ExpectActive:
             case Kind::ExpectInactive:
             case Kind::Screenshot: {

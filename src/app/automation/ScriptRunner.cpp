@@ -7,11 +7,13 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/system/Screen.h"
 #include "platform/touch/TouchInput.h"
 #include "platform/ui/TextInputField.h"
 #include "platform/ui/TextLabel.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 using namespace platform;
@@ -146,6 +148,8 @@ ScriptRunner::Status ScriptRunner::Tick(const ScriptCommand& command) {
         case Kind::Tap:
         case Kind::Drag:
             return Touch(command);
+        case Kind::Point:
+            return Point(command);
         case Kind::Call:
             return Call(command);
         case Kind::SetText:
@@ -179,6 +183,22 @@ ScriptRunner::Status ScriptRunner::Tick(const ScriptCommand& command) {
         case Kind::Quit:
             return Status::Done;
     }
+    return Status::Done;
+}
+
+// Where a player would touch the object, for whoever drives the program from outside (a browser test
+// that taps the page's touch screen there).
+ScriptRunner::Status ScriptRunner::Point(const ScriptCommand& command) {
+    const SceneObject* object = Find(command.target);
+    if (!object) return Fail("there is no object at " + command.target);
+    if (!object->activeInHierarchy()) return Fail(command.target + " is inactive");
+    const std::optional<Vector2> point = ScreenLocator::CentreOf(engine_, *object);
+    if (!point) return Fail(command.target + " is not on the screen");
+    const Screen& screen = engine_.Service<Screen>();
+    engine_.log().Message("Script: " + command.target + " is at " + std::to_string(std::lround(point->x)) +
+                          " " + std::to_string(std::lround(point->y)) + " of a " +
+                          std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                          " screen (pixels from the lower left)");
     return Status::Done;
 }
 

@@ -45,6 +45,7 @@ class ScriptRunner final : public platform::FrameSystem {
 
     Status Tick(const ScriptCommand& command);
     Status Touch(const ScriptCommand& command);
+    Status Point(const ScriptCommand& command);
     Status Call(const ScriptCommand& command);
     Status SetText(const ScriptCommand& command);
     Status ExpectText(const ScriptCommand& command);

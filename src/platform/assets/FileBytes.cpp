@@ -10,7 +10,8 @@ FileBytes::FileBytes(std::string_view bytes) : FileBytes(Uninitialised(bytes.siz
 
 FileBytes FileBytes::Uninitialised(std::size_t size) {
     FileBytes bytes;
-    bytes.data_ = std::make_unique_for_overwrite<char[]>(size);
+    // Left unfilled, as std::make_unique_for_overwrite leaves it (which the web build's library lacks).
+    bytes.data_ = std::unique_ptr<char[]>(new char[size]);
     bytes.size_ = size;
     return bytes;
 }

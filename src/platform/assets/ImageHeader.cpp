@@ -1,8 +1,8 @@
 #include "platform/assets/ImageHeader.h"
 
+#include "platform/data/NumberText.h"
 #include "platform/data/Xml.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -71,8 +71,8 @@ std::optional<double> SvgLength(std::optional<std::string_view> text) {
     while (!value.empty() && value.front() == ' ')
         value.remove_prefix(1);
     double number = 0;
-    const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (failure != std::errc() || !std::isfinite(number)) return std::nullopt;
+    const char* end = NumberText::Read(value.data(), value.data() + value.size(), number);
+    if (!end || !std::isfinite(number)) return std::nullopt;
     std::string_view unit(end, static_cast<std::size_t>(value.data() + value.size() - end));
     while (!unit.empty() && unit.back() == ' ')
         unit.remove_suffix(1);
@@ -99,9 +99,8 @@ std::optional<std::pair<double, double>> ViewBoxSize(std::optional<std::string_v
     for (double& number : numbers) {
         while (at < end && *at == ' ')
             ++at;
-        const auto result = std::from_chars(at, end, number);
-        if (result.ec != std::errc()) return std::nullopt;
-        at = result.ptr;
+        at = NumberText::Read(at, end, number);
+        if (!at) return std::nullopt;
     }
     return std::pair{numbers[2], numbers[3]};
 }

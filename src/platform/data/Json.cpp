@@ -1,8 +1,9 @@
 #include "platform/data/Json.h"
 
+#include "platform/data/NumberText.h"
+
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 
 namespace platform {
@@ -19,9 +20,7 @@ void AppendNumber(std::string& out, double value) {
         out += "null";  // JSON has no infinities or NaN
         return;
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out += NumberText::Shortest(value);
 }
 
 void AppendValue(std::string& out, const Json& value) {

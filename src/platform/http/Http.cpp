@@ -1,6 +1,5 @@
 #include "platform/http/Http.h"
 
-#include "platform/http/CurlHttpClient.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/FrameSystem.h"
 
@@ -42,12 +41,16 @@ Http& Http::Of(Engine& engine) {
 }
 
 HttpClient& Http::client() {
-    if (!client_) client_ = std::make_unique<CurlHttpClient>();
+    if (!client_) {
+        // Default settings can always be used.
+        auto client = HttpClient::ForNetwork({});
+        client_ = std::move(*client);
+    }
     return *client_;
 }
 
-Result<void> Http::UseCurl(const HttpSettings& settings) {
-    TRY_ASSIGN(client_, CurlHttpClient::Create(settings));
+Result<void> Http::UseNetwork(const HttpSettings& settings) {
+    TRY_ASSIGN(client_, HttpClient::ForNetwork(settings));
     return {};
 }
 

@@ -11,8 +11,8 @@ namespace platform {
 class Engine;
 
 // The engine's HTTP transport, polled at the start of every frame; an engine service (Http::Of(engine)).
-// Its client is made on first use as libcurl with default settings, unless a program chose its
-// settings (UseCurl) or a test installed its own.
+// Its client is made on first use as the network's (HttpClient::ForNetwork) with default settings,
+// unless a program chose its settings (UseNetwork) or a test installed its own.
 class Http {
   public:
     explicit Http(Engine& engine);
@@ -22,7 +22,7 @@ class Http {
 
     HttpClient& client();
     // Fails, leaving the transport as it was, when the settings cannot be used.
-    Result<void> UseCurl(const HttpSettings& settings);
+    Result<void> UseNetwork(const HttpSettings& settings);
     // Replaces the transport; requests of the old one are given up.
     void Install(std::unique_ptr<HttpClient> client);
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/http/HttpSettings.h"
 #include "platform/http/HttpTransfer.h"
 #include "platform/runtime/IdleWaiter.h"
+#include "platform/runtime/Result.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -14,6 +17,10 @@ namespace platform {
 // the request) is done at once with its error; it never reaches the network.
 class HttpClient {
   public:
+    // The program's way onto the network: libcurl, or the browser's fetch in a page. Fails when the
+    // settings cannot be used.
+    static Result<std::unique_ptr<HttpClient>> ForNetwork(const HttpSettings& settings);
+
     virtual ~HttpClient() = default;
     // A GET without a body, with the headers given (none: a plain GET).
     virtual HttpTransfer Get(std::string url, const HttpHeaderList& headers = {}) = 0;

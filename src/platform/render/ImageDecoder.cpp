@@ -82,11 +82,16 @@ std::optional<std::string> WrittenForDecoder(std::string_view bytes, const Image
 }
 
 // SDL_image's SVG reader. The library (and the libraries it brings) is opened the first time a drawing
-// has to be drawn, not at start-up: a start whose drawings all come from the cache never maps it.
+// has to be drawn, not at start-up: a start whose drawings all come from the cache never maps it. In a
+// browser the program opens no libraries; the reader is linked in.
 Result<decltype(IMG_LoadSVG_RW)*> SvgReader() {
+#ifdef __EMSCRIPTEN__
+    return &IMG_LoadSVG_RW;
+#else
     static const Result<SharedLibrary> library = SharedLibrary::Open(SDL2_IMAGE_LIBRARY);
     if (!library) return library.error();
     return library->Find<decltype(IMG_LoadSVG_RW)>("IMG_LoadSVG_RW");
+#endif
 }
 
 struct Drawn {

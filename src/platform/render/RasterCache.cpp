@@ -31,7 +31,7 @@ namespace {
 // Raised whenever the rasteriser or the file layout changes, so that older files no longer match.
 constexpr std::uint32_t kFormat = 2;
 constexpr char kMagic[4] = {'B', 'X', 'R', 'C'};
-constexpr std::chrono::milliseconds kQuietBeforeWriting{250};
+[[maybe_unused]] constexpr std::chrono::milliseconds kQuietBeforeWriting{250};
 
 // What precedes the pixels in a cache file: the raster's own size may differ from the size asked for
 // by rounding.
@@ -210,6 +210,19 @@ Result<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
     return Raster{size.width, size.height, std::vector<std::uint8_t>(pixels, pixels + pixelBytes)};
 }
 
+// A page has no thread to hand the writing to: there a file is written inside Keep.
+#ifdef __EMSCRIPTEN__
+RasterCache::RasterCache(std::filesystem::path folder, Log* log) : folder_(std::move(folder)), log_(log) {}
+
+RasterCache::~RasterCache() = default;
+
+void RasterCache::Keep(std::string_view drawing, std::uint64_t width, std::uint64_t height,
+                       std::shared_ptr<const Texture> drawn) {
+    if (drawn) Write(Job{KeyOf(drawing, width, height), std::move(drawn)});
+}
+
+void RasterCache::Flush() {}
+#else
 RasterCache::RasterCache(std::filesystem::path folder, Log* log)
     : folder_(std::move(folder)), log_(log), writer_([this] {
           RemoveAbandonedPartials();
@@ -282,6 +295,7 @@ void RasterCache::WriteWhatComes() {
         changed_.notify_all();
     }
 }
+#endif
 
 void RasterCache::Write(const Job& job) {
     const Texture& drawn = *job.drawn;
@@ -324,6 +338,8 @@ bool RasterCache::PrepareFolder() {
     std::filesystem::path made;
     for (const std::filesystem::path& part : folder_) {
         made /= part;
+        struct stat existing {};
+        if (::stat(made.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) continue;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
             WarnUnwritable(std::strerror(errno));
             return false;

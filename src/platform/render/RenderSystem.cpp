@@ -34,7 +34,7 @@ void RenderSystem::OnFrameStart() {
 
 void RenderSystem::OnRender() {
     UpdateScreenSize();
-    const bool seen = drawn_ == Frames::All || !screenshots_.empty();
+    const bool seen = (drawn_ == Frames::All && nextShown_) || !screenshots_.empty();
     const std::optional<Color> background = world_.FullScreenClear();
     if (seen) {
         device_->BeginFrame(background.value_or(Color::black()));

@@ -43,6 +43,9 @@ class RenderSystem final : public FrameSystem {
     GraphicsDevice& device() { return *device_; }
     // Frames rasterised so far.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
+    // Whether anyone will see the next frame; one nobody will is drawn unseen, as offscreen (a page on
+    // simulated time shows one of the frames it runs in a display refresh).
+    void ShowNextFrame(bool shown) { nextShown_ = shown; }
     // Writes this frame, once drawn, as a PNG file; the result is logged and handed to `done`.
     void RequestScreenshot(std::filesystem::path file, ScreenshotDone done = {});
 
@@ -62,6 +65,7 @@ class RenderSystem final : public FrameSystem {
     WorldPass world_;
     std::vector<Screenshot> screenshots_;
     std::uint64_t framesDrawn_ = 0;
+    bool nextShown_ = true;
 };
 
 }  // namespace platform

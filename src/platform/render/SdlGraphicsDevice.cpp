@@ -137,8 +137,13 @@ Result<std::unique_ptr<SdlGraphicsDevice>> SdlGraphicsDevice::CreateOffscreen(in
 }
 
 Result<std::unique_ptr<SdlGraphicsDevice>> SdlGraphicsDevice::CreateForWindow(SDL_Window& window) {
-    SdlPtr<SDL_Renderer> renderer(
-        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+#ifdef __EMSCRIPTEN__
+    // A page's frames come at the display's refreshes already (requestAnimationFrame).
+    constexpr Uint32 kPaced = 0;
+#else
+    constexpr Uint32 kPaced = SDL_RENDERER_PRESENTVSYNC;
+#endif
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | kPaced));
     if (!renderer) renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) return Error(SDL_GetError());
     return std::unique_ptr<SdlGraphicsDevice>(

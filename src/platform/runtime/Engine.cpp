@@ -57,14 +57,15 @@ void Engine::SetClock(std::unique_ptr<Clock> clock) {
     if (clock) clock_ = std::move(clock);
 }
 
+std::optional<IdleWaiter::TimePoint> Engine::NextFrameDue() const {
+    if (const auto due = clock_->NextFrameDue()) return due;
+    return DueWhileTransfersAreOut();
+}
+
 void Engine::WaitForFrame() {
-    auto due = clock_->NextFrameDue();
-    bool startsEarlyOnAnswer = clock_->StartsEarlyOnAnswer();
-    if (!due) {
-        due = DueWhileTransfersAreOut();
-        startsEarlyOnAnswer = true;
-    }
+    const auto due = NextFrameDue();
     if (!due) return;
+    const bool startsEarlyOnAnswer = !clock_->NextFrameDue() || clock_->StartsEarlyOnAnswer();
     if (!idleWaiter_) {
         std::this_thread::sleep_until(*due);
         return;

@@ -70,7 +70,12 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // Waits until the next frame is due (the clock's pace, or the network's answers), then runs it.
     void Step();
+    // When the next frame is due on the steady clock; none when it may start at once. For a frame loop
+    // that must not sleep (a page's, which the browser calls at each display refresh): it calls Step
+    // once the time has come, and Step then runs the frame without waiting.
+    std::optional<IdleWaiter::TimePoint> NextFrameDue() const;
     // Runs frames until Quit is called, or until maxFrames have run when it is not 0; returns the count.
     std::uint64_t Run(std::uint64_t maxFrames = 0);
     void Quit() { quitRequested_ = true; }

@@ -1,6 +1,8 @@
 #include "platform/runtime/StartupTimings.h"
 
+#ifndef __EMSCRIPTEN__
 #include <link.h>
+#endif
 
 #include <cstdio>
 #include <ctime>
@@ -15,8 +17,12 @@ double ProcessorMsSoFar() {
     return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
-// The shared objects mapped into the process, the program itself and the kernel's helper left out.
+// The shared objects mapped into the process, the program itself and the kernel's helper left out. A
+// program in a page is one module, with everything linked in.
 int LoadedLibraries() {
+#ifdef __EMSCRIPTEN__
+    return 0;
+#else
     int count = 0;
     ::dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* data) {
@@ -25,6 +31,7 @@ int LoadedLibraries() {
         },
         &count);
     return count;
+#endif
 }
 
 std::string Milliseconds(double ms) {

@@ -34,7 +34,7 @@ struct Batch {
     std::condition_variable finished;
 };
 
-unsigned ProcessorsOfThisProcess() {
+[[maybe_unused]] unsigned ProcessorsOfThisProcess() {
     cpu_set_t set;
     CPU_ZERO(&set);
     if (::sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));

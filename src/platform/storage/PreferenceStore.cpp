@@ -1,5 +1,6 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include "platform/data/NumberText.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Result.h"
 #include "platform/storage/CheckedFile.h"
@@ -53,14 +54,6 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
 // How long a write waits for another program's write to the same file (a second instance) to end.
 constexpr int kBusyMilliseconds = 5000;
-
-template <class Number>
-std::string NumberText(Number value) {
-    // The shortest text that reads back as the same value.
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
 
 }  // namespace
 
@@ -286,8 +279,7 @@ float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
     const auto text = ReadText(key, Kind::Float);
     if (!text) return fallback;
     float value = 0.f;
-    const auto result = std::from_chars(text->data(), text->data() + text->size(), value);
-    return result.ec == std::errc() ? value : fallback;
+    return NumberText::Read(text->data(), text->data() + text->size(), value) ? value : fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -296,11 +288,12 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    Write(key, Kind::Integer, NumberText(value));
+    Write(key, Kind::Integer, std::to_string(value));
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    Write(key, Kind::Float, NumberText(value));
+    // The shortest text that reads back as the same value.
+    Write(key, Kind::Float, NumberText::Shortest(value));
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {

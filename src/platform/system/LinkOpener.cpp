@@ -2,13 +2,8 @@
 
 #include "platform/runtime/Engine.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-
-extern char** environ;
 
 namespace platform {
 
@@ -30,13 +25,11 @@ std::string_view SchemeOf(std::string_view url) {
 
 LinkOpener::LinkOpener(Engine& engine) : engine_(engine) {
     launcher_ = [this](const std::string& url) {
-        return Spawn(url);
+        return browser_.Open(url);
     };
 }
 
-LinkOpener::~LinkOpener() {
-    ReapFinished();
-}
+LinkOpener::~LinkOpener() = default;
 
 bool LinkOpener::IsWebLink(std::string_view url) {
     const std::string scheme = Lower(SchemeOf(url));
@@ -75,21 +68,6 @@ bool LinkOpener::OpenURL(std::string_view url) {
     if (launcher_ && launcher_(std::string(url))) return true;
     engine_.log().Error("Could not start the browser for a link to " + SchemeAndHost(url));
     return false;
-}
-
-bool LinkOpener::Spawn(const std::string& url) {
-    ReapFinished();
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-    children_.push_back(child);
-    return true;
-}
-
-void LinkOpener::ReapFinished() {
-    std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
 }  // namespace platform

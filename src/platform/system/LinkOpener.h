@@ -1,20 +1,19 @@
 #pragma once
 
-#include <sys/types.h>
+#include "platform/system/SystemBrowser.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
 class Engine;
 
-// Opens web links in the desktop's browser. Only http and https links with a host are opened, and
-// never through a shell: the link is one argument of the desktop's opener. Anything else is refused
-// and logged. Log lines name the link's scheme and host only, since links may carry tokens.
-// An engine service: engine.Service<LinkOpener>().
+// Opens web links in the system's browser (SystemBrowser). Only http and https links with a host are opened,
+// and never through a shell: the link is one argument of the desktop's opener. Anything else is refused and
+// logged. Log lines name the link's scheme and host only, since links may carry tokens. An engine service:
+// engine.Service<LinkOpener>().
 class LinkOpener {
   public:
     // Starts the opener for a link that passed the checks; false when it could not be started.
@@ -35,12 +34,9 @@ class LinkOpener {
     static bool IsWebLink(std::string_view url);
 
   private:
-    bool Spawn(const std::string& url);
-    void ReapFinished();
-
     Engine& engine_;
+    SystemBrowser browser_;
     Launcher launcher_;
-    std::vector<pid_t> children_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/system/Screen.h"
 #include "platform/touch/KeyboardInput.h"
 #include "platform/touch/TouchInput.h"
+#include "platform/ui/UiRegistry.h"
 
 #include <SDL.h>
 
@@ -121,6 +122,7 @@ void SdlEventPump::OnFrameStart() {
                 break;
         }
     }
+    screenKeyboard_.Follow(engine_.Service<UiRegistry>().focusedField(), keyboard);
 }
 
 }  // namespace platform

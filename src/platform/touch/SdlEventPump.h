@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/FrameSystem.h"
+#include "platform/touch/SoftKeyboard.h"
 
 #include <cstdint>
 #include <map>
@@ -11,7 +12,8 @@ class Engine;
 
 // Reads the window's events at the start of every frame: the mouse and the touch screen become
 // pointer events (the mouse is finger 0 while pressed), typed text and the edit keys go to the
-// keyboard queue, and closing the window ends the run. Add it before the input system.
+// keyboard queue, and closing the window ends the run. While a text field has the focus, a phone's
+// on-screen keyboard is up (SoftKeyboard). Add it before the input system.
 class SdlEventPump final : public FrameSystem {
   public:
     explicit SdlEventPump(Engine& engine);
@@ -27,6 +29,7 @@ class SdlEventPump final : public FrameSystem {
     Engine& engine_;
     std::map<std::int64_t, int> fingers_;
     bool mouseDown_ = false;
+    SoftKeyboard screenKeyboard_;
 };
 
 }  // namespace platform

@@ -24,7 +24,7 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
 }
 
 // The device-space box around a rectangle of a frame.
-Rect BoundsOnDevice(const Rect& local, const Affine2D& toDevice) {
+Rect DeviceBox(const Rect& local, const Affine2D& toDevice) {
     const Vector2 corners[4] = {toDevice.Apply({local.x, local.y}),
                                 toDevice.Apply({local.x + local.width, local.y}),
                                 toDevice.Apply({local.x + local.width, local.y + local.height}),
@@ -61,8 +61,16 @@ void UiDrawContext::AddHitBox(const Rect& local, bool collider) {
                                       local, scope_.clip, scope_.catches, collider});
 }
 
+Rect UiDrawContext::DeviceBoxOf(const Rect& local, const Affine2D& toDevice) {
+    return DeviceBox(local, toDevice);
+}
+
+Rect UiDrawContext::BoundsOnDevice(const Rect& local) const {
+    return DeviceBox(local, toDevice_);
+}
+
 void UiDrawContext::ClipTo(const Rect& local) {
-    scope_.clip = Intersect(scope_.clip, BoundsOnDevice(local, toDevice_));
+    scope_.clip = Intersect(scope_.clip, DeviceBox(local, toDevice_));
 }
 
 Rect UiDrawContext::SourceOf(const Sprite& sprite) {

@@ -51,6 +51,10 @@ class UiDrawContext {
     AssetPtr<FontData> Font(const std::string& path);
     // Takes the pointer inside `local` (the object's frame), within the scope's clip.
     void AddHitBox(const Rect& local, bool collider = false);
+    // The device box around `local` (the object's frame).
+    Rect BoundsOnDevice(const Rect& local) const;
+    // The device box around a rectangle of a frame that `toDevice` maps onto the device.
+    static Rect DeviceBoxOf(const Rect& local, const Affine2D& toDevice);
     // Narrows the clip of what comes after to the device box around `local`.
     void ClipTo(const Rect& local);
 

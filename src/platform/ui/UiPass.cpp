@@ -6,7 +6,10 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/system/Screen.h"
+#include "platform/ui/LayoutRectangle.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UICanvas.h"
+#include "platform/ui/UiDrawLog.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRegistry.h"
@@ -22,6 +25,8 @@ void UiPass::Draw(GraphicsDevice& device) {
     const Screen& screen = engine_.Service<Screen>();
     screenCentre_ = {static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) * 0.5f};
     screenHeight_ = static_cast<float>(screen.height());
+    drawLog_ = registry.drawLog();
+    if (drawLog_) drawLog_->BeginFrame();
     UiHitBoxes& hitBoxes = registry.hitBoxes();
     hitBoxes.boxes.clear();
     hitBoxes.frame = engine_.time().frameCount();
@@ -65,6 +70,13 @@ void UiPass::CollectElements(SceneObject& object) {
     }
 }
 
+void UiPass::Log(SceneObject& object, const UiElement& element, const UiDrawContext& context) {
+    const auto* layout = object.GetComponent<LayoutRectangle>();
+    std::optional<Rect> box;
+    if (layout) box = context.BoundsOnDevice(layout->rect());
+    drawLog_->Enter(object, element, dynamic_cast<const TextLabel*>(&element) != nullptr, box);
+}
+
 void UiPass::Visit(const UiDrawContext::Canvas& canvas, SceneObject& object, UiScope scope) {
     if (!object.activeInHierarchy()) return;
     CollectElements(object);
@@ -79,8 +91,11 @@ void UiPass::Visit(const UiDrawContext::Canvas& canvas, SceneObject& object, UiS
             clip_ = scope.clip;
             canvas.device.SetClip(clip_);
         }
-        for (const UiElement* element : elements_)
+        for (const UiElement* element : elements_) {
+            if (drawLog_) Log(object, *element, context);
             element->Draw(context);
+            if (drawLog_) drawLog_->Leave();
+        }
     }
 
     const Transform& t = object.transform();

@@ -16,6 +16,7 @@ class Engine;
 class FontData;
 class SceneObject;
 class UICanvas;
+class UiDrawLog;
 class UiElement;
 
 // Draws every live canvas over the world, in increasing sorting order, each tree in order: an object's
@@ -33,6 +34,8 @@ class UiPass final : public RenderPass {
     void Visit(const UiDrawContext::Canvas& canvas, SceneObject& object, UiScope scope);
     Affine2D ToDevice(const UiDrawContext::Canvas& canvas, SceneObject& object) const;
     void CollectElements(SceneObject& object);
+    // Tells the draw log which element draws next, and where its layout rectangle lies.
+    void Log(SceneObject& object, const UiElement& element, const UiDrawContext& context);
 
     Engine& engine_;
     Vector2 screenCentre_;
@@ -41,6 +44,7 @@ class UiPass final : public RenderPass {
     std::map<std::string, AssetPtr<FontData>> fonts_;
     // The enabled elements of the object being visited.
     std::vector<const UiElement*> elements_;
+    UiDrawLog* drawLog_ = nullptr;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@ namespace platform {
 class TextInputField;
 class UICanvas;
 class UIGraphic;
+class UiDrawLog;
 
 // The live canvases and graphics of one engine, the focused text field, and a version that grows
 // whenever a layout input changes, so that layouts are recomputed only when needed. An engine service:
@@ -32,6 +33,10 @@ class UiRegistry {
     // What the last drawn frame showed to the pointer.
     UiHitBoxes& hitBoxes() { return hitBoxes_; }
 
+    // Where the UI pass tells what it draws, element by element; none unless a tool attaches one.
+    UiDrawLog* drawLog() const { return drawLog_; }
+    void AttachDrawLog(UiDrawLog* log) { drawLog_ = log; }
+
     // The field that typed text goes to, if any.
     TextInputField* focusedField() const { return focused_.get(); }
     void SetFocusedField(TextInputField* field);
@@ -44,6 +49,7 @@ class UiRegistry {
     unsigned laidOutScreen_ = 0;
     Ref<TextInputField> focused_;
     UiHitBoxes hitBoxes_;
+    UiDrawLog* drawLog_ = nullptr;
 };
 
 }  // namespace platform

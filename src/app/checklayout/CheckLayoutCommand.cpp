@@ -1,0 +1,144 @@
+#include "app/checklayout/CheckLayoutCommand.h"
+
+#include "app/AppOptions.h"
+#include "app/Application.h"
+#include "app/ReportFailure.h"
+#include "app/checklayout/LayoutInspector.h"
+#include "localization/LanguageTable.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Walk {
+    const char* name;
+    float accuracy;
+};
+
+constexpr Walk kWalks[] = {{"won run", 1.f}, {"failed run", 0.f}};
+
+// The landscape screens the game is made for: a desktop window, full HD, a 20:9 phone, and a phone's
+// 844 x 390 points at a pixel ratio of 3.
+const std::vector<std::string> kSizes{"1280x720", "1920x1080", "2400x1080", "2532x1170"};
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& size) {
+    const std::size_t x = size.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const int width = std::atoi(size.substr(0, x).c_str());
+    const int height = std::atoi(size.substr(x + 1).c_str());
+    if (width < 16 || height < 16 || width > 8192 || height > 8192) return std::nullopt;
+    return std::pair{width, height};
+}
+
+// A data folder of the check's own, removed when it is done.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "inspection-game-layout-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+bool CheckLayoutCommand::Requested(int argc, char** argv) {
+    return argc > 1 && std::string_view(argv[1]) == kName;
+}
+
+int CheckLayoutCommand::Run(int argc, char** argv) {
+    std::vector<std::string> sizes;
+    std::vector<std::string> languages;
+    std::string assets;
+    std::uint32_t seed = 1;
+    CLI::App app{
+        "Plays a won and a failed run and names every label clipped or covered and every tap target "
+        "under 9 mm on a 6.5-inch phone, screen by screen.",
+        std::string(argv[0]) + " " + kName};
+    app.add_option("--size", sizes,
+                   "Screen size in pixels, WxH; may be given more than once (default: " +
+                       std::string("1280x720, 1920x1080, 2400x1080 and 2532x1170)"));
+    app.add_option("--language", languages,
+                   "A language to play in; may be given more than once (default: all)")
+        ->check(CLI::IsMember(Orvanne::Brelvox::LanguageTable::Tags()));
+    app.add_option("--assets", assets, "Asset folder (default: the project's assets)");
+    app.add_option("--seed", seed, "Seed of the runs' draws: the order of the sites, the issues (default 1)");
+    try {
+        app.parse(argc - 1, argv + 1);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return ReportFailure(platform::Error(error.what()), 2);
+    }
+    if (sizes.empty()) sizes = kSizes;
+    if (languages.empty())
+        for (const auto& tag : Orvanne::Brelvox::LanguageTable::Tags())
+            languages.push_back(tag);
+    std::vector<std::pair<int, int>> screens;
+    for (const std::string& size : sizes) {
+        const auto parsed = ParseSize(size);
+        if (!parsed)
+            return ReportFailure(platform::Error("--size: " + size + " is not WxH with sides of 16 to 8192"),
+                                 2);
+        screens.push_back(*parsed);
+    }
+
+    ScratchFolder scratch;
+    std::set<std::string> reported;
+    int problems = 0;
+    int runs = 0;
+    for (const auto& [width, height] : screens) {
+        for (const std::string& language : languages) {
+            for (const Walk& walk : kWalks) {
+                AppOptions options;
+                options.headless = true;
+                options.dt = 1.0 / 60.0;
+                options.autoplay = true;
+                options.quiet = true;
+                options.seed = seed;
+                options.splash = false;
+                options.assets = assets;
+                options.width = width;
+                options.height = height;
+                options.language = language;
+                options.accuracy = walk.accuracy;
+                options.dataDir = (scratch.path() / std::to_string(runs++)).string();
+                const std::string run =
+                    std::to_string(width) + "x" + std::to_string(height) + ", " + language + ", " + walk.name;
+                Application game(options);
+                LayoutInspector inspector(game.engine(), run, reported);
+                game.InspectFrames(inspector.log(), [&inspector] { inspector.Inspect(); });
+                const int status = game.Run();
+                problems += inspector.problems();
+                if (status != 0) {
+                    std::printf("(%s): the run ended with status %d\n", run.c_str(), status);
+                    ++problems;
+                }
+            }
+        }
+    }
+    std::fprintf(stderr, "%d runs looked at, %d layout problems\n", runs, problems);
+    return problems == 0 ? 0 : 1;
+}

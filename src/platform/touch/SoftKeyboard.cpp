@@ -1,0 +1,9 @@
+#include "platform/touch/SoftKeyboard.h"
+
+namespace platform {
+
+SoftKeyboard::~SoftKeyboard() = default;
+
+void SoftKeyboard::Follow(const TextInputField*, KeyboardInput&) {}
+
+}  // namespace platform

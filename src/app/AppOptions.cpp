@@ -81,6 +81,7 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
                    "Language of the shell's and the game's texts, " + LanguageTags() +
                        "; kept as the player's choice (default: the stored choice, else the system's)")
         ->check(CLI::IsMember(Orvanne::Brelvox::LanguageTable::Tags()));
+    AddCmi5LaunchOptions(app, options.cmi5);
     TRY_ASSIGN(const bool goOn, platform::ParseCommandLine(app, argc, argv));
     if (!goOn) return std::optional<AppOptions>();
     if (options.paced && !options.dt) return platform::Error("--paced needs --dt");

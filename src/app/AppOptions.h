@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Cmi5LaunchOptions.h"
 #include "platform/runtime/Result.h"
 
 #include <cstdint>
@@ -31,6 +32,7 @@ struct AppOptions {
     std::string autoplayShots;  // with autoplay: a folder for screenshots of the run's key moments
     std::string language;       // a tag of the LanguageTable; empty: the stored choice, else the system's
     bool quiet = false;         // no log on the console (for commands that print findings of their own)
+    Cmi5LaunchText cmi5;        // an LMS's launch
 };
 
 // Parses the arguments: the options of a run, none when --help was asked for (the help is printed), or

@@ -229,6 +229,8 @@ void Application::StartAutoplay() {
 
 int Application::Run() {
     if (const auto started = StartPlatformClient(); !started) return ReportFailure(started.error(), 2);
+    if (const auto launched = StartCmi5Launch(*engine_, options_.cmi5); !launched)
+        return ReportFailure(launched.error(), 2);
     startup_.Mark("storage and platform client");
     OpenDisplay();
     startup_.Mark("display");

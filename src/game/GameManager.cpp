@@ -114,6 +114,8 @@ Routine GameManager::StartRunRoutine() {
         co_await Wait::EndOfFrame();
     if (IntroText* intro = introText.get()) intro->Reset();
     if (GamePanel* panel = startPanel.get()) panel->Hide();
+    // The banner comes in alone: the intro's last page, left under it, showed its text half covered.
+    if (GamePanel* panel = introPanel.get()) panel->Hide();
     cannotPause = true;
     ShowPhaseBanner(0);
     co_await Wait::Seconds(2.f);
@@ -121,7 +123,6 @@ Routine GameManager::StartRunRoutine() {
     cannotPause = false;
     if (GamePanel* panel = phaseUpPanel.get()) panel->Hide();
     inEndMiniGameRoutine = false;
-    if (GamePanel* panel = introPanel.get()) panel->Hide();
     if (gameUITween) gameUITween->PlayForward();
     if (pauseButtonTween) pauseButtonTween->PlayForward();
     if (creditsButton) creditsButton->interactable = true;

@@ -71,8 +71,9 @@ Routine GameManager::EndMinigameRoutine(Ref<MiniGameBase> endedGame) {
 
     co_await Wait::Until([this] { return ClickedNextBtn; });
     ClickedNextBtn = false;
-    if (currentPhase > oldPhase) co_await PhaseBanner();
+    // The score panel goes before a phase banner comes, which would otherwise show over it half covered.
     if (GamePanel* panel = score->tweenPanel()) panel->Hide();
+    if (currentPhase > oldPhase) co_await PhaseBanner();
     inEndMiniGameRoutine = false;
 }
 

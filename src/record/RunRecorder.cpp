@@ -13,6 +13,8 @@
 #include "platform/runtime/Engine.h"
 #include "platform/storage/Uuid.h"
 #include "platform/system/SystemInfo.h"
+#include "record/Cmi5Launch.h"
+#include "record/Cmi5Session.h"
 #include "record/RecordTexts.h"
 #include "record/SitePicture.h"
 #include "record/StatementSender.h"
@@ -109,12 +111,18 @@ RunRecorder::RunRecorder() : wallClock_([] { return std::chrono::system_clock::n
 RunRecorder::~RunRecorder() = default;
 
 bool RunRecorder::sending() const {
-    return sender_ && sender_->busy();
+    return (sender_ && sender_->busy()) || (cmi5_ && cmi5_->busy());
+}
+
+void RunRecorder::EndLaunchSession() {
+    if (cmi5_) cmi5_->End();
 }
 
 void RunRecorder::OnCreate() {
     files_ = std::make_unique<StatementFiles>(engine());
     sender_ = std::make_unique<StatementSender>(engine(), *files_);
+    if (const Cmi5Launch* launch = engine().services().Find<Cmi5Launch>())
+        cmi5_ = std::make_unique<Cmi5Session>(engine(), *launch, launch->leave);
     GameManager* manager = game.get();
     if (!manager) {
         engine().log().Error("The run recorder " + name() + " has no game to follow");
@@ -201,6 +209,7 @@ void RunRecorder::Update() {
     // Game time stands still while the game is paused; the real time that passes meanwhile is the pause.
     Time& time = engine().time();
     if (inPlay_ && time.timeScale() == 0.f) inPlay_->record.pausedSeconds += time.realDeltaTime();
+    if (cmi5_) cmi5_->Poll();
 }
 
 void RunRecorder::TimerStarted() {
@@ -238,10 +247,14 @@ void RunRecorder::MinigameEnded(const MiniGameBase& minigame) {
 }
 
 void RunRecorder::RunEnded(bool win) {
+    runReachedAnEnding_ = true;
     if (current_) Finish(win ? RunEnding::Won : RunEnding::Failed, true);
 }
 
 void RunRecorder::Restarted() {
+    // Leaving the end screen of a run that reached an ending ends a cmi5 launch's session.
+    if (runReachedAnEnding_) EndLaunchSession();
+    runReachedAnEnding_ = false;
     inPlay_.reset();
     if (current_ && !current_->minigames.empty()) {
         Finish(RunEnding::GivenUp, true);
@@ -291,6 +304,12 @@ void RunRecorder::Finish(RunEnding ending, bool send) {
     }
     last_ = std::move(run);
     onRunRecorded(*last_);
+    if (cmi5_) {
+        // The run belongs to the launch's LMS, which the session sends it to; not to the device's own store.
+        cmi5_->Recorded(*last_, statements);
+        if (written) (void)files_->MarkDelivered(*written);
+        return;
+    }
     if (!send) return;
     if (written) {
         sender_->SendWaiting();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+class Cmi5Session;
 class GameManager;
 class MiniGameBase;
 class OrderedTapsMinigame;
@@ -43,8 +44,11 @@ class RunRecorder final : public platform::Component {
 
     // The statements folder; only once the recorder is created.
     const StatementFiles& files() const { return *files_; }
-    // A request to the learning record store is on its way.
+    // A request to the learning record store (or a cmi5 launch's LMS) is on its way.
     bool sending() const;
+    // The player is done with the game: a cmi5 launch's session ends (terminated, then the return to the
+    // LMS). A restart after a run's ending does the same.
+    void EndLaunchSession();
     // The clock of the statements' timestamps (the system's unless a test sets another).
     void SetWallClock(WallClock clock) { wallClock_ = std::move(clock); }
 
@@ -81,5 +85,8 @@ class RunRecorder final : public platform::Component {
     WallClock wallClock_;
     std::unique_ptr<StatementFiles> files_;
     std::unique_ptr<StatementSender> sender_;
+    // When the program was launched through cmi5: the runs go to the launch's LMS instead.
+    std::unique_ptr<Cmi5Session> cmi5_;
+    bool runReachedAnEnding_ = false;
     std::unique_ptr<Subscriptions> subscriptions_;
 };

@@ -19,6 +19,17 @@ class XapiVocabulary {
     static constexpr std::string_view kFailed = "http://adlnet.gov/expapi/verbs/failed";
     static constexpr std::string_view kCompleted = "http://adlnet.gov/expapi/verbs/completed";
     static constexpr std::string_view kTerminated = "http://adlnet.gov/expapi/verbs/terminated";
+    static constexpr std::string_view kInitialized = "http://adlnet.gov/expapi/verbs/initialized";
+
+    // cmi5's: the categories of its own statements and of those that decide moving on, and the context
+    // extensions of a launch's session and of its mastery score.
+    static constexpr std::string_view kCmi5Category = "https://w3id.org/xapi/cmi5/context/categories/cmi5";
+    static constexpr std::string_view kMoveOnCategory =
+        "https://w3id.org/xapi/cmi5/context/categories/moveon";
+    static constexpr std::string_view kSessionIdExtension =
+        "https://w3id.org/xapi/cmi5/context/extensions/sessionid";
+    static constexpr std::string_view kMasteryScoreExtension =
+        "https://w3id.org/xapi/cmi5/context/extensions/masteryscore";
 
     static constexpr std::string_view kInteraction = "http://adlnet.gov/expapi/activities/interaction";
     static constexpr std::string_view kSimulation = "http://adlnet.gov/expapi/activities/simulation";

@@ -61,13 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
     OnTheStartScreen, CheckLayoutFaults,
     ::testing::Values(
         // The credits button made 40 units tall: 4.5 mm on a 6.5-inch phone of 1280 x 720 pixels.
-        Fault{"ASmallTapTarget", R"("sizeDelta": [260, 80])", R"("sizeDelta": [260, 40])",
+        Fault{"ASmallTapTarget", R"("sizeDelta": [260, 100])", R"("sizeDelta": [260, 40])",
               "start screen: UI/Start/Credits: tap target 4.5 mm across, under 9.0 mm on a 6.5-inch phone "
               "(1280x720, en, won run)"},
         // The subtitle given a box narrower than its text.
         Fault{"AClippedLabel", R"("sizeDelta": [1100, 50])", R"("sizeDelta": [300, 50])",
               "start screen: UI/Start/Subtitle: text clipped: "}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+// The landscape screens the game is made for (1280x720, 1920x1080, 2400x1080, 2532x1170), in every
+// language, through a won and a failed run each.
+TEST(CheckLayout, FindsNothingOnTheScreensTheGameIsMadeFor) {
+    const auto run = RunProgram({"check-layout"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("16 runs looked at, 0 layout problems"), std::string::npos) << run.output;
+}
 
 TEST(CheckLayout, RefusesBadArguments) {
     EXPECT_EQ(RunProgram({"check-layout", "--size", "12x"}).exitCode, 2);

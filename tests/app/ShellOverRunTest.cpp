@@ -8,6 +8,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
+#include "record/DebriefPanel.h"
+#include "record/RecordTypes.h"
 #include "shell/ShellTest.h"
 #include "shell/ui/BrelvoxButton.h"
 
@@ -22,9 +24,13 @@ class ShellOverRunTest : public shell_test::ShellTest {
   protected:
     void SetUp() override {
         RegisterGameTypes(engine().types());
+        RegisterRecordTypes(engine().types());
         engine().types().Register<ShellOverRun>("ShellOverRun");
-        StartShell(R"(, {"name": "Game", "components": [{"type": "GameManager"},)"
-                   R"( {"type": "ShellOverRun", "game": "/Game"}]})");
+        StartShell(
+            R"(, {"name": "Game", "components": [{"type": "GameManager"},)"
+            R"( {"type": "ShellOverRun", "game": "/Game", "debrief": "/Debrief"}]},)"
+            R"( {"name": "Debrief", "components": [{"type": "TweenPosition"}, {"type": "TweenRotation"},)"
+            R"( {"type": "GamePanel"}, {"type": "DebriefPanel"}]})");
         Wait(3.0);  // the shell's intro: the button comes out, the tray opens
     }
 
@@ -48,6 +54,22 @@ TEST_F(ShellOverRunTest, ARunPutsTheButtonAndTheTrayAwayAndItsEndBringsTheButton
     Wait(0.5);
     EXPECT_EQ(ButtonState(), BrelvoxButton::kAppearState);
     EXPECT_FALSE(TrayOut()) << "the tray belongs to the start screen";
+}
+
+// The debrief's header runs along the top of the screen, where the main button stands.
+TEST_F(ShellOverRunTest, TheMainButtonStepsAsideWhileTheDebriefIsOpen) {
+    run().runStarted();
+    run().runEnded(false);
+    Wait(0.5);
+    ASSERT_EQ(ButtonState(), BrelvoxButton::kAppearState);
+    auto* debrief = engine().scenes().FindObjectOfType<DebriefPanel>();
+    ASSERT_NE(debrief, nullptr);
+    debrief->Show();
+    Wait(0.5);
+    EXPECT_EQ(ButtonState(), BrelvoxButton::kDisappearState);
+    debrief->Hide();
+    Wait(0.5);
+    EXPECT_EQ(ButtonState(), BrelvoxButton::kAppearState);
 }
 
 TEST_F(ShellOverRunTest, ARestartBringsTheTrayBackWithTheStartScreen) {

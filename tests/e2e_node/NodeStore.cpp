@@ -67,6 +67,21 @@ std::vector<std::string> NodeStore::ListeningAddresses(int port) {
     return addresses;
 }
 
+NodeLms::NodeLms(const std::string& storeEndpoint, const std::string& allowedOrigin) {
+    std::vector<std::string> argv = {"/usr/bin/env", "node", std::string(E2E_NODE_DIR) + "/lms.js",
+                                     storeEndpoint};
+    if (!allowedOrigin.empty()) argv.push_back(allowedOrigin);
+    process_ = std::make_unique<e2e::Subprocess>(argv);
+    if (!process_->started() || !process_->WaitForOutput("\n", std::chrono::seconds(30))) return;
+    std::smatch match;
+    const std::string& said = process_->output();
+    if (std::regex_search(said, match, std::regex("lms (\\d+)"))) port_ = std::stoi(match[1]);
+}
+
+NodeLms::~NodeLms() {
+    if (process_) process_->Stop();
+}
+
 e2e::ProcessResult RunNodeScript(const std::string& script, const std::vector<std::string>& arguments,
                                  std::chrono::seconds timeout) {
     std::vector<std::string> argv = {"/usr/bin/env", "node", std::string(E2E_NODE_DIR) + "/" + script};

@@ -32,6 +32,20 @@ class NodeStore {
     int port_ = 0;
 };
 
+// The project's LMS stand-in (lms.js) in front of a store, on 127.0.0.1.
+class NodeLms {
+  public:
+    explicit NodeLms(const std::string& storeEndpoint, const std::string& allowedOrigin = {});
+    ~NodeLms();
+
+    bool ready() const { return port_ > 0; }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+  private:
+    std::unique_ptr<e2e::Subprocess> process_;
+    int port_ = 0;
+};
+
 // Runs a program of the Node folder ("report-page.js", ...) with its arguments.
 e2e::ProcessResult RunNodeScript(const std::string& script, const std::vector<std::string>& arguments,
                                  std::chrono::seconds timeout);

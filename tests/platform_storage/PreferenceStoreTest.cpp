@@ -126,6 +126,14 @@ const Damage kDamages[] = {
          WriteBytes(file, bytes);
      },
      "file is not a database", false},
+    {"ASchemaFormatOfNoKnownKind",
+     [](const auto& file, const auto&) {
+         // The header's schema format number (big-endian at 44) is 4 in every file SQLite writes now.
+         std::string bytes = Bytes(file);
+         bytes[47] = 9;
+         WriteBytes(file, bytes);
+     },
+     "unsupported file format", false},
     {"ItsKeyIndexZeroed",
      [](const auto& file, const auto&) {
          // Page 1 holds the schema, page 2 the rows, page 3 the index of their keys.

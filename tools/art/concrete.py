@@ -142,7 +142,7 @@ def phase1(sheet):
         "El trabajador corta varilla con la sierra y sin lentes de seguridad. Donde saltan partículas se requiere "
         "protección para los ojos.", "29 CFR 1926.102(a)(1)")])
 
-    pile = game.linked_part("RebarBundle", box(1170, 520, 110, 85))
+    pile = game.linked_part("RebarBundle", box(1170, 505, 110, 100))
     pile.match("BundleOnDunnage", bundle, kind="outOfPlan", issue_type="Safety")
     pile.match("BundleTied", lambda w, h: bundle(w, h) + [line(40, h - 50, 40, h - 14, BLACK, 3)],
                kind="outOfPlan", issue_type="Safety")
@@ -325,7 +325,8 @@ def phase2(sheet):
         "(o malla) entre el pasamanos y la losa, más o menos a media altura.", "29 CFR 1926.502(b)(2)")],
         kind="sprite")
 
-    pour = game.part("Bucket", box(450, 20, 230, 230), links=("SignalPerson",))
+    # The bucket's tap area starts below the game timer along the top.
+    pour = game.part("Bucket", box(450, 20, 230, 230), tap=box(450, 90, 230, 160), links=("SignalPerson",))
     pour.match("SignalPerson", bucket_scene(), kind="outOfPlan", issue_type="Safety")
     pour.match("BucketWithTagline", bucket_scene(tagline=True), kind="outOfPlan", issue_type="Safety")
     pour.issue("WorkerUnderBucket", bucket_scene(worker_under=True), "Safety", [(
@@ -344,7 +345,7 @@ def phase2(sheet):
             items = plan_signs((30,), ("worker",))(w, h)
             return items + [plan_device(x, h - 24, device) for x in (80, 130, 180)]
         return (f"Street{device.capitalize()}s", shows(draw, lambda w, h: [("worker sign", 30, h - 8)] + [
-            (device, x, h - 24) for x in (80, 130, 180)]), box(1060, 540, 220, 160))
+            (device, x, h - 24) for x in (80, 130, 180)]), box(1060, 440, 220, 160))
 
     curb = game.part("Street", box(1060, 430, 220, 270))
     curb.match("TruckWithCones", street_scene("cone"), closure("cone"), kind="objects", issue_type="TCD")
@@ -421,15 +422,19 @@ def tie_plan(rows):
                                      for x0 in (20, 440) for r in range(rows) for c in range(4)])
 
 
+PLATFORM_DECK = 90  # the deck's top in the platform's own drawing, 20 above the top of the forms
+
+
 def platform(rail_top=10, mid=True, toe=False):
     def draw(w, h):
-        items = [rect(0, h - 20, w, 14, LUMBER, BLACK, 1.5)]
+        deck = PLATFORM_DECK
+        items = [rect(0, deck, w, 14, LUMBER, BLACK, 1.5)]
         for x in (60, 410, 760):
-            items.append(line(x, h - 6, x - 40, h + 30, STEEL, 5))
-        items.append(guardrail(6, w - 6, rail_top, h - 20, mid=mid, toe=toe, posts=6))
-        items.append(worker(300, h - 20, 90, harness=False))
+            items.append(line(x, deck + 14, x - 40, deck + 50, STEEL, 5))
+        items.append(guardrail(6, w - 6, rail_top, deck, mid=mid, toe=toe, posts=6))
+        items.append(worker(300, deck, 90, harness=False))
         return items
-    return shows(draw, lambda w, h: [("guardrail", w / 2, h - 20)])
+    return shows(draw, lambda w, h: [("guardrail", w / 2, PLATFORM_DECK)])
 
 
 def cage(guyed=True, braced=False, mesh_loose=False):
@@ -475,7 +480,8 @@ def phase3(sheet):
     for name, x in (("WestForm", 120), ("EastForm", 540)):
         side = "west" if name == "WestForm" else "east"
         side_es = "oeste" if side == "west" else "este"
-        part = game.part(name, box(x, 170, 400, 470), plan_image=image)
+        # The forms' tap areas leave their tops to the platform's.
+        part = game.part(name, box(x, 170, 400, 470), tap=box(x, 192, 400, 448), plan_image=image)
         for label, rows in layouts:
             part.match(f"{name}{label}", wall_form(rows), (f"Ties{label}", tie_plan(rows)), issue_type="Plans")
         for index, (label, rows) in enumerate(layouts):
@@ -497,7 +503,8 @@ def phase3(sheet):
     rail_piece = ("PlatformRail", shows(lambda w, h: [line(10, h / 2, w - 10, h / 2, PLAN_ACCENT, 6)] + [
         circle(10 + (w - 20) * k / 5, h / 2, 8, PLAN_ACCENT) for k in range(6)],
         lambda w, h: [("guardrail", w / 2, h / 2)]), box(120, 120, 820, 40))
-    deck = game.part("Platform", box(120, 60, 820, 110))
+    # Tapped below the game timer and clear of the pause button, and as tall as a finger.
+    deck = game.part("Platform", box(120, 60, 820, 130), tap=box(130, 90, 810, 100))
     deck.match("PlatformGuarded", platform(), rail_piece, kind="objects", issue_type="Safety")
     deck.match("PlatformGuardedToeboard", platform(toe=True), rail_piece, kind="objects", issue_type="Safety")
     deck.issue("RailTooLow", platform(rail_top=46), "Safety", [(
@@ -511,7 +518,7 @@ def phase3(sheet):
         "Al barandal de la plataforma le falta el travesaño de en medio. Se requiere travesaño, malla o pantalla "
         "entre el pasamanos y la plataforma.", "29 CFR 1926.502(b)(2)")], kind="objects")
 
-    yard = game.part("RebarCage", box(975, 60, 160, 580))
+    yard = game.part("RebarCage", box(975, 60, 160, 580), tap=box(975, 96, 160, 544))
     yard.match("CageGuyed", cage(), kind="outOfPlan", issue_type="Safety")
     yard.match("CageBraced", cage(guyed=False, braced=True), kind="outOfPlan", issue_type="Safety")
     yard.issue("CageUnsupported", cage(guyed=False), "Safety", [(

@@ -134,6 +134,9 @@ shows(flagger_station, lambda w, h: [("flagger", w / 2, h - 34)])
 
 TAPER_POINTS = [(20 + 55 * k, 118 - 24.5 * k) for k in range(5)]
 TANGENT_POINTS = [(20 + 85 * k, 40) for k in range(5)]
+# The tangent's part reaches up into the open lane, so that a finger finds it: its row stands at its foot.
+TANGENT_AREA = box(890, 300, 380, 100)
+TANGENT_SCENE_POINTS = [(x, y + 52) for x, y in TANGENT_POINTS]
 
 
 def devices(points, device, h):
@@ -183,7 +186,7 @@ def shared_channelizers(game, cone_h, note_en, note_es):
     image = {"name": "Channelizers", **box(640, 340, 630, 160)}
     layouts = [("Cones", "cone", plan_channelizers("cone")), ("Drums", "drum", plan_channelizers("drum"))]
     parts = [("Taper", box(640, 360, 250, 140), TAPER_POINTS, "taper"),
-             ("Tangent", box(890, 352, 380, 48), TANGENT_POINTS, "row along the work space")]
+             ("Tangent", TANGENT_AREA, TANGENT_SCENE_POINTS, "row along the work space")]
     for name, where, points, what in parts:
         part = game.part(name, where, plan_image=image)
         for label, device, piece in layouts:
@@ -243,7 +246,7 @@ def phase1(sheet):
 
     shared_channelizers(game, 30, "on this job", "en esta obra")
 
-    work = game.part("WorkCrew", box(930, 400, 330, 95))
+    work = game.part("WorkCrew", box(930, 400, 330, 100))
     work.match("CrewAtValve", crew((40, dict(arms="work", tool="shovel")), (300, dict(facing=-1)), extra=valve_pit),
                kind="outOfPlan", issue_type="PPE")
     work.match("CrewWithCompressor", crew((40, dict(arms="work")), (140, dict(facing=-1, arms="down")),
@@ -337,7 +340,7 @@ def phase2(sheet):
         "de varios carriles; en esta carretera de dos carriles con doble sentido solo va en modo de precaución.",
         "MUTCD 2009, Section 6F.61")], kind="sprite")
 
-    pilot = game.linked_part("PilotCar", box(940, 250, 170, 100))
+    pilot = game.linked_part("PilotCar", box(940, 190, 170, 110))
     pilot.match("PilotTruck", lambda w, h: [pickup(85, h - 6, facing=-1, plaque=True, scale=0.95)],
                 kind="outOfPlan", issue_type="TCD")
     pilot.match("PilotTruckWhite", lambda w, h: [pickup(85, h - 6, facing=-1, color="#f0d25a", plaque=True,
@@ -374,7 +377,7 @@ def phase3(sheet):
 
     shared_channelizers(game, 34, "for this night closure", "para este cierre de noche")
 
-    work = game.part("PavingCrew", box(930, 400, 330, 95))
+    work = game.part("PavingCrew", box(930, 400, 330, 100))
     work.match("CrewRaking", crew((60, dict(arms="work", tool="shovel", dark=True)),
                                   (250, dict(facing=-1, dark=True))), kind="outOfPlan", issue_type="PPE")
     work.match("CrewChecking", crew((120, dict(dark=True, tool="meter", arms="out")),
@@ -403,7 +406,7 @@ def phase3(sheet):
                                                  lambda w, h: [("drum", x, 92) for x in (40, 380)]))
     route_rail = ("PedestrianRouteRail", shows(lambda w, h: route(w, h) + [line(20, 82, 400, 82, PLAN_INK, 6)],
                                                lambda w, h: [("pedestrian channelizer", 210, 86)]))
-    walk = game.part("SidewalkRoute", box(600, 110, 420, 95), plan_image={"name": "PedestrianRoute",
+    walk = game.part("SidewalkRoute", box(600, 105, 420, 100), plan_image={"name": "PedestrianRoute",
                                                                           **box(600, 110, 420, 95)})
 
     def sidewalk(extra):

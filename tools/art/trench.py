@@ -111,8 +111,8 @@ def phase1(sheet):
                     "de aluminio; vista a lo largo de la zanja.", p1_scene, p1_plan)
     image = {"name": "ShorePlan", **box(300, 260, 540, 200)}
     layouts = [("TwoCylinders", 2), ("ThreeCylinders", 3)]
-    for name, x in (("ShoreWest", 340), ("ShoreEast", 720)):
-        part = game.part(name, box(x, P1_GROUND, 90, P1_FLOOR - P1_GROUND), plan_image=image)
+    for name, x in (("ShoreWest", 335), ("ShoreEast", 715)):
+        part = game.part(name, box(x, P1_GROUND, 100, P1_FLOOR - P1_GROUND), plan_image=image)
         for label, count in layouts:
             part.match(f"{name}{label}", shore(count), (f"Shores{label}", shore_plan(count)), issue_type="Plans")
         for index, (label, count) in enumerate(layouts):
@@ -158,14 +158,17 @@ def phase1(sheet):
         "El trabajador está cortando tubo con la sierra y sin lentes de seguridad. Donde saltan partículas se "
         "requiere protección para los ojos.", "29 CFR 1926.102(a)(1)")])
 
-    pipe = game.linked_part("PipeSection", box(820, 520, 330, 80))
-    pipe.match("PipeOnBedding", lambda w, h: [rect(0, 62, w, 18, "#c9b38a"), rect(10, 22, w - 20, 42, "#2f7d4f",
-                                                                                   BLACK, 2, rx=20)],
-               kind="outOfPlan", issue_type="Plans")
-    pipe.match("PipeWithCoupling", lambda w, h: [rect(0, 62, w, 18, "#c9b38a"), rect(10, 22, w - 20, 42, "#2f7d4f",
-                                                                                     BLACK, 2, rx=20),
-                                                 rect(w / 2 - 20, 16, 40, 54, "#24603d", BLACK, 2, rx=6)],
-               kind="outOfPlan", issue_type="Plans")
+    def pipe_run(coupling):
+        def draw(w, h):
+            items = [rect(0, h - 18, w, 18, "#c9b38a"), rect(10, h - 58, w - 20, 42, "#2f7d4f", BLACK, 2, rx=20)]
+            if coupling:
+                items.append(rect(w / 2 - 20, h - 64, 40, 54, "#24603d", BLACK, 2, rx=6))
+            return items
+        return draw
+
+    pipe = game.linked_part("PipeSection", box(820, 500, 330, 100))
+    pipe.match("PipeOnBedding", pipe_run(False), kind="outOfPlan", issue_type="Plans")
+    pipe.match("PipeWithCoupling", pipe_run(True), kind="outOfPlan", issue_type="Plans")
     return game
 
 
@@ -246,12 +249,13 @@ def phase2(sheet):
     image = {"name": "StagingPlan", **box(30, 60, 1220, 600)}
     plan_spoil_right = ("StagingSpoilRight", staging_plan(True))
     plan_spoil_left = ("StagingSpoilLeft", staging_plan(False))
-    banks = [("PipeBank", box(40, 120, 330, 140), [bank_pipes, bank_spoil()]),
-             ("SpoilBank", box(920, 80, 330, 180), [bank_spoil(), bank_pipes])]
+    # Their tap areas keep clear of the pause button and the game timer along the top.
+    banks = [("PipeBank", box(40, 120, 330, 140), box(40, 126, 330, 134), [bank_pipes, bank_spoil()]),
+             ("SpoilBank", box(920, 80, 330, 180), box(926, 90, 324, 170), [bank_spoil(), bank_pipes])]
     layouts = [plan_spoil_right, plan_spoil_left]
     labels = [("Pipes", "Spoil"), ("Spoil", "Pipes")]
-    for (name, where, looks), names in zip(banks, labels):
-        part = game.part(name, where, plan_image=image)
+    for (name, where, tap, looks), names in zip(banks, labels):
+        part = game.part(name, where, tap=tap, plan_image=image)
         for index in range(2):
             part.match(f"{name}{names[index]}", looks[index], layouts[index], issue_type="Plans")
         side = "left" if name == "PipeBank" else "right"
@@ -271,7 +275,7 @@ def phase2(sheet):
                        [(layouts[1 - index], en, es, "Excavation site plan")], kind="sprite")
 
     box_piece = ("TrenchBox", box_plan)
-    tbox = game.part("TrenchBox", box(P2_LEFT, 200, 320, 470), tap=box(P2_LEFT, 600, 320, 70),
+    tbox = game.part("TrenchBox", box(P2_LEFT, 200, 320, 470), tap=box(P2_LEFT, 570, 320, 100),
                      plan_image={"name": "TrenchBox", **box(P2_LEFT + 10, 190, 300, 320)})
     tbox.match("BoxSeated", trench_box(), box_piece, issue_type="Safety")
     tbox.match("BoxSeatedYellow", trench_box(color="#c9a227"), box_piece, issue_type="Safety")
@@ -292,14 +296,14 @@ def phase2(sheet):
     def box_ladder(top=0, lying=False):
         def draw(w, h):
             if lying:
-                return [ladder(-90, h - 6, 80, h - 6, 18)]
-            return [ladder(60, h - 5, 40, top, 22)]
-        return shows(draw, lambda w, h: [("ladder", -5 if lying else 50, h - 6)])
+                return [ladder(-85, h - 6, 85, h - 6, 18)]
+            return [ladder(65, h - 5, 45, top, 22)]
+        return shows(draw, lambda w, h: [("ladder", 0 if lying else 55, h - 6)])
 
     ladder_piece = ("BoxLadder", ladder_symbol, box(650, 260, 120, 120))
-    lad = game.part("Ladder", box(640, 90, 90, 575), tap=box(640, 90, 90, 300))
+    lad = game.part("Ladder", box(635, 90, 100, 575), tap=box(635, 92, 100, 300))
     lad.match("LadderInBox", box_ladder(20), ladder_piece, kind="objects", issue_type="Safety")
-    lad.match("LadderInBoxTied", with_ladder(box_ladder(20), [line(42, 170, 70, 175, "#333", 3)]),
+    lad.match("LadderInBoxTied", with_ladder(box_ladder(20), [line(47, 170, 75, 175, "#333", 3)]),
               ladder_piece, kind="objects", issue_type="Safety")
     lad.issue("LadderBelowTop", box_ladder(230), "Safety", [(
         ladder_piece, "The ladder ends below the top of the trench. A ladder used to climb out must extend at "
@@ -313,7 +317,7 @@ def phase2(sheet):
         "escalera, rampa o escalón a no más de 25 pies de cada trabajador.", "29 CFR 1926.651(c)(2)")],
         kind="objects")
 
-    crew = game.part("Worker", box(520, 400, 110, 258), tap=box(520, 400, 110, 195), links=("TopAttendant",))
+    crew = game.part("Worker", box(520, 400, 110, 258), tap=box(520, 400, 110, 168), links=("TopAttendant",))
     crew.match("TopAttendant", trench_worker(256, 200, x=55, arms="work", tool="shovel"), kind="outOfPlan",
                issue_type="PPE")
     crew.match("Grading", trench_worker(256, 200, x=55, arms="down"), kind="outOfPlan", issue_type="PPE")
@@ -328,7 +332,7 @@ def phase2(sheet):
         "El trabajador está cortando tubo sin lentes de seguridad. Se requiere protección para los ojos donde "
         "saltan partículas.", "29 CFR 1926.102(a)(1)")])
 
-    top = game.linked_part("TopAttendant", box(370, 90, 110, 160))
+    top = game.linked_part("TopAttendant", box(370, 90, 110, 160), tap=box(370, 96, 110, 154))
     top.match("AttendantRadio", lambda w, h: [worker(50, h - 4, 140, tool="radio", arms="out", facing=1)],
               kind="outOfPlan", issue_type="Safety")
     top.match("AttendantWatching", lambda w, h: [worker(50, h - 4, 140, arms="down", facing=1)],
@@ -407,7 +411,7 @@ def phase3(sheet):
     for name, x in (("LeftSlope", 200), ("RightSlope", 710)):
         side = "left" if name == "LeftSlope" else "right"
         side_es = "izquierdo" if side == "left" else "derecho"
-        tap = box(x + 25, 256, 330, 214) if name == "LeftSlope" else box(x + 15, 256, 330, 214)
+        tap = box(x + 25, 256, 315, 214) if name == "LeftSlope" else box(x + 30, 256, 315, 214)
         part = game.part(name, box(x, 240, 370, 356), tap=tap, plan_image=image)
         for (label, benched), shape in zip(layouts, shapes[name]):
             part.match(f"{name}{label}", slope_void(shape, benched=benched), (f"Slopes{label}", slope_plan(benched)),
@@ -478,18 +482,18 @@ def phase3(sheet):
         "Quien está expuesto al tráfico debe usar chaleco o ropa reflejante de alta visibilidad.",
         "29 CFR 1926.651(d)")], kind="objects")
 
-    crew = game.part("Worker", box(560, 380, 80, 206), links=("Spotter",))
-    crew.match("Spotter", trench_worker(204, 170, x=40, arms="work", tool="shovel"), kind="outOfPlan",
+    crew = game.part("Worker", box(540, 380, 100, 206), links=("Spotter",))
+    crew.match("Spotter", trench_worker(204, 170, x=50, arms="work", tool="shovel"), kind="outOfPlan",
                issue_type="Safety")
-    crew.match("Measuring", trench_worker(204, 170, x=40, arms="out"), kind="outOfPlan", issue_type="Safety")
-    crew.issue("NoHardHat", trench_worker(204, 170, x=40, arms="work", tool="shovel", hat=None), "PPE", [(
+    crew.match("Measuring", trench_worker(204, 170, x=50, arms="out"), kind="outOfPlan", issue_type="Safety")
+    crew.issue("NoHardHat", trench_worker(204, 170, x=50, arms="work", tool="shovel", hat=None), "PPE", [(
         None, "The worker at the bottom has no hard hat while the excavator loads above him. Protective helmets "
         "are required wherever objects can fall on the head.",
         "El trabajador del fondo no trae casco mientras la excavadora carga arriba de él. El casco es obligatorio "
         "donde pueden caer objetos en la cabeza.", "29 CFR 1926.100(a)")])
-    crew.issue("UnderTheBucket", lambda w, h: [poly([(14, 0), (66, 0), (60, 34), (20, 30)], "#3b3b3b"),
-                                               line(40, 0, 40, -10, "#3b3b3b", 6)] +
-               trench_worker(204, 170, x=40, arms="work", tool="shovel")(w, h), "Safety", [(
+    crew.issue("UnderTheBucket", lambda w, h: [poly([(24, 0), (76, 0), (70, 34), (30, 30)], "#3b3b3b"),
+                                               line(50, 0, 50, -10, "#3b3b3b", 6)] +
+               trench_worker(204, 170, x=50, arms="work", tool="shovel")(w, h), "Safety", [(
         None, "The excavator bucket hangs right over the worker's head. Nobody may stand underneath loads handled "
         "by lifting or digging equipment.",
         "El cucharón de la excavadora está justo arriba de la cabeza del trabajador. Nadie debe estar debajo de "
@@ -520,10 +524,10 @@ def phase3(sheet):
         "la excavación se deja por lo menos a 2 pies de la orilla o se detiene.", "29 CFR 1926.651(j)(2)")],
                 kind="objects")
 
-    spotter = game.linked_part("Spotter", box(640, 380, 80, 206))
-    spotter.match("SpotterWithMeter", trench_worker(204, 170, x=40, arms="out", tool="meter", facing=-1),
+    spotter = game.linked_part("Spotter", box(640, 380, 100, 206))
+    spotter.match("SpotterWithMeter", trench_worker(204, 170, x=50, arms="out", tool="meter", facing=-1),
                   kind="outOfPlan", issue_type="Safety")
-    spotter.match("SpotterWithRadio", trench_worker(204, 170, x=40, arms="out", tool="radio", facing=-1),
+    spotter.match("SpotterWithRadio", trench_worker(204, 170, x=50, arms="out", tool="radio", facing=-1),
                   kind="outOfPlan", issue_type="Safety")
     return game
 

@@ -43,6 +43,13 @@ const Json& FirstActivity(const Json& list) {
     return list.isArray() && list.size() > 0 ? list[0] : kNull;
 }
 
+// The run a statement belongs to: its registration, or under a cmi5 launch (where the registration is
+// the LMS's) the run the game names in its "run" extension.
+const std::string& RunOf(const Json& statement) {
+    const std::string& run = Extension(statement, "context", "run").AsString();
+    return run.empty() ? At(statement, {"context", "registration"}).AsString() : run;
+}
+
 bool IsMinigameActivity(std::string_view id) {
     const std::string prefix = std::string(XapiVocabulary::kGame) + "/minigames/";
     return id.starts_with(prefix) && id.find("/parts/") == std::string_view::npos;
@@ -115,7 +122,7 @@ bool StatementDigest::ReadMinigame(const Json& statement, PlayedMinigame& miniga
     const std::string_view templateName = NameIn(At(*played, {"definition", "name"}));
     minigame.minigame = texts_.Intern(templateId);
     minigame.minigameName = texts_.Intern(templateName.empty() ? NameFromIri(templateId) : templateName);
-    minigame.registration = texts_.Intern(At(statement, {"context", "registration"}).AsString());
+    minigame.registration = texts_.Intern(RunOf(statement));
     minigame.phase = static_cast<int>(Extension(statement, "context", "phase").AsInt());
     minigame.rule = texts_.Intern(Extension(statement, "context", "rule").AsString());
     minigame.issueType = texts_.Intern(Extension(statement, "result", "issue-type").AsString());
@@ -149,7 +156,7 @@ bool StatementDigest::ReadRun(const Json& statement, PlayedRun& run) const {
     } else {
         return false;
     }
-    run.registration = texts_.Intern(At(statement, {"context", "registration"}).AsString());
+    run.registration = texts_.Intern(RunOf(statement));
     run.score = static_cast<int>(At(statement, {"result", "score", "raw"}).AsInt());
     run.outOf = static_cast<int>(At(statement, {"result", "score", "max"}).AsInt());
     return true;

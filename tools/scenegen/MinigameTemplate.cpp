@@ -15,6 +15,14 @@ constexpr float kPlanHiddenY = 2200.f;  // above the top of the tallest canvas (
 constexpr const char* kOutOfPlay = "#8c96a0";
 constexpr float kCardHeight = 240.f;
 constexpr float kCardGap = 40.f;
+// The plan's paper: its colour, and how many plan widths it reaches across.
+constexpr const char* kPaper = "#1f4f86";
+constexpr float kPaperWidths = 4.f;
+// The plan's caption along its foot: room for four lines of the site's description, between the
+// first minigame's guide at the left and the plan clock at the right.
+constexpr float kCaptionHeight = 112.f;
+constexpr float kCaptionLeft = 476.f;
+constexpr float kCaptionRight = 180.f;
 
 // Positions in a view of the catalogue (pixels from its top left, y down) as offsets from its centre,
 // y up: the frame of the plan's canvas units and, divided by the pixels per unit, of the world.
@@ -284,8 +292,13 @@ class TemplateBuilder {
         Node plan("Plan");
         plan.At(0, kPlanHiddenY);
         plan.With(Rect(frame_.width, frame_.height))
-            .With(Image(game_.planView.sprite))
             .With(PositionTween(Vec(0, kPlanHiddenY), Vec(0, 0), 0.5f, {{"method", "EaseOut"}}));
+        // On screens wider than the plan, its paper goes on at both sides: nothing of the site shows
+        // beside it.
+        plan.Add(Node("Paper")
+                     .With(Rect(frame_.width * kPaperWidths, frame_.height))
+                     .With(Component("UIImage", {{"color", kPaper}, {"catchesPointerInput", false}})));
+        plan.Add(Node("View").With(RectFill()).With(Image(game_.planView.sprite)));
         Node images("PlanImages");
         images.With(RectFill());
         std::map<std::string, bool> made;
@@ -328,11 +341,16 @@ class TemplateBuilder {
                      .With(Component("LayoutRectangle", {{"anchorMin", Vec2(0, 0)},
                                                          {"anchorMax", Vec2(1, 0)},
                                                          {"pivot", Vec2(0.5f, 0)},
-                                                         {"sizeDelta", Vec2(0, 56)}}))
+                                                         {"sizeDelta", Vec2(0, kCaptionHeight)}}))
                      .With(Component("RawImage", {{"color", "#0b2545cc"}, {"catchesPointerInput", false}}))
                      .Add(Node("Text")
-                              .With(RectFill(12))
-                              .With(Label(site, 20, "#ffffff", "MiddleCenter"))
+                              // Left of it the first minigame's guide speaks; right of it stands the clock.
+                              .At((kCaptionLeft - kCaptionRight) * 0.5f, 0)
+                              .With(Component("LayoutRectangle",
+                                              {{"anchorMin", Vec2(0, 0)},
+                                               {"anchorMax", Vec2(1, 1)},
+                                               {"sizeDelta", Vec2(-(kCaptionLeft + kCaptionRight), -12)}}))
+                              .With(Label(site, 20, "#ffffff", "MiddleLeft"))
                               .With(Localized())));
         return plan;
     }

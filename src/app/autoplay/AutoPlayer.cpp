@@ -428,6 +428,9 @@ void AutoPlayer::Finish(GameManager& manager) {
     if (!ending.won && manager.hintText) ending.hint = manager.hintText->text;
     for (const std::string& line : summary_.Lines(options_.accuracy, ending))
         engine_.log().Message(line);
+    // The bot is done with the game, as a player leaving it is.
+    if (RunRecorder* recorder = engine_.scenes().FindObjectOfType<RunRecorder>())
+        recorder->EndLaunchSession();
     QuitOnceRecorded();
 }
 

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,7 @@ int CheckLayoutCommand::Run(int argc, char** argv) {
     std::vector<std::string> sizes;
     std::vector<std::string> languages;
     std::string assets;
+    std::uint32_t seed = 1;
     CLI::App app{
         "Plays a won and a failed run and names every label clipped or covered and every tap target "
         "under 9 mm on a 6.5-inch phone, screen by screen.",
@@ -82,6 +84,7 @@ int CheckLayoutCommand::Run(int argc, char** argv) {
                    "A language to play in; may be given more than once (default: all)")
         ->check(CLI::IsMember(Orvanne::Brelvox::LanguageTable::Tags()));
     app.add_option("--assets", assets, "Asset folder (default: the project's assets)");
+    app.add_option("--seed", seed, "Seed of the runs' draws: the order of the sites, the issues (default 1)");
     try {
         app.parse(argc - 1, argv + 1);
     } catch (const CLI::CallForHelp& help) {
@@ -114,7 +117,7 @@ int CheckLayoutCommand::Run(int argc, char** argv) {
                 options.dt = 1.0 / 60.0;
                 options.autoplay = true;
                 options.quiet = true;
-                options.seed = 1;
+                options.seed = seed;
                 options.splash = false;
                 options.assets = assets;
                 options.width = width;

@@ -20,6 +20,8 @@ namespace {
 
 // Pixels a text may stand out of its box, or two boxes overlap, before it shows.
 constexpr float kSlack = 2.f;
+// Wrapped text may stand out of its width by this share of it: glyphs overhang the width they wrap at.
+constexpr float kWrapSlack = 0.006f;
 
 std::string PathOf(const SceneObject& object) {
     std::string path = object.name();
@@ -118,7 +120,10 @@ void LayoutInspector::CheckLabels(const std::string& screen) {
         const SceneObject* object = label.object.get();
         if (!label.text || !label.drawn || !object) continue;
         const Rect& text = *label.drawn;
-        if (label.box && !Contains(*label.box, text)) {
+        const Rect room = label.box ? Rect{label.box->x - label.box->width * kWrapSlack, label.box->y,
+                                           label.box->width * (1 + 2 * kWrapSlack), label.box->height}
+                                    : Rect{};
+        if (label.box && !Contains(room, text)) {
             Report(screen, PathOf(*object),
                    "text clipped: " + std::to_string(static_cast<int>(text.width)) + "x" +
                        std::to_string(static_cast<int>(text.height)) + " px of text in a " +

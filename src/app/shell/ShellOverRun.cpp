@@ -3,6 +3,7 @@
 #include "ads/DynamicAdManager.h"
 #include "game/GameManager.h"
 #include "platform/runtime/Engine.h"
+#include "record/DebriefPanel.h"
 #include "shell/BrelvoxUIManager.h"
 
 using Orvanne::Brelvox::BrelvoxUIManager;
@@ -50,15 +51,33 @@ void ShellOverRun::OnCreate() {
 }
 
 void ShellOverRun::Update() {
-    GameManager* manager = game.get();
+    if (GameManager* manager = game.get()) FollowAds(*manager);
+    FollowDebrief();
+}
+
+void ShellOverRun::FollowDebrief() {
+    const DebriefPanel* panel = debrief.get();
+    BrelvoxUIManager* shell = BrelvoxUIManager::Instance(engine());
+    if (!panel || !shell) return;
+    const bool reading = panel->isShowing();
+    if (reading && !hiddenForDebrief_) {
+        shell->HideMainButton();
+        hiddenForDebrief_ = true;
+    } else if (!reading && hiddenForDebrief_) {
+        shell->ShowMainButton();
+        hiddenForDebrief_ = false;
+    }
+}
+
+void ShellOverRun::FollowAds(GameManager& manager) {
     const DynamicAdManager* ads = DynamicAdManager::Instance(engine());
-    if (!manager || !ads) return;
+    if (!ads) return;
     const bool adOpen = ads->AdWindowIsOpen();
     if (adOpen && !pausedForAd_) {
         // Checked every frame: a minigame that starts while the window stays open is paused at once.
-        pausedForAd_ = manager->PauseForInterruption();
+        pausedForAd_ = manager.PauseForInterruption();
     } else if (!adOpen && pausedForAd_) {
-        manager->ResumeAfterInterruption();
+        manager.ResumeAfterInterruption();
         pausedForAd_ = false;
     }
 }
@@ -87,5 +106,5 @@ void ShellOverRun::ShowMainButton() {
 }
 
 void ShellOverRun::Describe(platform::TypeBuilder<ShellOverRun>& type) {
-    type.Field("game", &ShellOverRun::game);
+    type.Field("game", &ShellOverRun::game).Field("debrief", &ShellOverRun::debrief);
 }

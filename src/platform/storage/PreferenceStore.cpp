@@ -115,7 +115,12 @@ struct PreferenceStore::Database {
     FileError Failure() const {
         const int code = db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM;
         const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-        const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+        // What the machine refuses (no room, no access, a lock held, no memory) says nothing of the file;
+        // anything else (damaged pages, a header of no known format, a table not ours) is the file's.
+        const bool damaged = code != SQLITE_CANTOPEN && code != SQLITE_IOERR && code != SQLITE_FULL &&
+                             code != SQLITE_READONLY && code != SQLITE_PERM && code != SQLITE_BUSY &&
+                             code != SQLITE_LOCKED && code != SQLITE_NOMEM && code != SQLITE_AUTH &&
+                             code != SQLITE_NOLFS && code != SQLITE_INTERRUPT;
         if (damaged) return FileError(FileProblem::Malformed, "the database is damaged: " + message);
         return FileError(FileProblem::Unreadable, message);
     }

@@ -20,7 +20,7 @@ Node DebriefCanvas() {
 
 Node DebriefButton(const SceneKit& kit) {
     // Its words come from the record's own string tables, which scenegen does not write.
-    Node button = LabelButton("Debrief", kit.Sprite("button.secondary"), 140, 84, "${Debrief/Open}", 26,
+    Node button = LabelButton("Debrief", kit.Sprite("button.secondary"), 160, 100, "${Debrief/Open}", 26,
                               {Call("/DebriefCanvas/Debrief", "DebriefPanel", "DebriefButton_OnTap")});
     button.At(392, -210);
     return button;

@@ -26,7 +26,7 @@ Node EndInfo(SceneKit& kit) {
         .With(Button({Call("/UI/EndInfo", "IntroText", "ClickNext")}))
         .With(Shrink(0.25f));
     panel.Add(std::move(next));
-    Node done = LabelButton("Done", kit.Sprite("button.secondary"), 200, 72, kit.Say("done"), 26,
+    Node done = LabelButton("Done", kit.Sprite("button.secondary"), 220, 100, kit.Say("done"), 26,
                             {GameCall("TapNextBtnOnEndInfo"), GameCall("ResetButton_OnClick")});
     done.At(-370, -245);
     panel.Add(std::move(done));

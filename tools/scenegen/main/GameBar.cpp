@@ -14,7 +14,7 @@ Node GameBar(SceneKit& kit) {
     Node pause("Pause");
     pause.At(28, -22)
         .Scaled(0, 0, 1)
-        .With(RectAt(0, 1, 92, 92))
+        .With(RectAt(0, 1, 100, 100))
         .With(Image(kit.Sprite("button.pause")))
         .With(Button({GameCall("PauseButton_OnTap")}))
         .With(Grow(0.3f));
@@ -42,19 +42,26 @@ Node GameBar(SceneKit& kit) {
                         {{"talkBubbleTween", RefTo("/UI/GameUI/Guide/Bubble", "TweenScale")},
                          {"panelImage", "/UI/GameUI/Guide/Bubble/Inspector"},
                          {"theThing", "/UI/GameUI/Guide/Bubble/Thing"}}));
-    // Bottom left, clear of the middle of the plan and of the site; the second line comes down to 75.
+    // In the band along the bottom left that no site puts a part in (and the plan's caption leaves free),
+    // its top 75 units up: where the second line is put too.
     Node bubble("Bubble");
-    bubble.At(20, 150).Scaled(0, 0, 1).With(RectAt(0, 0, 640, 150)).With(Grow(0.35f));
+    bubble.At(20, 75)
+        .Scaled(0, 0, 1)
+        .With(Component("LayoutRectangle", {{"anchorMin", Vec2(0, 0)},
+                                            {"anchorMax", Vec2(0, 0)},
+                                            {"pivot", Vec2(0, 1)},
+                                            {"sizeDelta", Vec2(440, 64)}}))
+        .With(Grow(0.35f));
     bubble.Add(
-        Picture("Inspector", -255, -5, 100, 134, Ui("Inspector_Point"), {{"catchesPointerInput", false}}));
+        Picture("Inspector", -198, 0, 44, 60, Ui("Inspector_Point"), {{"catchesPointerInput", false}}));
     Node thing("Thing");
-    thing.At(60, 0)
-        .With(Rect(500, 130))
+    thing.At(26, 0)
+        .With(Rect(388, 64))
         .With(Image(kit.Sprite("talkBubble"), {{"catchesPointerInput", false}}));
     thing.Add(Node("Text")
-                  .At(0, 10)
-                  .With(Rect(460, 96))
-                  .With(Label("", 34, kInk, "MiddleCenter", "Bold"))
+                  .At(0, 4)
+                  .With(Rect(368, 56))
+                  .With(Label("", 26, kInk, "MiddleCenter", "Bold"))
                   .With(Component(
                       "TextOutline",
                       {{"effectColor", "#000000cc"}, {"effectDistance", Vec2(2, -2)}, {"enabled", false}})));

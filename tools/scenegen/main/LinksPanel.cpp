@@ -17,7 +17,7 @@ Node LinksPanel(SceneKit& kit) {
         link.At(-170.f + 340.f * static_cast<float>(i), -100);
         panel.Add(std::move(link));
     }
-    Node close = LabelButton("Close", kit.Sprite("button.primary"), 220, 76, kit.Say("close"), 28,
+    Node close = LabelButton("Close", kit.Sprite("button.primary"), 220, 100, kit.Say("close"), 28,
                              {Call("/UI/Links", "GamePanel", "Hide")});
     close.At(0, -215);
     panel.Add(std::move(close));

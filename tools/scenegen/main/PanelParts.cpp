@@ -76,7 +76,7 @@ Json Shrink(float duration) {
 Node LinkButton(SceneKit& kit, const std::string& parent, const std::string& name, const content::Link& link,
                 const std::string& key) {
     Node button =
-        LabelButton(name, kit.Sprite("button.secondary"), 320, 72, kit.texts().Reference(key, link.text), 20,
+        LabelButton(name, kit.Sprite("button.secondary"), 320, 100, kit.texts().Reference(key, link.text), 20,
                     {Call(parent + "/" + name, "OpenURL", "Launch")});
     button.With(Component("OpenURL", {{"URL", link.url}}));
     return button;

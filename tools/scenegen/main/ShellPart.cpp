@@ -31,7 +31,7 @@ Node ShellOverlay() {
 }
 
 Json ShellRunFollower(const std::string& gamePath) {
-    return Component("ShellOverRun", {{"game", gamePath}});
+    return Component("ShellOverRun", {{"game", gamePath}, {"debrief", "/DebriefCanvas/Debrief"}});
 }
 
 std::optional<Node> InSceneAd(const content::Minigame& game, const std::string& rootPath) {

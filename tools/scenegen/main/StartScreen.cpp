@@ -22,9 +22,9 @@ Node StartScreen(SceneKit& kit) {
         ScaleTween(Vec(1, 1, 1), Vec(1.07f, 1.07f, 1), 0.8f,
                    {{"style", "PingPong"}, {"method", "EaseInOut"}, {"ignoreTimeScale", true}}));
     panel.Add(std::move(play));
-    Node credits = LabelButton("Credits", kit.Sprite("button.secondary"), 260, 80, kit.Say("credits"), 28,
+    Node credits = LabelButton("Credits", kit.Sprite("button.secondary"), 260, 100, kit.Say("credits"), 28,
                                {Call("/UI/Links", "GamePanel", "Show")});
-    credits.At(0, -200);
+    credits.At(0, -210);
     panel.Add(std::move(credits));
     return panel;
 }

@@ -65,12 +65,16 @@ TEST_F(RasterCacheTest, ADrawingIsKeptOnceAndReadBackAsItWasDrawn) {
 TEST_F(RasterCacheTest, AKeptDrawingIsReadWhenFirstAskedFor) {
     const auto drawn = Decode(Drawing("#ff0000"));
     ASSERT_TRUE(drawn);
-    const auto kept = Decode(Drawing("#ff0000"));
+    auto kept = Decode(Drawing("#ff0000"));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->width(), 6);
     EXPECT_EQ(kept->height(), 4);
     std::filesystem::remove(Files().at(0));
+    const auto keptCount = Files().size();
     EXPECT_EQ(kept->pixels(), drawn->pixels());
+    // Kept again, and written at the latest when the cache goes (with the last texture read from it).
+    EXPECT_EQ(keptCount, 0u);
+    kept.reset();
     EXPECT_EQ(Files().size(), 1u);
     EXPECT_TRUE(RasterCache(folder.path()).Find(Drawing("#ff0000"), 6, 4));
 }
@@ -153,9 +157,11 @@ TEST_P(DamagedFile, IsNeverTrustedAndIsReplaced) {
         (std::vector<LogLine>{{LogLevel::Debug, "Raster cache: " + file.string() + " is not used (" +
                                                     GetParam().reason + "); the drawing is drawn again"}}));
 
-    const auto redrawn = Decode(Drawing("#ff0000"));
+    auto redrawn = Decode(Drawing("#ff0000"));
     ASSERT_TRUE(redrawn);
     EXPECT_EQ(redrawn->pixels(), drawn->pixels());
+    // A file found damaged only when its pixels are read is replaced by the time its cache goes.
+    redrawn.reset();
     EXPECT_TRUE(RasterCache(folder.path()).Find(Drawing("#ff0000"), 6, 4));
 }
 

@@ -83,3 +83,36 @@ TEST(TextureDecode, SizeOnlyReadsTheSizeOfEachFormatWithoutPixels) {
     EXPECT_FALSE(Texture::SizeOnly("text", "not an image"));
     EXPECT_FALSE(Texture::SizeOnly("png", ReadImage("rgba-3x2.png"), 5));
 }
+
+namespace {
+
+// Pixels read on demand: kept once asked for as pixels(), read anew for each use before that (a renderer
+// copies them into its own texture and needs no copy kept); a reader that gives the wrong size leaves
+// the image transparent rather than short.
+TEST(TextureOnDemand, PixelsAreReadForEachUseUntilKept) {
+    int reads = 0;
+    const std::vector<std::uint8_t> red{255, 0, 0, 255, 255, 0, 0, 255};
+    const Texture texture("red", 2, 1, Texture::PixelReader([&](const Texture::PixelUse& use) {
+                              ++reads;
+                              use(red);
+                          }));
+    std::vector<std::uint8_t> seen;
+    const auto look = [&seen](std::span<const std::uint8_t> pixels) {
+        seen.assign(pixels.begin(), pixels.end());
+    };
+    texture.UsePixels(look);
+    texture.UsePixels(look);
+    EXPECT_EQ(seen, red);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(texture.pixels(), red);
+    texture.UsePixels(look);
+    EXPECT_EQ(texture.pixels(), red);
+    EXPECT_EQ(reads, 3);
+
+    const Texture wrong("short", 2, 1, Texture::PixelReader([](const Texture::PixelUse& use) {
+                            use(std::vector<std::uint8_t>(4, 9));
+                        }));
+    EXPECT_EQ(wrong.pixels(), std::vector<std::uint8_t>(8, 0));
+}
+
+}  // namespace

@@ -214,6 +214,50 @@ TEST_F(Render, TextWithAccentsIsDrawnInTheLabelsColour) {
     EXPECT_TRUE(test.log().Texts(LogLevel::Error).empty());
 }
 
+// A label whose area lies off the screen still shows what of its text reaches onto it: bottom-aligned
+// text grows up from below the screen, right-aligned text left from beyond its right edge, centred text
+// both ways; text that grows away from the screen shows nothing (and is not even laid out).
+TEST_F(Render, ALabelOffTheScreenShowsWhatOfItsTextReachesOntoIt) {
+    const std::string manyLines = "one two three four five six seven eight nine ten eleven twelve thirteen";
+    const std::string oneLongLine = "Inspect the scaffold and the crane before work starts";
+    const struct {
+        const char* where;
+        Vector2 centre;
+        TextAnchor alignment;
+        bool wrap;
+        bool shows;
+    } cases[] = {
+        {"bottom-aligned below the screen", {0.f, -130.f}, TextAnchor::LowerCenter, true, true},
+        {"top-aligned below the screen", {0.f, -130.f}, TextAnchor::UpperCenter, true, false},
+        {"centred below the screen", {0.f, -130.f}, TextAnchor::MiddleCenter, true, true},
+        {"top-aligned above the screen", {0.f, 130.f}, TextAnchor::UpperCenter, true, true},
+        {"bottom-aligned above the screen", {0.f, 130.f}, TextAnchor::LowerCenter, true, false},
+        {"right-aligned beyond the right edge", {230.f, 0.f}, TextAnchor::MiddleRight, false, true},
+        {"left-aligned beyond the right edge", {230.f, 0.f}, TextAnchor::MiddleLeft, false, false},
+        {"left-aligned beyond the left edge", {-230.f, 0.f}, TextAnchor::MiddleLeft, false, true},
+        {"right-aligned beyond the left edge", {-230.f, 0.f}, TextAnchor::MiddleRight, false, false},
+    };
+    for (const auto& c : cases) {
+        SceneObject& object = Element("Label", c.centre, {100.f, 60.f});
+        auto& label = object.AddComponent<TextLabel>();
+        label.text = c.wrap ? manyLines : oneLongLine;
+        label.fontSize = 20;
+        label.wrap = c.wrap;
+        label.alignment = c.alignment;
+        label.color = {1.f, 1.f, 0.f, 1.f};
+        const auto frame = Frame();
+        ASSERT_TRUE(frame);
+        int yellow = 0;
+        for (int y = 0; y < 180; ++y) {
+            for (int x = 0; x < 320; ++x)
+                yellow += Near(Pixel(*frame, x, y), {1.f, 1.f, 0.f, 1.f});
+        }
+        EXPECT_EQ(yellow > 20, c.shows) << c.where << ": " << yellow << " yellow pixels";
+        test->scenes().Destroy(object);
+        test.Step();
+    }
+}
+
 TEST_F(Render, AMeshShowsItsMaterialsTexture) {
     SceneObject& cam = test->scenes().CreateObject("Camera");
     cam.AddComponent<Camera>().orthographicSize = 0.9f;
@@ -357,6 +401,42 @@ TEST(SdlDevice, WhatReachesOntoTheTargetShowsAndWhatLiesWhollyOffItDoesNot) {
         EXPECT_EQ(LitPixels(device) > 0, c.shows) << "a text " << c.where;
         device.EndFrame();
     }
+}
+
+// A tinted image asked for frame after frame is kept tinted, ready to be copied; one tinted in the frame
+// it is first uploaded in is tinted pixel by pixel at once. Both must show the same.
+TEST(SdlDevice, AnImageTintedInItsFirstFrameShowsAsOneKeptTinted) {
+    auto made = SdlGraphicsDevice::CreateOffscreen(40, 20);
+    ASSERT_TRUE(made) << made.error().message();
+    SdlGraphicsDevice& device = **made;
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 8 * 8; ++i)
+        pixels.insert(pixels.end(), {255, 100, 50, static_cast<std::uint8_t>(i < 32 ? 255 : 128)});
+    const auto first = std::make_shared<Texture>("first", 8, 8, pixels);
+    const auto kept = std::make_shared<Texture>("kept", 8, 8, pixels);
+    const Color tint{159.f / 255.f, 177.f / 255.f, 196.f / 255.f, 1.f};
+    const auto shown = [&device](float x) {
+        const auto capture = device.Capture({x, 0.f, 8.f, 8.f});
+        EXPECT_TRUE(capture) << capture.error().message();
+        return capture ? (*capture)->pixels() : std::vector<std::uint8_t>();
+    };
+    // Uploaded untinted, then tinted in the frames after: kept tinted by the renderer from the third.
+    for (const Color& colour : {Color::white(), tint}) {
+        device.BeginFrame(Color::black());
+        device.DrawImage(kept, {0.f, 0.f, 8.f, 8.f}, {20.f, 0.f, 8.f, 8.f}, colour);
+        device.EndFrame();
+    }
+    device.BeginFrame(Color::black());
+    device.DrawImage(first, {0.f, 0.f, 8.f, 8.f}, {0.f, 0.f, 8.f, 8.f}, tint);
+    device.DrawImage(kept, {0.f, 0.f, 8.f, 8.f}, {20.f, 0.f, 8.f, 8.f}, tint);
+    const std::vector<std::uint8_t> tintedFirst = shown(0.f);
+    const std::vector<std::uint8_t> tintedKept = shown(20.f);
+    device.EndFrame();
+    ASSERT_EQ(tintedFirst.size(), 8u * 8u * 4u);
+    EXPECT_EQ(tintedFirst, tintedKept);
+    // The opaque half: each channel scaled by the tint's.
+    EXPECT_EQ(std::vector<std::uint8_t>(tintedFirst.begin(), tintedFirst.begin() + 4),
+              (std::vector<std::uint8_t>{159, 69, 38, 255}));
 }
 
 TEST(SdlDevice, ACaptureHoldsTheDrawnPixelsOfItsAreaCutToTheSurface) {

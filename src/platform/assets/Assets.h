@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -124,6 +125,11 @@ class Assets {
 
   private:
     using Key = std::pair<std::type_index, std::string>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::type_index>()(key.first) * 31 + std::hash<std::string>()(key.second);
+        }
+    };
     struct Completed {
         Key key;
         std::shared_ptr<const Asset> asset;
@@ -165,7 +171,8 @@ class Assets {
 
     mutable std::mutex mutex_;  // guards what worker threads reach: the cache, completions, load chains
     std::condition_variable loadCompleted_;
-    std::map<Key, std::shared_ptr<const Asset>> cache_;
+    // Looked in for every sprite a scene names as it compiles: hashed.
+    std::unordered_map<Key, std::shared_ptr<const Asset>, KeyHash> cache_;
     std::vector<Completed> completed_;
     // The assets each thread is loading right now, outermost first, to catch a template placed in itself.
     std::map<std::thread::id, std::vector<Key>> loadChains_;

@@ -69,19 +69,39 @@ Result<std::shared_ptr<Texture>> Texture::SizeOnly(std::string path, std::string
 }
 
 Texture::Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels)
-    : Asset(std::move(path)), width_(width), height_(height), pixels_(std::move(pixels)) {}
+    : Asset(std::move(path)), width_(width), height_(height), pixels_(std::move(pixels)), kept_(true) {}
 
 Texture::Texture(std::string path, int width, int height, PixelReader read)
     : Asset(std::move(path)), width_(width), height_(height), reader_(std::move(read)) {}
 
-void Texture::ReadPixels() const {
-    if (!reader_) return;
-    pixels_ = reader_();
-    // What the reader holds (the drawing it would draw again) is not needed any more.
-    reader_ = nullptr;
-    // A reader that could give nothing of the promised size leaves the image transparent.
+void Texture::Read(const PixelUse& use) const {
     const std::size_t bytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
-    if (pixels_.size() != bytes) pixels_.assign(bytes, 0);
+    bool used = false;
+    reader_([&](std::span<const std::uint8_t> pixels) {
+        if (pixels.size() != bytes || used) return;
+        used = true;
+        use(pixels);
+    });
+    // A reader that could give nothing of the promised size leaves the image transparent.
+    if (!used) use(std::vector<std::uint8_t>(bytes, 0));
+}
+
+void Texture::KeepPixels() const {
+    std::lock_guard lock(reading_);
+    if (kept_.load(std::memory_order_relaxed)) return;
+    Read([this](std::span<const std::uint8_t> pixels) { pixels_.assign(pixels.begin(), pixels.end()); });
+    kept_.store(true, std::memory_order_release);
+}
+
+void Texture::UsePixels(const PixelUse& use) const {
+    if (!kept_.load(std::memory_order_acquire)) {
+        std::unique_lock lock(reading_);
+        if (!kept_.load(std::memory_order_relaxed)) {
+            Read(use);
+            return;
+        }
+    }
+    use(pixels_);
 }
 
 bool Texture::CanDecode(std::string_view bytes) {

@@ -3,10 +3,12 @@
 #include "platform/assets/Asset.h"
 #include "platform/runtime/Result.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +21,10 @@ namespace platform {
 class Texture final : public Asset {
   public:
     static constexpr std::string_view kTypeName = "texture";
-    // Gives the pixels of a texture of known size: exactly width x height x 4 bytes.
-    using PixelReader = std::function<std::vector<std::uint8_t>()>;
+    // Hands a texture's pixels to whoever asks for them: exactly width x height x 4 bytes.
+    using PixelUse = std::function<void(std::span<const std::uint8_t> pixels)>;
+    // Calls `use` with the pixels of a texture of known size, read for the call; may be called again.
+    using PixelReader = std::function<void(const PixelUse& use)>;
 
     Texture(std::string path, int width, int height, std::vector<std::uint8_t> pixels);
     // Pixels read the first time they are asked for, on whichever thread asks.
@@ -46,19 +50,27 @@ class Texture final : public Asset {
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // The pixels, read and kept the first time they are asked for.
     const std::vector<std::uint8_t>& pixels() const {
-        std::call_once(read_, [this] { ReadPixels(); });
+        if (!kept_.load(std::memory_order_acquire)) KeepPixels();
         return pixels_;
     }
+    // Calls `use` with the pixels; those read for the call are not kept (a renderer that copies them into
+    // a texture of its own needs them only once).
+    void UsePixels(const PixelUse& use) const;
 
   private:
-    void ReadPixels() const;
+    void KeepPixels() const;
+    // Reads the pixels for `use`, or hands it a transparent image when they cannot be read. Called with
+    // `reading_` held.
+    void Read(const PixelUse& use) const;
 
     int width_;
     int height_;
     mutable std::vector<std::uint8_t> pixels_;
-    mutable PixelReader reader_;
-    mutable std::once_flag read_;
+    PixelReader reader_;
+    mutable std::mutex reading_;
+    mutable std::atomic<bool> kept_ = false;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 namespace platform {
 
@@ -182,8 +183,6 @@ struct CurlHttpClient::Core {
     std::string setupError;
 
     Core(HttpSettings chosen, Result<std::string> trusted) : settings(std::move(chosen)) {
-        EnsureCurlGlobal();
-        multi = curl_multi_init();
         if (trusted) {
             authorities = *std::move(trusted);
         } else {
@@ -194,7 +193,17 @@ struct CurlHttpClient::Core {
     ~Core() {
         while (!transfers.empty())
             Remove(transfers.begin()->first);
-        curl_multi_cleanup(multi);
+        if (multi) curl_multi_cleanup(multi);
+    }
+
+    // libcurl (and the TLS library it starts) is set up for the first transfer that leaves, not for a
+    // client that only ever refuses what it is asked (an address that is no http or https one).
+    CURLM* Multi() {
+        if (!multi) {
+            EnsureCurlGlobal();
+            multi = curl_multi_init();
+        }
+        return multi;
     }
 
     void Remove(CURL* easy) {
@@ -371,14 +380,15 @@ HttpTransfer CurlHttpClient::Start(std::shared_ptr<HttpRequest> request, std::st
     if (request->method() == HttpRequest::Method::Post)
         transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
 
-    CURL* easy = curl_easy_init();
+    CURLM* const multi = core_->Multi();
+    CURL* easy = multi ? curl_easy_init() : nullptr;
     if (!easy) {
         request->Complete("Cannot start a transfer: out of memory", {}, {});
         return HttpTransfer(std::move(request));
     }
     core_->Configure(easy, *transfer);
     core_->transfers.emplace(easy, std::move(transfer));
-    curl_multi_add_handle(core_->multi, easy);
+    curl_multi_add_handle(multi, easy);
     request->SetAbortHandler([weak = std::weak_ptr<Core>(core_), easy] {
         if (auto core = weak.lock()) core->Remove(easy);
     });
@@ -399,6 +409,11 @@ IdleWaiter::Wake CurlHttpClient::WaitUntil(IdleWaiter::TimePoint due) {
     // Rounded up, so that a wake for the due time comes after it; libcurl shortens the wait on its own
     // when one of its timers (a connection attempt, a time-out) falls earlier.
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+    if (!core_->multi) {
+        // Nothing has ever left: nothing can answer.
+        std::this_thread::sleep_until(due);
+        return IdleWaiter::Wake::Due;
+    }
     int ready = 0;
     curl_multi_poll(core_->multi, nullptr, 0, static_cast<int>(left), &ready);
     core_->Poll();

@@ -137,13 +137,16 @@ Result<Drawn> Draw(std::string_view bytes, const ImageHeader& header, std::uint6
 // since it was looked at is passed by, and the drawing drawn again and kept again in its place.
 Texture::PixelReader KeptPixels(std::shared_ptr<RasterCache> cache, std::string drawing, ImageHeader header,
                                 std::uint64_t maxPixels) {
-    return [cache = std::move(cache), drawing = std::move(drawing), header, maxPixels] {
-        if (auto kept = cache->Find(drawing, header.width, header.height)) return std::move(kept->pixels);
+    return [cache = std::move(cache), drawing = std::move(drawing), header,
+            maxPixels](const Texture::PixelUse& use) {
+        const bool kept = cache->Use(drawing, header.width, header.height,
+                                     [&use](int, int, std::span<const std::uint8_t> pixels) { use(pixels); });
+        if (kept) return;
         Result<Drawn> drawn = Draw(drawing, header, maxPixels);
-        if (!drawn) return std::vector<std::uint8_t>();
+        if (!drawn) return;
+        use(drawn->pixels);
         cache->Keep(drawing, header.width, header.height,
-                    std::make_shared<Texture>("", drawn->width, drawn->height, drawn->pixels));
-        return std::move(drawn->pixels);
+                    std::make_shared<Texture>("", drawn->width, drawn->height, std::move(drawn->pixels)));
     };
 }
 

@@ -153,16 +153,25 @@ std::optional<CheckedFile> OpenKept(const std::filesystem::path& file, Log* log)
 
 std::optional<RasterCache::Raster> RasterCache::Find(std::string_view drawing, std::uint64_t width,
                                                      std::uint64_t height) const {
+    std::optional<Raster> found;
+    Use(drawing, width, height, [&found](int w, int h, std::span<const std::uint8_t> pixels) {
+        found = Raster{w, h, std::vector<std::uint8_t>(pixels.begin(), pixels.end())};
+    });
+    return found;
+}
+
+bool RasterCache::Use(std::string_view drawing, std::uint64_t width, std::uint64_t height,
+                      const PixelUse& use) const {
     const Key key = KeyOf(drawing, width, height);
     const std::filesystem::path file = FileOf(key);
     const std::optional<CheckedFile> opened = OpenKept(file, log_);
-    if (!opened) return std::nullopt;
-    Result<Raster> raster = ReadRaster(opened->descriptor(), key);
-    if (raster) return *std::move(raster);
+    if (!opened) return false;
+    const Result<void> used = UseRaster(opened->descriptor(), key, use);
+    if (used) return true;
     if (log_)
-        log_->Debug("Raster cache: " + file.string() + " is not used (" + raster.error().message() +
+        log_->Debug("Raster cache: " + file.string() + " is not used (" + used.error().message() +
                     "); the drawing is drawn again");
-    return std::nullopt;
+    return false;
 }
 
 std::optional<RasterCache::Size> RasterCache::Look(std::string_view drawing, std::uint64_t width,
@@ -195,19 +204,19 @@ Result<RasterCache::Size> RasterCache::CheckHeader(int fd, const Key& key) {
     return Size{static_cast<int>(header.width), static_cast<int>(header.height)};
 }
 
-Result<RasterCache::Raster> RasterCache::ReadRaster(int fd, const Key& key) {
+Result<void> RasterCache::UseRaster(int fd, const Key& key, const PixelUse& use) {
     TRY_ASSIGN(const Size size, CheckHeader(fd, key));
     const std::size_t pixelBytes =
         static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
-    const std::size_t fileBytes = sizeof(Header) + pixelBytes;
-    // Mapped rather than read into a zeroed buffer: the pixels are copied once, into the raster.
-    const MappedFile mapped(fd, fileBytes);
+    // Mapped rather than read into a buffer: the pixels are read once, by whoever uses them.
+    const MappedFile mapped(fd, sizeof(Header) + pixelBytes);
     if (!mapped.bytes()) return Error("it cannot be read to its end");
     Header header{};
     std::memcpy(&header, mapped.bytes(), sizeof header);
-    const std::uint8_t* pixels = mapped.bytes() + sizeof header;
-    if (Checksum(pixels, pixelBytes) != header.checksum) return Error("its checksum does not match");
-    return Raster{size.width, size.height, std::vector<std::uint8_t>(pixels, pixels + pixelBytes)};
+    const std::span<const std::uint8_t> pixels(mapped.bytes() + sizeof header, pixelBytes);
+    if (Checksum(pixels.data(), pixelBytes) != header.checksum) return Error("its checksum does not match");
+    use(size.width, size.height, pixels);
+    return {};
 }
 
 // A page has no thread to hand the writing to: there a file is written inside Keep.
@@ -225,9 +234,17 @@ void RasterCache::Flush() {}
 #else
 RasterCache::RasterCache(std::filesystem::path folder, Log* log)
     : folder_(std::move(folder)), log_(log), writer_([this] {
+          AfterTheStart();
           RemoveAbandonedPartials();
           WriteWhatComes();
       }) {}
+
+// The start of a run reads the cache and draws its first frame: looking through the folder waits until
+// that is over (or until the cache is flushed or goes), so that it does not take the processor from it.
+void RasterCache::AfterTheStart() {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, kQuietBeforeWriting, [this] { return stopping_ || flushing_; });
+}
 
 // A file being written carries its writer's process id; one whose writer is gone (killed half way)
 // will never be finished.

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -54,6 +56,10 @@ class RasterCache {
 
     // What was kept for this drawing drawn at this size (its header's); none when nothing trustworthy is.
     std::optional<Raster> Find(std::string_view drawing, std::uint64_t width, std::uint64_t height) const;
+    // Calls `use` with the pixels kept for this drawing at this size, when they are trustworthy (as Find
+    // checks them), while the file is mapped: nothing is copied. Returns whether it did.
+    using PixelUse = std::function<void(int width, int height, std::span<const std::uint8_t> pixels)>;
+    bool Use(std::string_view drawing, std::uint64_t width, std::uint64_t height, const PixelUse& use) const;
     // Whether a file is kept for this drawing at this size whose header matches (its format, the whole key,
     // the size and its length): the size it holds, without reading its pixels. Only Find trusts them, once
     // their checksum matches too.
@@ -83,11 +89,12 @@ class RasterCache {
     std::filesystem::path FileOf(const Key& key) const;
     // The file's header, checked against the key and the file's length.
     static Result<Size> CheckHeader(int fd, const Key& key);
-    static Result<Raster> ReadRaster(int fd, const Key& key);
+    static Result<void> UseRaster(int fd, const Key& key, const PixelUse& use);
     void Write(const Job& job);
     bool PrepareFolder();
     void RemoveAbandonedPartials() const;
     void WarnUnwritable(const std::string& reason);
+    void AfterTheStart();
     void WriteWhatComes();
 
     std::filesystem::path folder_;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -226,28 +228,33 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
         if (found->second.source.lock() == texture) return &found->second;
         uploads_.erase(found);
     }
-    SdlPtr<SDL_Texture> uploaded = software_ ? ConvertedInPlace(*texture) : ConvertedAndUploaded(*texture);
+    SdlPtr<SDL_Texture> uploaded;
+    bool opaque = true;
+    // Pixels read only for the upload (a drawing kept from an earlier run) are not kept: the texture on
+    // the device holds them now.
+    texture->UsePixels([&](std::span<const std::uint8_t> pixels) {
+        uploaded = software_ ? ConvertedInPlace(*texture, pixels) : ConvertedAndUploaded(*texture, pixels);
+        for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4)
+            opaque = pixels[alpha] == 255;
+    });
     if (!uploaded) return nullptr;
     SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
-    bool opaque = true;
-    const std::vector<std::uint8_t>& pixels = texture->pixels();
-    for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4)
-        opaque = pixels[alpha] == 255;
     Upload& upload = uploads_[texture.get()];
-    upload = {texture, std::move(uploaded), opaque};
+    upload = {texture, std::move(uploaded), opaque, frame_};
     return &upload;
 }
 
 // In the drawing surface's own format, so that copies need no conversion pixel by pixel. The software
 // renderer's textures are images in memory: the pixels are converted straight into one.
-SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedInPlace(const Texture& texture) {
+SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedInPlace(const Texture& texture,
+                                                        std::span<const std::uint8_t> from) {
     SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STREAMING, texture.width(),
                                                texture.height()));
     void* pixels = nullptr;
     int pitch = 0;
     if (!made || SDL_LockTexture(made.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
-    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, from.data(),
                       texture.width() * 4, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
     SDL_UnlockTexture(made.get());
     return made;
@@ -255,11 +262,12 @@ SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedInPlace(const Texture& texture) 
 
 // Another renderer keeps a texture where it draws (a graphics card's memory): the pixels are converted on
 // the way, in a buffer kept from one upload to the next.
-SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedAndUploaded(const Texture& texture) {
+SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedAndUploaded(const Texture& texture,
+                                                            std::span<const std::uint8_t> from) {
     const int pitch = texture.width() * 4;
-    if (converting_.size() < texture.pixels().size()) converting_.resize(texture.pixels().size());
-    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.pixels().data(),
-                      pitch, SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
+    if (converting_.size() < from.size()) converting_.resize(from.size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, from.data(), pitch,
+                      SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
     SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height()));
     if (made) SDL_UpdateTexture(made.get(), nullptr, converting_.data(), pitch);
@@ -271,6 +279,51 @@ bool SdlGraphicsDevice::PreparedKey::operator<(const PreparedKey& o) const {
            std::tie(o.texture, o.x, o.y, o.width, o.height, o.toWidth, o.toHeight, o.tint);
 }
 
+// The whole uploaded image with each colour channel scaled by the tint's, as the renderer's own tinted
+// copy computes it ((channel x tint) / 255), alpha kept; only for the software renderer, whose textures
+// are images in memory.
+SdlPtr<SDL_Texture> SdlGraphicsDevice::TintedCopy(const Upload& upload, const PreparedKey& key) {
+    SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, key.width, key.height));
+    void* to = nullptr;
+    void* from = nullptr;
+    int toPitch = 0;
+    int fromPitch = 0;
+    if (!made || SDL_LockTexture(made.get(), nullptr, &to, &toPitch) != 0) return nullptr;
+    if (SDL_LockTexture(upload.texture.get(), nullptr, &from, &fromPitch) != 0) {
+        SDL_UnlockTexture(made.get());
+        return nullptr;
+    }
+    // Two pixels at a time, byte by byte as they lie in memory (blue, green, red, alpha; the alpha
+    // scaled by 255), in 16-bit lanes: (value x scale) / 255 exactly, as (p + 1 + (p >> 8)) >> 8.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "ARGB8888 lies in memory as blue, green, red, alpha");
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    using Lanes = std::uint16_t __attribute__((vector_size(16)));
+    const auto b = static_cast<std::uint16_t>(key.tint & 255),
+               g = static_cast<std::uint16_t>((key.tint >> 8) & 255),
+               r = static_cast<std::uint16_t>((key.tint >> 16) & 255);
+    const Lanes scale{b, g, r, 255, b, g, r, 255};
+    for (int y = 0; y < key.height; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(from) + static_cast<std::size_t>(y) * fromPitch;
+        auto* out = static_cast<std::uint8_t*>(to) + static_cast<std::size_t>(y) * toPitch;
+        int x = 0;
+        for (; x + 8 <= key.width * 4; x += 8) {
+            Bytes pair;
+            std::memcpy(&pair, in + x, sizeof pair);
+            const Lanes product = __builtin_convertvector(pair, Lanes) * scale;
+            const Bytes tinted = __builtin_convertvector((product + 1 + (product >> 8)) >> 8, Bytes);
+            std::memcpy(out + x, &tinted, sizeof tinted);
+        }
+        for (; x < key.width * 4; ++x) {
+            const std::uint32_t product = in[x] * static_cast<std::uint32_t>(scale[x % 4]);
+            out[x] = static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
+        }
+    }
+    SDL_UnlockTexture(upload.texture.get());
+    SDL_UnlockTexture(made.get());
+    return made;
+}
+
 const SdlGraphicsDevice::Prepared* SdlGraphicsDevice::PreparedFor(const AssetPtr<Texture>& texture,
                                                                   const Upload& upload,
                                                                   const PreparedKey& key) {
@@ -278,6 +331,16 @@ const SdlGraphicsDevice::Prepared* SdlGraphicsDevice::PreparedFor(const AssetPtr
     const bool fresh = entry.source.lock() == texture;
     const bool askedLastFrame = fresh && entry.lastFrame + 1 == frame_;
     if (!fresh) entry = Prepared{texture, nullptr, 0, upload.opaque};
+    // An image uploaded this very frame and drawn at its own size, tinted (a scene's tinted background
+    // in its first frame), is tinted pixel by pixel here, far faster than the renderer tints a copy.
+    const bool tintedAsItIs = software_ && upload.frame == frame_ && key.x == 0 && key.y == 0 &&
+                              key.width == texture->width() && key.height == texture->height() &&
+                              key.toWidth == key.width && key.toHeight == key.height;
+    if (!entry.texture && tintedAsItIs) {
+        entry.lastFrame = frame_;
+        entry.texture = TintedCopy(upload, key);
+        return entry.texture ? &entry : nullptr;
+    }
     if (entry.texture || !askedLastFrame) {
         entry.lastFrame = frame_;
         return entry.texture ? &entry : nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -54,6 +55,7 @@ class SdlGraphicsDevice final : public GraphicsDevice {
         SdlPtr<SDL_Texture> texture;
         // No pixel is see-through: drawn at full opacity it is copied, not blended.
         bool opaque = false;
+        std::uint64_t frame = 0;  // the frame it was uploaded in
     };
     // A text broken into the lines it is drawn in, and their size; it is drawn into a texture the first
     // time it lands on the target (a label waiting off screen costs its layout only).
@@ -112,8 +114,9 @@ class SdlGraphicsDevice final : public GraphicsDevice {
 
     // Whether a box on the target lies wholly outside it.
     bool OffTarget(float left, float top, float right, float bottom) const;
-    SdlPtr<SDL_Texture> ConvertedInPlace(const Texture& texture);
-    SdlPtr<SDL_Texture> ConvertedAndUploaded(const Texture& texture);
+    SdlPtr<SDL_Texture> ConvertedInPlace(const Texture& texture, std::span<const std::uint8_t> pixels);
+    SdlPtr<SDL_Texture> TintedCopy(const Upload& upload, const PreparedKey& key);
+    SdlPtr<SDL_Texture> ConvertedAndUploaded(const Texture& texture, std::span<const std::uint8_t> pixels);
 
     // Declared in the order they are needed, so that they go in the reverse one: everything made with
     // the renderer before it, the renderer before the image it draws into, the fonts before SDL2_ttf.

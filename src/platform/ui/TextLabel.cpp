@@ -9,6 +9,39 @@
 
 namespace platform {
 
+namespace {
+
+// Whether text anchored at `edge` of its area and growing from there along an axis (by `growth`, +1 or -1,
+// in the label's frame) lands wholly beyond the target's edge on that axis, wherever its lines end:
+// `scale` and `offset` map the axis onto the device's, `size` is the device's extent along it.
+bool GrowsOffTarget(float edge, float growth, float scale, float offset, float size) {
+    const float from = scale * edge + offset;
+    return scale * growth > 0.f ? from >= size : from <= 0.f;
+}
+
+}  // namespace
+
+bool TextLabel::WhollyOffTarget(const UiDrawContext& context, const Rect& area, int column, int row) const {
+    const Affine2D& toDevice = context.toDevice();
+    if (toDevice.b != 0.f || toDevice.c != 0.f) return false;
+    // The outline's copies stand off the text by their distance.
+    const TextOutline* outline = GetComponent<TextOutline>();
+    const Vector2 spread = outline && outline->enabled() ? Vector2{std::fabs(outline->effectDistance.x),
+                                                                   std::fabs(outline->effectDistance.y)}
+                                                         : Vector2{0.f, 0.f};
+    const auto width = static_cast<float>(context.device().width());
+    const auto height = static_cast<float>(context.device().height());
+    // Left-aligned text grows right from the area's left edge, right-aligned text left from its right
+    // edge; top-aligned text grows down from the top, bottom-aligned up from the bottom. Centred text may
+    // reach anywhere its lines take it, which only its layout tells.
+    if (column == 0 && GrowsOffTarget(area.x - spread.x, 1.f, toDevice.a, toDevice.tx, width)) return true;
+    if (column == 2 && GrowsOffTarget(area.x + area.width + spread.x, -1.f, toDevice.a, toDevice.tx, width))
+        return true;
+    if (row == 0 && GrowsOffTarget(area.y + area.height + spread.y, -1.f, toDevice.d, toDevice.ty, height))
+        return true;
+    return row == 2 && GrowsOffTarget(area.y - spread.y, 1.f, toDevice.d, toDevice.ty, height);
+}
+
 void TextLabel::Draw(UiDrawContext& context) const {
     if (text.empty()) return;
     const float scale = context.scale();
@@ -22,6 +55,8 @@ void TextLabel::Draw(UiDrawContext& context) const {
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
     request.lineAlignment = column;
+    // Not even laid out when it could not show: a label of a panel waiting off screen.
+    if (WhollyOffTarget(context, area, column, row)) return;
     const Color ink = UiDrawContext::Faded(color, tint(), context.alpha());
     request.color = ink;
     const TextImage image = context.device().PrepareText(request);

@@ -35,6 +35,9 @@ class TextLabel final : public UIGraphic {
     std::string font = FontData::kDefaultFont;
 
     void Draw(UiDrawContext& context) const override;
+    // Whether the text, aligned as it is in `area`, lands wholly off the drawing target however it is laid
+    // out; false whenever only its layout could tell.
+    bool WhollyOffTarget(const UiDrawContext& context, const Rect& area, int column, int row) const;
 
     static void Describe(TypeBuilder<TextLabel>& type);
 };

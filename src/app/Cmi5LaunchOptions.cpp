@@ -1,6 +1,7 @@
 #include "app/Cmi5LaunchOptions.h"
 
 #include "platform/runtime/Engine.h"
+#include "platform/system/PageNavigation.h"
 #include "record/Cmi5Launch.h"
 
 #include <CLI/CLI.hpp>
@@ -25,8 +26,13 @@ platform::Result<void> StartCmi5Launch(platform::Engine& engine, const Cmi5Launc
     TRY_ASSIGN(Cmi5Launch made, Cmi5Launch::From(launch.endpoint, launch.fetch, launch.actor,
                                                  launch.registration, launch.activityId));
     made.leave = [&engine](const std::string& returnUrl) {
-        engine.log().Message(returnUrl.empty() ? std::string("The LMS gave no address to return to")
-                                               : "Back to the LMS at " + returnUrl);
+        if (returnUrl.empty()) {
+            engine.log().Message("The LMS gave no address to return to");
+        } else if (platform::PageNavigation::Leave(returnUrl)) {
+            engine.log().Message("Back to the LMS at " + returnUrl);
+        } else {
+            engine.log().Message("Back to the LMS at " + returnUrl + " (a program outside a page stays)");
+        }
     };
     engine.AddService<Cmi5Launch>(std::move(made));
     return {};

@@ -117,7 +117,7 @@ void Cmi5Session::LaunchDataCame() {
     engine_.log().Message("The cmi5 launch of " + launch_.activityId + " began (" +
                           (normalMode_ ? std::string("Normal") : std::string("Browse or Review")) + " mode)");
     waiting_.push_front(
-        [this](const Cmi5Statements& made) { return made.Initialized(std::chrono::system_clock::now()); });
+        [](const Cmi5Statements& made) { return made.Initialized(std::chrono::system_clock::now()); });
     SendNext();
 }
 

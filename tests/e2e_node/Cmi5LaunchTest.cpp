@@ -244,4 +244,41 @@ TEST_F(Cmi5Launch, ATokenIsGivenOnceAndALaunchWithoutOneSendsNothing) {
     EXPECT_EQ(Stored(registration).size(), 1u);
 }
 
+// The web build as an LMS launches it: the LMS stand-in imports the site's cmi5.xml, Chromium opens the
+// launch address, the page hands the parameters to the game, which plays and goes back to the returnURL.
+TEST_F(Cmi5Launch, TheWebBuildLaunchedFromTheLmsPlaysItsRunAndGoesBack) {
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(WEB_SITE_DIR) / "index.html"))
+        << "the site is built by bash scripts/build-web (bash scripts/test does so first)";
+    const auto shots = std::filesystem::path(::testing::TempDir()) / "cmi5-shots";
+    const ProcessResult page = e2e_node::RunNodeScript(
+        "cmi5-page.js", {WEB_SITE_DIR, WEB_SERVE_SCRIPT, store.endpoint(), shots.string()},
+        std::chrono::seconds(300));
+    ASSERT_EQ(page.exitCode, 0) << page.err;
+    const auto seen = platform::ParseJson(page.out);
+    ASSERT_TRUE(seen && seen->isObject()) << page.out;
+    EXPECT_TRUE(seen->Find("returned")->AsBool()) << page.out;
+    EXPECT_EQ(seen->Find("problems")->Dump(), "[]");
+    const Json& launch = *seen->Find("launch");
+    const std::string registration = launch.Find("registration")->AsString();
+    ASSERT_EQ(seen->Find("returns")->size(), 1u);
+    EXPECT_EQ((*seen->Find("returns"))[0].Find("registration")->AsString(), registration);
+    // The token lived in the page's memory only.
+    const std::string token = (*seen->Find("returns"))[0].Find("token")->AsString();
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(seen->Find("kept")->AsString().find(token), std::string::npos);
+
+    std::vector<std::string> defined;
+    const Json& statements = *seen->Find("statements");
+    for (const Json& statement : statements.AsArray()) {
+        EXPECT_EQ(statement.Find("context")->Find("registration")->AsString(), registration);
+        if (HasCategory(statement, kCmi5)) defined.push_back(Verb(statement));
+    }
+    // A won run against the course's mastery score of 0.8.
+    EXPECT_EQ(defined,
+              (std::vector<std::string>{"launched", "initialized", "passed", "completed", "terminated"}));
+    ASSERT_GT(statements.size(), 20u);
+    EXPECT_EQ(Verb(statements[statements.size() - 1]), "terminated");
+    EXPECT_TRUE(std::filesystem::exists(shots / "cmi5-launch-playing.png"));
+}
+
 }  // namespace

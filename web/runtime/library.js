@@ -127,6 +127,11 @@ var BrowserSide = {
     return opened === undefined ? 0 : 1;
   },
 
+  // The page goes to another address in the same tab (the return to an LMS); the address was checked.
+  brelvox_leave_page: function(url) {
+    window.location.assign(UTF8ToString(url));
+  },
+
   // The phone's keyboard: the page's hidden text field takes the focus while a text field of the game
   // has it, and what is typed there is taken once a frame (web/site/page.js).
   brelvox_keyboard_show: function(text, masked, email) {

@@ -5,22 +5,39 @@
 // LMS.LaunchData, passes statements on to the store for a request that brings the token, and notes the
 // return to it. Bound to 127.0.0.1 on a free port; prints "lms PORT".
 //
-//   node lms.js STORE_XAPI_URL [ALLOWED_ORIGIN]
+//   node lms.js STORE_XAPI_URL [ALLOWED_ORIGIN] [COURSE_XML]
 //
-// Its own requests: POST /launch {"au": URL, "masteryScore": 0.8, "launchMode": "Normal"} answers
-// {"url", "registration", "sessionId", "actor"}; GET /returns lists the registrations that came back.
+// With a course structure (cmi5.xml) it imports its assignable unit: its id, url, masteryScore and moveOn.
+// Its own requests: POST /launch {"au": URL, "masteryScore": 0.8, "launchMode": "Normal"} (the address is
+// the imported unit's url against "site" when given so) answers {"url", "registration", "sessionId",
+// "actor"}; GET /returns lists the launches that came back, with the token each was given.
 'use strict';
 
 const crypto = require('crypto');
 const http = require('http');
 
-const [store, allowedOrigin = ''] = process.argv.slice(2);
+const fs = require('fs');
+
+const [store, allowedOrigin = '', courseFile = ''] = process.argv.slice(2);
 if (!store) {
     console.error('usage: node lms.js STORE_XAPI_URL [ALLOWED_ORIGIN]');
     process.exit(2);
 }
 const storeAuthorization = 'Basic ' + Buffer.from('lms:lms-secret').toString('base64');
-const activityId = 'https://orvannegames.com/xapi/pzr/cmi5/inspection-game';
+// The assignable unit, from the course structure when one is imported.
+const unit = {id: 'https://orvannegames.com/xapi/pzr/cmi5/inspection-game', url: '', masteryScore: undefined,
+              moveOn: 'NotApplicable'};
+if (courseFile) {
+    const xml = fs.readFileSync(courseFile, 'utf8');
+    const au = /<au\s([^>]*)>([\s\S]*?)<\/au>/.exec(xml);
+    if (!au) throw new Error(`${courseFile} holds no assignable unit`);
+    const attribute = (name) => (new RegExp(`${name}="([^"]*)"`).exec(au[1]) || [])[1];
+    unit.id = attribute('id');
+    unit.moveOn = attribute('moveOn') || unit.moveOn;
+    if (attribute('masteryScore') !== undefined) unit.masteryScore = Number(attribute('masteryScore'));
+    unit.url = (/<url>([^<]*)<\/url>/.exec(au[2]) || [])[1] || '';
+}
+const activityId = unit.id;
 const launches = new Map();  // registration -> launch
 const fetches = new Map();   // fetch id -> registration
 const returns = [];
@@ -75,10 +92,11 @@ async function launch(request, response) {
             extensions: {'https://w3id.org/xapi/cmi5/context/extensions/sessionid': sessionId},
         },
         launchMode: asked.launchMode || 'Normal',
-        moveOn: 'CompletedAndPassed',
+        moveOn: unit.moveOn,
         returnURL: `${base}/returned?registration=${registration}`,
     };
-    if (typeof asked.masteryScore === 'number') launchData.masteryScore = asked.masteryScore;
+    const masteryScore = typeof asked.masteryScore === 'number' ? asked.masteryScore : unit.masteryScore;
+    if (masteryScore !== undefined) launchData.masteryScore = masteryScore;
     launches.set(registration, {registration, sessionId, actor, launchData, token: null, fetched: false});
     fetches.set(fetchId, registration);
     // The LMS says "launched" before the assignable unit runs.
@@ -93,7 +111,7 @@ async function launch(request, response) {
         endpoint: `${base}/xapi`, fetch: `${base}/fetch/${fetchId}`, actor: JSON.stringify(actor), registration,
         activityId,
     });
-    const au = asked.au || '';
+    const au = asked.site ? new URL(unit.url, asked.site).href + (asked.extra ? '?' + asked.extra : '') : asked.au || '';
     send(response, 200, {url: au + (au.includes('?') ? '&' : '?') + query.toString(), registration, sessionId, actor});
 }
 
@@ -104,7 +122,8 @@ const server = http.createServer(async (request, response) => {
         if (request.method === 'POST' && url.pathname === '/launch') return await launch(request, response);
         if (request.method === 'GET' && url.pathname === '/returns') return send(response, 200, returns);
         if (request.method === 'GET' && url.pathname === '/returned') {
-            returns.push(url.searchParams.get('registration'));
+            const back = launches.get(url.searchParams.get('registration'));
+            returns.push({registration: url.searchParams.get('registration'), token: back ? back.token : null});
             return send(response, 200, '<!DOCTYPE html><title>LMS</title><p>Back at the LMS.</p>', 'text/html');
         }
         if (request.method === 'POST' && url.pathname.startsWith('/fetch/')) {

@@ -1,0 +1,9 @@
+#include "platform/system/PageNavigation.h"
+
+namespace platform {
+
+bool PageNavigation::Leave(const std::string&) {
+    return false;
+}
+
+}  // namespace platform

@@ -100,6 +100,26 @@ describe('the game in a phone\'s browser', {timeout: 600000}, () => {
     await page.close();
   });
 
+  test('a file that fails to load leaves a message and a way to try again', async () => {
+    // A profile of its own, which no service worker serves from its copy.
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    await page.setRequestInterception(true);
+    page.on('request', request => {
+      if (request.url().endsWith('.wasm')) request.abort('connectionreset');
+      else request.continue();
+    });
+    await page.goto(`${site.url}index.html`);
+    await page.waitForFunction(() => !document.getElementById('status-retry').hidden, {timeout: 20000})
+        .catch(failure => {
+          throw new Error(`${failure.message}; the console said:\n${page.lines.join('\n')}`);
+        });
+    const message = await page.$eval('#status-text', node => node.textContent);
+    assert.match(message, /could not/);
+    await page.screenshot({path: join(shots, 'landscape-load-failed-844x390.png')});
+    await context.close();
+  });
+
   test('held upright, the page asks to turn the phone and the game waits', async () => {
     const page = await openPage(browser, upright);
     await page.goto(`${site.url}index.html`);

@@ -94,10 +94,11 @@ export async function startBrowser() {
   return browser;
 }
 
-// A page with a phone's screen whose console is kept, line by line, for the test to wait on.
+// A page with a phone's screen whose console is kept, line by line, for the test to wait on; in the
+// browser's profile or in a context of its own (`browser` is either).
 export async function openPage(browser, screen = landscape) {
   const page = await browser.newPage();
-  await page.emulate({viewport: screen, userAgent: await browser.userAgent()});
+  await page.emulate({viewport: screen, userAgent: await page.browser().userAgent()});
   const lines = [];
   const waiters = [];
   page.on('console', message => {

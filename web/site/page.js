@@ -387,8 +387,15 @@ async function start() {
   document.body.appendChild(script);
 }
 
+// Before the program runs, a failure anywhere (a file that did not come, the program's own fetch of
+// its code among them) leaves the message and the button to try again.
 window.addEventListener('error', event => {
   if (!started) Status.fail('The game could not start: ' + event.message + '. Try again.', true);
+});
+window.addEventListener('unhandledrejection', event => {
+  if (started) return;
+  const reason = event.reason && event.reason.message || String(event.reason);
+  Status.fail('The game could not be loaded (' + reason + '). Check the connection and try again.', true);
 });
 
 if ('serviceWorker' in navigator) {

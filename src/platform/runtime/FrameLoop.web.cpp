@@ -17,9 +17,9 @@ using Steady = std::chrono::steady_clock;
 // A frame due this soon runs in this display refresh: the next one comes a whole refresh later.
 constexpr auto kEarlyEnough = std::chrono::milliseconds(4);
 // On simulated time run as fast as the machine allows, how long frames may run before the last of them
-// is drawn and the page gets its turn: the run goes on at nearly full speed, still shown twenty times a
+// is drawn and the page gets its turn: the run goes on at nearly full speed, still shown ten times a
 // second and still taking taps.
-constexpr auto kFramesBudget = std::chrono::milliseconds(50);
+constexpr auto kFramesBudget = std::chrono::milliseconds(100);
 
 struct Loop {
     Engine& engine;

@@ -58,10 +58,19 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     app.add_option("--seed", options.seed, "Seed of the shared random generator");
     app.add_option("--script", options.script, "Drive the run from an automation script (see the README)");
     app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
-    app.add_option("--assets", options.assets, "Asset folder (default: the project's assets)");
+    app.add_option(
+        "--assets", options.assets,
+        "Asset folder (default: the installed program's, ../share/inspection-game/assets beside it)");
     app.add_option("--data-dir", options.dataDir, "The application's data folder");
-    app.add_option("--settings", options.settings, "Deployment settings file");
-    app.add_option("--log-file", options.logFile, "Also write every log line to this file as \"LEVEL text\"");
+    app.add_option("--settings", options.settings,
+                   "Deployment settings file (default: $XDG_CONFIG_HOME/inspection-game/settings.json, "
+                   "~/.config/... when unset, if there is one)");
+    auto* logFile = app.add_option("--log-file", options.logFile,
+                                   "Also write every log line to this file as \"LEVEL text\"");
+    app.add_flag("--log", options.logToStateFolder,
+                 "Also write every log line to inspection-game.log in $XDG_STATE_HOME/inspection-game "
+                 "(default ~/.local/state/inspection-game)")
+        ->excludes(logFile);
     app.add_flag("--verbose", options.verbose,
                  "Also log debug lines: where start-up time goes, what the sprite cache finds");
     app.add_flag("--no-splash", noSplash, "Skip the start-up splash");

@@ -25,6 +25,7 @@ struct AppOptions {
     std::string dataDir;
     std::string settings;
     std::string logFile;
+    bool logToStateFolder = false;
     bool verbose = false;  // debug lines too: start-up timings, the sprite cache's decisions
     bool splash = true;
     bool autoplay = false;

@@ -2,6 +2,7 @@
 
 #include "account/PlatformClient.h"
 #include "app/AppTypes.h"
+#include "app/InstalledAssets.h"
 #include "app/LanguageChoice.h"
 #include "app/ReportFailure.h"
 #include "app/automation/ScriptParser.h"
@@ -27,6 +28,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/UserFolders.h"
 #include "platform/system/LinkOpener.h"
 #include "platform/system/Screen.h"
 #include "platform/system/SplashScreen.h"
@@ -56,9 +58,9 @@ std::unique_ptr<platform::Clock> MakeClock(const AppOptions& options) {
     return std::make_unique<platform::FixedStepClock>(*options.dt);
 }
 
-std::filesystem::path AssetFolder(const AppOptions& options) {
-    if (!options.assets.empty()) return options.assets;
-    return BRELVOX_DEFAULT_ASSETS;
+platform::Result<std::filesystem::path> AssetFolder(const AppOptions& options) {
+    if (!options.assets.empty()) return std::filesystem::path(options.assets);
+    return InstalledAssets::Find();
 }
 
 std::string Fixed(double value) {
@@ -72,7 +74,10 @@ std::string Fixed(double value) {
 Application::Application(const AppOptions& options) : options_(options) {
     platform::EngineSettings settings;
     settings.clock = MakeClock(options_);
-    settings.assetSource = std::make_unique<platform::FileAssetSource>(AssetFolder(options_));
+    const auto assets = AssetFolder(options_);
+    assets_ = assets ? *assets : std::filesystem::path();
+    if (!assets) assetsMissing_ = assets.error();
+    settings.assetSource = std::make_unique<platform::FileAssetSource>(assets_);
     settings.console = options_.quiet ? platform::Log::Console::None : platform::Log::Console::StandardOutput;
     // Without a seed every run draws differently (request hashes among them); --seed replays a run.
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
@@ -88,10 +93,7 @@ Application::Application(const AppOptions& options) : options_(options) {
         std::make_shared<platform::RasterCache>(
             platform::RasterCache::DefaultFolder(platform::StorageSettings{}.appName), &engine_->log()));
     engine_->AddService<Orvanne::Net::DeploymentSettings>();
-    if (!options_.logFile.empty()) {
-        if (const auto opened = engine_->log().OpenFile(options_.logFile); !opened)
-            engine_->log().Error(opened.error().message());
-    }
+    OpenLogFile();
     RegisterAppTypes(engine_->types());
     startup_.Mark("engine");
 }
@@ -189,9 +191,32 @@ platform::Result<void> Application::LoadScript() {
     return {};
 }
 
+void Application::OpenLogFile() {
+    platform::Log& log = engine_->log();
+    std::filesystem::path file = options_.logFile;
+    if (options_.logToStateFolder) {
+        auto inState =
+            platform::UserFolders::LogFile(platform::StorageSettings{}.appName, "inspection-game", log);
+        if (!inState) {
+            log.Error(inState.error().message());
+            return;
+        }
+        file = *std::move(inState);
+    }
+    if (file.empty()) return;
+    if (const auto opened = log.OpenFile(file); !opened) log.Error(opened.error().message());
+}
+
 platform::Result<void> Application::StartPlatformClient() {
     const auto apiBase = Orvanne::Net::DeploymentSettings::ProcessEnvironment(
         Orvanne::Net::DeploymentSettings::kApiBaseVariable);
+    // Without --settings, the settings the desktop keeps for the game, when there are some.
+    if (options_.settings.empty()) {
+        if (const auto found = platform::UserFolders::SettingsFile(platform::StorageSettings{}.appName)) {
+            options_.settings = found->string();
+            engine_->log().Message("Deployment settings from " + options_.settings);
+        }
+    }
     if (options_.settings.empty() && !(apiBase && !apiBase->empty())) {
         engine_->log().Message("No platform settings: playing offline");
         // The trainer's record and the preferences still live in the data folder; with no platform
@@ -228,6 +253,7 @@ void Application::StartAutoplay() {
 }
 
 int Application::Run() {
+    if (assetsMissing_) return ReportFailure(*assetsMissing_, 2);
     if (const auto started = StartPlatformClient(); !started) return ReportFailure(started.error(), 2);
     if (const auto launched = StartCmi5Launch(*engine_, options_.cmi5); !launched)
         return ReportFailure(launched.error(), 2);
@@ -246,7 +272,7 @@ int Application::Run() {
     }
     platform::SceneManager& scenes = engine_->scenes();
     if (!scenes.CanLoadScene(options_.scene)) {
-        engine_->log().Error("No scene '" + options_.scene + "' in " + AssetFolder(options_).string());
+        engine_->log().Error("No scene '" + options_.scene + "' in " + assets_.string());
         return 1;
     }
     scenes.LoadScene(options_.scene);

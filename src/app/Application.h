@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@ class Application {
     // Connects the platform client when the settings file or the environment names a platform; without
     // one the game plays offline. Fails when the settings cannot be used.
     platform::Result<void> StartPlatformClient();
+    // The log file asked for: --log-file, or --log's in the user's state folder.
+    void OpenLogFile();
     // A window and a device drawing into it.
     platform::Result<std::unique_ptr<platform::GraphicsDevice>> OpenWindow();
     void StartAutoplay();
@@ -70,6 +73,9 @@ class Application {
     // Made first, so that it tells what ran before the program did.
     platform::StartupTimings startup_;
     AppOptions options_;
+    // The asset folder, as given or found beside the program; why none was found, when none was.
+    std::filesystem::path assets_;
+    std::optional<platform::Error> assetsMissing_;
     // Declared before the engine, so the window outlives the renderer drawing into it.
     std::unique_ptr<platform::SdlWindow> window_;
     std::unique_ptr<platform::Engine> engine_;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string_view>
 
 extern char** environ;
 
@@ -26,9 +27,18 @@ Subprocess::Subprocess(const std::vector<std::string>& argv,
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
+    // An extra variable takes the place of one of the same name.
+    const auto overridden = [&extraEnvironment](std::string_view variable) {
+        const std::string_view name = variable.substr(0, variable.find('='));
+        for (const std::string& extra : extraEnvironment) {
+            if (std::string_view(extra).substr(0, extra.find('=')) == name) return true;
+        }
+        return false;
+    };
     std::vector<std::string> environment;
-    for (char** variable = environ; *variable; ++variable)
-        environment.emplace_back(*variable);
+    for (char** variable = environ; *variable; ++variable) {
+        if (!overridden(*variable)) environment.emplace_back(*variable);
+    }
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::vector<char*> env;
     for (std::string& variable : environment)

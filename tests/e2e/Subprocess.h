@@ -15,7 +15,8 @@ struct ProcessResult {
 // A program started with pipes on its standard streams.
 class Subprocess {
   public:
-    // Starts `argv` (argv[0] is the program's path) with `extraEnvironment` ("NAME=value") added.
+    // Starts `argv` (argv[0] is the program's path) with `extraEnvironment` ("NAME=value") added, each in
+    // place of a variable of the same name.
     explicit Subprocess(const std::vector<std::string>& argv,
                         const std::vector<std::string>& extraEnvironment = {});
     ~Subprocess();

@@ -249,4 +249,21 @@ TEST(StatementDigest, ReadsTheRecordsOfEarlierVersionsWithoutTheirIssuePart) {
     EXPECT_EQ(results.trainees()[0].mostMissed(), "PPE");
 }
 
+TEST(StatementDigest, KeepsTheRunsOfACmi5LaunchApartByTheirOwnRun) {
+    // Under cmi5 the registration is the LMS's, the same for every run of the launch.
+    ClassResults results;
+    int n = 0;
+    for (const char* run : {"6fa459ea-ee8a-4ca4-894e-db77e1600001", "6fa459ea-ee8a-4ca4-894e-db77e1600002"}) {
+        Json statement = report_testing::MinigameStatement({.id = "c" + std::to_string(++n),
+                                                            .trainee = "x",
+                                                            .registration = kR1,
+                                                            .when = "2024-05-01T08:00:10Z"});
+        statement["context"]["extensions"]["https://orvannegames.com/xapi/pzr/extensions/run"] = run;
+        results.Add(statement);
+    }
+    results.Finish();
+    ASSERT_EQ(results.trainees().size(), 1u);
+    EXPECT_EQ(results.trainees()[0].runs.size(), 2u);
+}
+
 }  // namespace

@@ -27,10 +27,16 @@ platform::Result<std::optional<ConsoleOptions>> ParseConsoleOptions(int argc, ch
         "The platform client on the console: signs in, reads the profile, sends events and more, "
         "and prints one JSON line per answer."};
     app.require_subcommand(1);
-    app.add_option("--settings", options.settingsFile, "Deployment settings file (JSON)");
+    app.add_option("--settings", options.settingsFile,
+                   "Deployment settings file (JSON; default: the game's, $XDG_CONFIG_HOME/inspection-game/"
+                   "settings.json, if there is one)");
     app.add_option("--api-base", options.apiBase, "The platform's API base address (overrides the settings)");
     app.add_option("--data-dir", options.dataDir, "Data folder (default: the game's, under XDG data home)");
-    app.add_option("--log-file", options.logFile, "Write every log line to this file");
+    auto* logFile = app.add_option("--log-file", options.logFile, "Write every log line to this file");
+    app.add_flag("--log", options.logToStateFolder,
+                 "Write every log line to brelvox.log in $XDG_STATE_HOME/inspection-game "
+                 "(default ~/.local/state/inspection-game)")
+        ->excludes(logFile);
     app.add_flag("--cache", options.cache, "Switch the offline request cache on (data events are cached)");
     app.add_flag("--verbose", options.verbose, "Write the log to standard error");
 

@@ -12,6 +12,7 @@ struct ConsoleOptions {
     std::string apiBase;
     std::string dataDir;
     std::string logFile;
+    bool logToStateFolder = false;
     bool cache = false;
     bool verbose = false;
 

@@ -13,8 +13,11 @@
 #include "net/WebComms.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/RealClock.h"
+#include "platform/storage/Storage.h"
+#include "platform/storage/UserFolders.h"
 #include "platform/system/ServiceLayer.h"
 
+#include <filesystem>
 #include <random>
 
 namespace {
@@ -39,13 +42,24 @@ int RunCommand(const ConsoleOptions& options) {
     platform::Engine engine(std::move(settings));
     platform::AddServiceLayer(engine);
     engine.AddService<Orvanne::Net::DeploymentSettings>();
-    if (!options.logFile.empty()) {
-        if (auto opened = engine.log().OpenFile(options.logFile); !opened)
+    const std::string appName = platform::StorageSettings{}.appName;
+    std::filesystem::path logFile = options.logFile;
+    if (options.logToStateFolder) {
+        auto inState = platform::UserFolders::LogFile(appName, "brelvox", engine.log());
+        if (!inState) return ReportFailure(std::move(inState).error(), 2);
+        logFile = *std::move(inState);
+    }
+    if (!logFile.empty()) {
+        if (auto opened = engine.log().OpenFile(logFile); !opened)
             return ReportFailure(std::move(opened).error(), 2);
     }
 
     Orvanne::Brelvox::PlatformClientOptions client;
-    client.settingsFile = options.settingsFile;
+    // Without --settings, the game's settings on this desktop, when there are some.
+    const auto keptSettings = platform::UserFolders::SettingsFile(appName);
+    client.settingsFile = !options.settingsFile.empty() ? options.settingsFile
+                          : keptSettings                ? keptSettings->string()
+                                                        : std::string();
     client.apiBase = options.apiBase;
     client.dataDir = options.dataDir;
     if (auto started = Orvanne::Brelvox::PlatformClient::Start(engine, client); !started)

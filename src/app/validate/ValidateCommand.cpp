@@ -1,6 +1,7 @@
 #include "app/validate/ValidateCommand.h"
 
 #include "app/AppTypes.h"
+#include "app/InstalledAssets.h"
 #include "app/ReportFailure.h"
 #include "platform/assets/FileAssetSource.h"
 #include "platform/assets/StandardLoaders.h"
@@ -54,13 +55,15 @@ bool ValidateCommand::Requested(int argc, char** argv) {
 }
 
 int ValidateCommand::Run(int argc, char** argv) {
-    std::string assets = BRELVOX_DEFAULT_ASSETS;
+    const auto installed = InstalledAssets::Find();
+    std::string assets = installed ? installed->string() : std::string();
     CLI::App app{"Checks the main scene and every minigame template before a player meets them.",
                  std::string(argv[0]) + " " + kName};
     app.add_option("--assets", assets, "Asset folder to check (default: the project's assets)");
     const auto goOn = platform::ParseCommandLine(app, argc - 1, argv + 1);
     if (!goOn) return ReportFailure(goOn.error(), 2);
     if (!*goOn) return 0;
+    if (assets.empty()) return ReportFailure(installed.error(), 2);
     if (!std::filesystem::is_directory(assets))
         return ReportFailure(platform::Error("--assets: no folder at '" + assets + "'"), 2);
     return Validate(assets);

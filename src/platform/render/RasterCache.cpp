@@ -4,6 +4,7 @@
 #include "platform/data/Hex.h"
 #include "platform/runtime/Log.h"
 #include "platform/storage/CheckedFile.h"
+#include "platform/storage/UserFolders.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -76,13 +77,6 @@ class MappedFile {
     void* address_;
 };
 
-std::filesystem::path EnvironmentPath(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) return {};
-    std::filesystem::path path(value);
-    return path.is_absolute() ? path : std::filesystem::path();
-}
-
 // Reads exactly `size` bytes, or fails.
 bool ReadAll(int fd, void* into, std::size_t size) {
     auto* at = static_cast<char*>(into);
@@ -111,12 +105,8 @@ bool WriteAll(int fd, const void* from, std::size_t size) {
 }  // namespace
 
 std::filesystem::path RasterCache::DefaultFolder(std::string_view appName) {
-    std::filesystem::path base = EnvironmentPath("XDG_CACHE_HOME");
-    if (base.empty()) {
-        const std::filesystem::path home = EnvironmentPath("HOME");
-        base = (home.empty() ? std::filesystem::temp_directory_path() : home) / ".cache";
-    }
-    return base / std::string(appName) / "rasters";
+    if (auto folder = UserFolders::Of(UserFolders::Kind::Cache, appName)) return *folder / "rasters";
+    return std::filesystem::temp_directory_path() / ".cache" / std::string(appName) / "rasters";
 }
 
 RasterCache::Key RasterCache::KeyOf(std::string_view drawing, std::uint64_t width, std::uint64_t height) {

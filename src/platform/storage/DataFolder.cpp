@@ -1,6 +1,7 @@
 #include "platform/storage/DataFolder.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/storage/UserFolders.h"
 
 #include <sys/stat.h>
 
@@ -37,23 +38,12 @@ void MakeFilesPrivate(const std::filesystem::path& folder, Log& log) {
     }
 }
 
-std::filesystem::path EnvironmentPath(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) return {};
-    std::filesystem::path path(value);
-    return path.is_absolute() ? path : std::filesystem::path();
-}
-
 }  // namespace
 
 std::filesystem::path DataFolder::Resolve(std::string_view chosen, std::string_view appName) {
     if (!chosen.empty()) return std::filesystem::path(chosen);
-    std::filesystem::path base = EnvironmentPath("XDG_DATA_HOME");
-    if (base.empty()) {
-        const std::filesystem::path home = EnvironmentPath("HOME");
-        base = (home.empty() ? std::filesystem::current_path() : home) / ".local" / "share";
-    }
-    return base / std::string(appName);
+    if (auto folder = UserFolders::Of(UserFolders::Kind::Data, appName)) return *std::move(folder);
+    return std::filesystem::current_path() / ".local" / "share" / std::string(appName);
 }
 
 Result<void> DataFolder::Prepare(const std::filesystem::path& folder, Log& log) {

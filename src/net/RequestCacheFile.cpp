@@ -37,7 +37,8 @@ std::optional<std::string> RequestCacheFile::Key(bool createWhenMissing) {
 bool RequestCacheFile::Create() {
     FinishInterruptedWrites();
     const platform::DataFiles& files = platform::Storage::Of(engine_).files();
-    if (files.Exists(fileName_)) return true;
+    // Whatever stands under the name is left for the first read, which sets aside what is no cache.
+    if (files.Taken(fileName_)) return true;
     return Overwrite({});
 }
 

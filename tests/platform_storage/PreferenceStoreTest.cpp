@@ -134,6 +134,16 @@ const Damage kDamages[] = {
          WriteBytes(file, bytes);
      },
      "unsupported file format", false},
+    {"AnIndexThatDoesNotMatchItsRows",
+     [](const auto& file, const auto&) {
+         // The index of the keys (page 3) names "uuid" as "uuie": every page is sound on its own.
+         std::string bytes = Bytes(file);
+         const std::size_t at = bytes.find("uuid", 2 * 4096);
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 3] = 'e';
+         WriteBytes(file, bytes);
+     },
+     "the database is damaged", true},
     {"ItsKeyIndexZeroed",
      [](const auto& file, const auto&) {
          // Page 1 holds the schema, page 2 the rows, page 3 the index of their keys.

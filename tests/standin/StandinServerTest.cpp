@@ -204,15 +204,28 @@ TEST_F(StandinServerTest, ARushOfSignInsHashesAFewPasswordsAtATime) {
     const long before = peak();
     const std::string body = "{\"email\": \"" + server->options().demoEmail + "\", \"password\": \"" +
                              server->options().demoPassword + "\"}";
+    // A client of its own for each, so that each has a connection of its own and all arrive at once.
+    std::vector<std::unique_ptr<CurlHttpClient>> clients;
     std::vector<HttpTransfer> logins;
-    for (int i = 0; i < 24; ++i)
-        logins.push_back(client.Post(server->baseUrl() + "/vexlers/login", body, kHeaders));
-    for (const HttpTransfer& login : logins) {
-        ASSERT_TRUE(WaitFor(login, 60));
-        EXPECT_EQ(login->status(), 200) << login->error();
+    for (int i = 0; i < 24; ++i) {
+        clients.push_back(std::make_unique<CurlHttpClient>());
+        logins.push_back(clients.back()->Post(server->baseUrl() + "/vexlers/login", body, kHeaders));
     }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto done = [&] {
+        return std::all_of(logins.begin(), logins.end(),
+                           [](const HttpTransfer& login) { return login->isDone(); });
+    };
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        for (const auto& each : clients)
+            each->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (const HttpTransfer& login : logins)
+        EXPECT_EQ(login->status(), 200) << login->error();
     const long grown = peak() - before;
-    EXPECT_LT(grown, 12l * 64 * 1024 * 1024) << grown / (1024 * 1024) << " MiB";
+    // Four at a time take 256 MiB at most; unbounded, the same rush took three times as much and more.
+    EXPECT_LT(grown, 6l * 64 * 1024 * 1024) << grown / (1024 * 1024) << " MiB";
 }
 
 }  // namespace

@@ -187,9 +187,16 @@ struct StandinServer::Impl {
     httplib::Server::Handler Watched(httplib::Server::Handler handler) {
         return [this, handler = std::move(handler)](const httplib::Request& request,
                                                     httplib::Response& response) {
+            // Ended however the handler leaves, so that a throwing one does not keep its connection uncut.
+            struct Handling {
+                ConnectionWatch* watch;
+                int port;
+                ~Handling() {
+                    if (watch) watch->Ended(port);
+                }
+            } handling{watch.get(), request.remote_port};
             if (watch) watch->Began(request.remote_port);
             handler(request, response);
-            if (watch) watch->Ended(request.remote_port);
         };
     }
     void Post(const std::string& pattern, httplib::Server::Handler handler) {

@@ -99,9 +99,11 @@ struct PreferenceStore::Database {
         return {};
     }
 
-    // SQLite finds most damage only where it reads; the quick check reads every page of the file once.
+    // SQLite finds most damage only where it reads; the integrity check reads every page of the file
+    // and checks the index against the rows (the quick check does not, and a write can then find an
+    // index it cannot use). The file is small: this costs a millisecond or two.
     Result<void, FileError> Check() {
-        Statement check(db, "PRAGMA quick_check");
+        Statement check(db, "PRAGMA integrity_check(1)");
         if (!check.valid()) return Failure();
         const int step = sqlite3_step(check.get());
         if (step != SQLITE_ROW) return Failure();

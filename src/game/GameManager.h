@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/GameEnums.h"
 #include "game/RunEvents.h"
 #include "platform/assets/Asset.h"
 #include "platform/assets/ResourceRequest.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeBuilder.h"
 #include "score/GameFlowFlags.h"
+#include "terms/GameEnums.h"
 
 #include <map>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/GameEnums.h"
 #include "platform/assets/Asset.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeBuilder.h"
+#include "terms/GameEnums.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/GameEnums.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/TypeBuilder.h"
+#include "terms/GameEnums.h"
 
 #include <map>
 #include <optional>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/GameEnums.h"
 #include "platform/assets/Asset.h"
 #include "platform/runtime/Routine.h"
 #include "platform/scene/Callback.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeBuilder.h"
+#include "terms/GameEnums.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/GameEnums.h"
 #include "game/MiniGameBase.h"
+#include "terms/GameEnums.h"
 
 #include <map>
 #include <string>

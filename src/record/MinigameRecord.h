@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/GameEnums.h"
 #include "platform/scene/EnumTraits.h"
+#include "terms/GameEnums.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/GameEnums.h"
 #include "platform/data/Json.h"
+#include "terms/GameEnums.h"
 
 #include <initializer_list>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameEnums.h"
+#include "terms/GameEnums.h"
 #include "validation/Location.h"
 
 #include <string>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/scene/EnumTraits.h"
+#include "terms/GameEnums.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -37,9 +40,15 @@ class XapiVocabulary {
     static constexpr std::string_view kIssuePartType =
         "https://orvannegames.com/xapi/pzr/activity-types/issue-part";
 
-    // The values of the issue-type extension, in the order the game breaks ties between them (the
-    // issue type missed most often is the first of those missed as often).
-    static constexpr std::array<std::string_view, 4> kIssueTypes{"Plans", "PPE", "Safety", "TCD"};
+    // The values of the issue-type extension: the game's issue types by name, in the order the game
+    // breaks ties between them (the issue type missed most often is the first of those missed as often).
+    static constexpr auto kIssueTypes = [] {
+        std::array<std::string_view, static_cast<std::size_t>(IssueType::COUNT)> names{};
+        for (const auto& entry : platform::EnumEntries<IssueType>()) {
+            if (entry.value != IssueType::COUNT) names[static_cast<std::size_t>(entry.value)] = entry.name;
+        }
+        return names;
+    }();
 
     // The activity of one minigame template, by its kind of scene: ".../minigames/TRENCH/phase-2".
     static std::string MinigameActivity(std::string_view kind, int phaseFolder);

@@ -1,8 +1,7 @@
-#include "game/GameEnums.h"
-#include "platform/scene/EnumTraits.h"
 #include "record/RecordTexts.h"
 #include "xapi/XapiVocabulary.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,11 +13,10 @@ TEST(RecordTexts, FillPutsTheValuesInTheirNumberedPlaces) {
     EXPECT_EQ(RecordTexts::Fill("{2} {x} {", {"a"}), "{2} {x} {");
 }
 
-// The report reads the issue types the record writes, and breaks ties as the game does.
-TEST(XapiVocabulary, NamesTheIssueTypesInTheGamesOrder) {
-    ASSERT_EQ(XapiVocabulary::kIssueTypes.size(), static_cast<std::size_t>(IssueType::COUNT));
-    for (std::size_t i = 0; i < XapiVocabulary::kIssueTypes.size(); ++i)
-        EXPECT_EQ(XapiVocabulary::kIssueTypes[i], platform::EnumName(static_cast<IssueType>(i)));
+// The values of the issue-type extension that stores and reports already hold, in the game's order of
+// breaking ties.
+TEST(XapiVocabulary, NamesTheIssueTypesAsRecordsHoldThem) {
+    EXPECT_THAT(XapiVocabulary::kIssueTypes, testing::ElementsAre("Plans", "PPE", "Safety", "TCD"));
 }
 
 }  // namespace

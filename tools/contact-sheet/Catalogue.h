@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/GameEnums.h"
 #include "localization/LanguageTable.h"
 #include "platform/scene/EnumTraits.h"
+#include "terms/GameEnums.h"
 
 #include <array>
 #include <filesystem>

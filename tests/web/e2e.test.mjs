@@ -100,6 +100,39 @@ describe('the game in a phone\'s browser', {timeout: 600000}, () => {
     await page.close();
   });
 
+  test('the sponsor\'s page opens in a new tab', async () => {
+    const page = await openPage(browser);
+    const picture = 'BrelvoxShell/Dock/TrayDock/AdTray/Card/Picture';
+    const visit = 'BrelvoxShell/Windows/AdPopup/Visit';
+    const script = site.script('link.script', [
+      `wait-until-active ${picture} 60`,
+      // The tray slides out with the picture the stand-in sent.
+      'wait 3',
+      `point ${picture}`,
+      `wait-until-active ${visit} 30`,
+      'wait 1',
+      `point ${visit}`,
+      'wait-until-log "Opening a link to" 30',
+    ].join('\n') + '\n');
+    const tabs = new Set(browser.targets());
+    await page.goto(`${site.url}index.html?script=${script}`);
+    const tap = async line => {
+      const at = pagePoint(line, landscape);
+      await page.touchscreen.tap(at.x, at.y);
+    };
+    await tap(await page.waitForLine(/Script: .*\/Picture is at/));
+    await tap(await page.waitForLine(/Script: .*\/Visit is at/));
+    await page.waitForLine(/Opening a link to https:\/\/sponsor\.example/, 30, true);
+    // A tab of its own (the network is closed here, so it shows the browser's error page).
+    const tab = await browser.waitForTarget(target => target.type() === 'page' && !tabs.has(target) &&
+                                                      !target.url().startsWith(site.url), {timeout: 30000});
+    assert.notEqual(tab, page.target());
+    // The game waits while its tab is in the background (no animation frames); back to it, it goes on.
+    await page.bringToFront();
+    await page.waitForLine(/The program ended with status 0/, 60);
+    await page.close();
+  });
+
   test('a file that fails to load leaves a message and a way to try again', async () => {
     // A profile of its own, which no service worker serves from its copy.
     const context = await browser.createBrowserContext();

@@ -23,8 +23,9 @@ class SoftKeyboard {
     void Follow(const TextInputField* focused, KeyboardInput& keys);
 
   private:
-    // Which field the keyboard was last brought up for, compared and never followed.
-    const void* shownFor_ = nullptr;
+    // Which field the keyboard was last brought up for, compared and never followed. Only the page's
+    // keyboard reads it; clang refuses a private field a build never reads.
+    [[maybe_unused]] const void* shownFor_ = nullptr;
 };
 
 }  // namespace platform

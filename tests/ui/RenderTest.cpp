@@ -410,33 +410,63 @@ TEST(SdlDevice, AnImageTintedInItsFirstFrameShowsAsOneKeptTinted) {
     ASSERT_TRUE(made) << made.error().message();
     SdlGraphicsDevice& device = **made;
     std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < 8 * 8; ++i)
-        pixels.insert(pixels.end(), {255, 100, 50, static_cast<std::uint8_t>(i < 32 ? 255 : 128)});
-    const auto first = std::make_shared<Texture>("first", 8, 8, pixels);
-    const auto kept = std::make_shared<Texture>("kept", 8, 8, pixels);
+    // Seven pixels a row: six go two by two, the seventh alone.
+    for (int i = 0; i < 7 * 8; ++i)
+        pixels.insert(pixels.end(), {255, 100, 50, static_cast<std::uint8_t>(i < 28 ? 255 : 128)});
+    const auto first = std::make_shared<Texture>("first", 7, 8, pixels);
+    const auto kept = std::make_shared<Texture>("kept", 7, 8, pixels);
     const Color tint{159.f / 255.f, 177.f / 255.f, 196.f / 255.f, 1.f};
     const auto shown = [&device](float x) {
-        const auto capture = device.Capture({x, 0.f, 8.f, 8.f});
+        const auto capture = device.Capture({x, 0.f, 7.f, 8.f});
         EXPECT_TRUE(capture) << capture.error().message();
         return capture ? (*capture)->pixels() : std::vector<std::uint8_t>();
     };
     // Uploaded untinted, then tinted in the frames after: kept tinted by the renderer from the third.
     for (const Color& colour : {Color::white(), tint}) {
         device.BeginFrame(Color::black());
-        device.DrawImage(kept, {0.f, 0.f, 8.f, 8.f}, {20.f, 0.f, 8.f, 8.f}, colour);
+        device.DrawImage(kept, {0.f, 0.f, 7.f, 8.f}, {20.f, 0.f, 7.f, 8.f}, colour);
         device.EndFrame();
     }
     device.BeginFrame(Color::black());
-    device.DrawImage(first, {0.f, 0.f, 8.f, 8.f}, {0.f, 0.f, 8.f, 8.f}, tint);
-    device.DrawImage(kept, {0.f, 0.f, 8.f, 8.f}, {20.f, 0.f, 8.f, 8.f}, tint);
+    device.DrawImage(first, {0.f, 0.f, 7.f, 8.f}, {0.f, 0.f, 7.f, 8.f}, tint);
+    device.DrawImage(kept, {0.f, 0.f, 7.f, 8.f}, {20.f, 0.f, 7.f, 8.f}, tint);
     const std::vector<std::uint8_t> tintedFirst = shown(0.f);
     const std::vector<std::uint8_t> tintedKept = shown(20.f);
     device.EndFrame();
-    ASSERT_EQ(tintedFirst.size(), 8u * 8u * 4u);
+    ASSERT_EQ(tintedFirst.size(), 7u * 8u * 4u);
     EXPECT_EQ(tintedFirst, tintedKept);
     // The opaque half: each channel scaled by the tint's.
     EXPECT_EQ(std::vector<std::uint8_t>(tintedFirst.begin(), tintedFirst.begin() + 4),
               (std::vector<std::uint8_t>{159, 69, 38, 255}));
+}
+
+// Images are converted to the drawing surface's format four pixels at a time, the rest one by one, and
+// found opaque or not on the way: an image with one see-through pixel, wherever it lies, is blended.
+TEST(SdlDevice, AnImageShowsItsColoursAndIsBlendedWhereverItHasASeeThroughPixel) {
+    auto made = SdlGraphicsDevice::CreateOffscreen(20, 10);
+    ASSERT_TRUE(made) << made.error().message();
+    SdlGraphicsDevice& device = **made;
+    using Px = std::array<std::uint8_t, 4>;
+    const auto at = [](const Texture& image, int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * image.width() + x) * 4;
+        return Px{image.pixels()[i], image.pixels()[i + 1], image.pixels()[i + 2], image.pixels()[i + 3]};
+    };
+    // Five pixels a row: four go together, the fifth alone.
+    for (const int seeThrough : {-1, 0, 9}) {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < 10; ++i)
+            pixels.insert(pixels.end(), {200, 100, 50, static_cast<std::uint8_t>(i == seeThrough ? 0 : 255)});
+        const auto image = std::make_shared<Texture>("image", 5, 2, pixels);
+        device.BeginFrame(Color::black());
+        device.DrawImage(image, {0.f, 0.f, 5.f, 2.f}, {0.f, 0.f, 5.f, 2.f}, Color::white());
+        const auto shown = device.Capture({0.f, 0.f, 5.f, 2.f});
+        device.EndFrame();
+        ASSERT_TRUE(shown) << shown.error().message();
+        for (int i = 0; i < 10; ++i) {
+            const Px expected = i == seeThrough ? Px{0, 0, 0, 255} : Px{200, 100, 50, 255};
+            EXPECT_EQ(at(**shown, i % 5, i / 5), expected) << "pixel " << i << ", see-through " << seeThrough;
+        }
+    }
 }
 
 TEST(SdlDevice, ACaptureHoldsTheDrawnPixelsOfItsAreaCutToTheSurface) {

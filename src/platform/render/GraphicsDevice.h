@@ -74,6 +74,9 @@ class GraphicsDevice {
     // Lays out text in its colour (a software device blends a ready-coloured image much faster than it
     // tints one).
     virtual TextImage PrepareText(const TextRequest& request) = 0;
+    // Pixels from one line of the request's text to the next, without laying the text out; 0 when the
+    // device cannot tell.
+    virtual int LineSkip(const TextRequest&) { return 0; }
     // Draws prepared text over a quad (top-left, top-right, bottom-right, bottom-left corners).
     virtual void DrawText(const TextImage& image, const Vector2 (&corners)[4], float alpha) = 0;
     virtual void EndFrame() = 0;

@@ -121,6 +121,39 @@ SdlPtr<SDL_Surface> RenderLines(TTF_Font* font, const std::vector<std::string>& 
     return image;
 }
 
+// RGBA pixels (bytes red, green, blue, alpha) written as the surfaces' ARGB8888, which lies in memory as
+// blue, green, red, alpha: red and blue swap places, four pixels at a time as 32-bit lanes (masks and
+// shifts, which every x86-64 processor has in vector form). Returns whether every pixel is opaque, found
+// on the way.
+bool ToSurfaceFormat(std::span<const std::uint8_t> rgba, int width, int height, std::uint8_t* to, int pitch) {
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "ARGB8888 lies in memory as blue, green, red, alpha");
+    using Pixels = std::uint32_t __attribute__((vector_size(16)));
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    constexpr std::uint32_t kKept = 0xff00ff00u, kLow = 0x000000ffu, kAlpha = 0xff000000u;
+    Pixels alphas{kAlpha, kAlpha, kAlpha, kAlpha};
+    std::uint32_t alpha = kAlpha;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = rgba.data() + static_cast<std::size_t>(y) * rowBytes;
+        std::uint8_t* out = to + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+        std::size_t x = 0;
+        for (; x + 16 <= rowBytes; x += 16) {
+            Pixels four;
+            std::memcpy(&four, in + x, sizeof four);
+            const Pixels swapped = (four & kKept) | ((four >> 16) & kLow) | ((four & kLow) << 16);
+            std::memcpy(out + x, &swapped, sizeof swapped);
+            alphas &= four;
+        }
+        for (; x < rowBytes; x += 4) {
+            std::uint32_t one;
+            std::memcpy(&one, in + x, sizeof one);
+            const std::uint32_t swapped = (one & kKept) | ((one >> 16) & kLow) | ((one & kLow) << 16);
+            std::memcpy(out + x, &swapped, sizeof swapped);
+            alpha &= one;
+        }
+    }
+    return ((alpha & alphas[0] & alphas[1] & alphas[2] & alphas[3]) & kAlpha) == kAlpha;
+}
+
 bool AxisAligned(const Vector2 (&c)[4]) {
     return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x && c[1].x > c[0].x &&
            c[3].y > c[0].y;
@@ -229,33 +262,32 @@ const SdlGraphicsDevice::Upload* SdlGraphicsDevice::UploadFor(const AssetPtr<Tex
         uploads_.erase(found);
     }
     SdlPtr<SDL_Texture> uploaded;
-    bool opaque = true;
+    bool opaque = false;
     // Pixels read only for the upload (a drawing kept from an earlier run) are not kept: the texture on
     // the device holds them now.
     texture->UsePixels([&](std::span<const std::uint8_t> pixels) {
-        uploaded = software_ ? ConvertedInPlace(*texture, pixels) : ConvertedAndUploaded(*texture, pixels);
-        for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4)
-            opaque = pixels[alpha] == 255;
+        uploaded = software_ ? ConvertedInPlace(*texture, pixels, opaque)
+                             : ConvertedAndUploaded(*texture, pixels, opaque);
     });
     if (!uploaded) return nullptr;
     SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
     Upload& upload = uploads_[texture.get()];
-    upload = {texture, std::move(uploaded), opaque, frame_};
+    upload = {texture, std::move(uploaded), opaque};
     return &upload;
 }
 
 // In the drawing surface's own format, so that copies need no conversion pixel by pixel. The software
 // renderer's textures are images in memory: the pixels are converted straight into one.
 SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedInPlace(const Texture& texture,
-                                                        std::span<const std::uint8_t> from) {
+                                                        std::span<const std::uint8_t> from, bool& opaque) {
     SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STREAMING, texture.width(),
                                                texture.height()));
     void* pixels = nullptr;
     int pitch = 0;
     if (!made || SDL_LockTexture(made.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
-    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, from.data(),
-                      texture.width() * 4, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    opaque =
+        ToSurfaceFormat(from, texture.width(), texture.height(), static_cast<std::uint8_t*>(pixels), pitch);
     SDL_UnlockTexture(made.get());
     return made;
 }
@@ -263,11 +295,11 @@ SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedInPlace(const Texture& texture,
 // Another renderer keeps a texture where it draws (a graphics card's memory): the pixels are converted on
 // the way, in a buffer kept from one upload to the next.
 SdlPtr<SDL_Texture> SdlGraphicsDevice::ConvertedAndUploaded(const Texture& texture,
-                                                            std::span<const std::uint8_t> from) {
+                                                            std::span<const std::uint8_t> from,
+                                                            bool& opaque) {
     const int pitch = texture.width() * 4;
     if (converting_.size() < from.size()) converting_.resize(from.size());
-    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, from.data(), pitch,
-                      SDL_PIXELFORMAT_ARGB8888, converting_.data(), pitch);
+    opaque = ToSurfaceFormat(from, texture.width(), texture.height(), converting_.data(), pitch);
     SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height()));
     if (made) SDL_UpdateTexture(made.get(), nullptr, converting_.data(), pitch);
@@ -279,47 +311,61 @@ bool SdlGraphicsDevice::PreparedKey::operator<(const PreparedKey& o) const {
            std::tie(o.texture, o.x, o.y, o.width, o.height, o.toWidth, o.toHeight, o.tint);
 }
 
-// The whole uploaded image with each colour channel scaled by the tint's, as the renderer's own tinted
-// copy computes it ((channel x tint) / 255), alpha kept; only for the software renderer, whose textures
-// are images in memory.
-SdlPtr<SDL_Texture> SdlGraphicsDevice::TintedCopy(const Upload& upload, const PreparedKey& key) {
+// The whole image in the surfaces' format with each colour channel scaled by the tint's, as the
+// renderer's own tinted copy computes it ((channel x tint) / 255), alpha kept; only for the software
+// renderer, whose textures are images in memory. Two pixels at a time, byte by byte as they will lie in
+// memory (blue, green, red, alpha; the alpha scaled by 255), in 16-bit lanes: (value x scale) / 255
+// exactly, as (p + 1 + (p >> 8)) >> 8. `opaque` tells whether every pixel is.
+SdlPtr<SDL_Texture> SdlGraphicsDevice::TintedFromPixels(const Texture& texture, std::uint32_t tint,
+                                                        bool& opaque) {
     SdlPtr<SDL_Texture> made(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STREAMING, key.width, key.height));
+                                               SDL_TEXTUREACCESS_STREAMING, texture.width(),
+                                               texture.height()));
     void* to = nullptr;
-    void* from = nullptr;
-    int toPitch = 0;
-    int fromPitch = 0;
-    if (!made || SDL_LockTexture(made.get(), nullptr, &to, &toPitch) != 0) return nullptr;
-    if (SDL_LockTexture(upload.texture.get(), nullptr, &from, &fromPitch) != 0) {
-        SDL_UnlockTexture(made.get());
-        return nullptr;
-    }
-    // Two pixels at a time, byte by byte as they lie in memory (blue, green, red, alpha; the alpha
-    // scaled by 255), in 16-bit lanes: (value x scale) / 255 exactly, as (p + 1 + (p >> 8)) >> 8.
+    int pitch = 0;
+    if (!made || SDL_LockTexture(made.get(), nullptr, &to, &pitch) != 0) return nullptr;
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "ARGB8888 lies in memory as blue, green, red, alpha");
-    using Bytes = std::uint8_t __attribute__((vector_size(8)));
-    using Lanes = std::uint16_t __attribute__((vector_size(16)));
-    const auto b = static_cast<std::uint16_t>(key.tint & 255),
-               g = static_cast<std::uint16_t>((key.tint >> 8) & 255),
-               r = static_cast<std::uint16_t>((key.tint >> 16) & 255);
-    const Lanes scale{b, g, r, 255, b, g, r, 255};
-    for (int y = 0; y < key.height; ++y) {
-        const auto* in = static_cast<const std::uint8_t*>(from) + static_cast<std::size_t>(y) * fromPitch;
-        auto* out = static_cast<std::uint8_t*>(to) + static_cast<std::size_t>(y) * toPitch;
-        int x = 0;
-        for (; x + 8 <= key.width * 4; x += 8) {
-            Bytes pair;
-            std::memcpy(&pair, in + x, sizeof pair);
-            const Lanes product = __builtin_convertvector(pair, Lanes) * scale;
-            const Bytes tinted = __builtin_convertvector((product + 1 + (product >> 8)) >> 8, Bytes);
-            std::memcpy(out + x, &tinted, sizeof tinted);
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Lanes = std::uint16_t __attribute__((vector_size(32)));
+    using Pixels = std::uint32_t __attribute__((vector_size(16)));
+    const auto r = static_cast<std::uint16_t>((tint >> 16) & 255),
+               g = static_cast<std::uint16_t>((tint >> 8) & 255), b = static_cast<std::uint16_t>(tint & 255);
+    // In RGBA order, as the pixels come; swapped to blue, green, red, alpha once tinted.
+    const Lanes scale{r, g, b, 255, r, g, b, 255, r, g, b, 255, r, g, b, 255};
+    constexpr std::uint32_t kKept = 0xff00ff00u, kLow = 0x000000ffu;
+    const auto rowBytes = static_cast<std::size_t>(texture.width()) * 4;
+    texture.UsePixels([&](std::span<const std::uint8_t> pixels) {
+        Bytes alphas{};
+        alphas = ~alphas;
+        std::uint8_t alpha = 255;
+        for (int y = 0; y < texture.height(); ++y) {
+            const std::uint8_t* in = pixels.data() + static_cast<std::size_t>(y) * rowBytes;
+            auto* out = static_cast<std::uint8_t*>(to) +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+            std::size_t x = 0;
+            for (; x + 16 <= rowBytes; x += 16) {
+                Bytes four;
+                std::memcpy(&four, in + x, sizeof four);
+                const Lanes product = __builtin_convertvector(four, Lanes) * scale;
+                const Bytes tinted = __builtin_convertvector((product + 1 + (product >> 8)) >> 8, Bytes);
+                Pixels swapped;
+                std::memcpy(&swapped, &tinted, sizeof swapped);
+                swapped = (swapped & kKept) | ((swapped >> 16) & kLow) | ((swapped & kLow) << 16);
+                std::memcpy(out + x, &swapped, sizeof swapped);
+                alphas &= four;
+            }
+            for (; x < rowBytes; x += 4) {
+                for (int channel = 0; channel < 3; ++channel) {
+                    const std::uint32_t product =
+                        in[x + channel] * static_cast<std::uint32_t>(scale[channel]);
+                    out[x + 2 - channel] = static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
+                }
+                out[x + 3] = in[x + 3];
+                alpha &= in[x + 3];
+            }
         }
-        for (; x < key.width * 4; ++x) {
-            const std::uint32_t product = in[x] * static_cast<std::uint32_t>(scale[x % 4]);
-            out[x] = static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
-        }
-    }
-    SDL_UnlockTexture(upload.texture.get());
+        opaque = (alpha & alphas[3] & alphas[7] & alphas[11] & alphas[15]) == 255;
+    });
     SDL_UnlockTexture(made.get());
     return made;
 }
@@ -331,16 +377,6 @@ const SdlGraphicsDevice::Prepared* SdlGraphicsDevice::PreparedFor(const AssetPtr
     const bool fresh = entry.source.lock() == texture;
     const bool askedLastFrame = fresh && entry.lastFrame + 1 == frame_;
     if (!fresh) entry = Prepared{texture, nullptr, 0, upload.opaque};
-    // An image uploaded this very frame and drawn at its own size, tinted (a scene's tinted background
-    // in its first frame), is tinted pixel by pixel here, far faster than the renderer tints a copy.
-    const bool tintedAsItIs = software_ && upload.frame == frame_ && key.x == 0 && key.y == 0 &&
-                              key.width == texture->width() && key.height == texture->height() &&
-                              key.toWidth == key.width && key.toHeight == key.height;
-    if (!entry.texture && tintedAsItIs) {
-        entry.lastFrame = frame_;
-        entry.texture = TintedCopy(upload, key);
-        return entry.texture ? &entry : nullptr;
-    }
     if (entry.texture || !askedLastFrame) {
         entry.lastFrame = frame_;
         return entry.texture ? &entry : nullptr;
@@ -379,42 +415,44 @@ void SdlGraphicsDevice::DrawImage(const AssetPtr<Texture>& texture, const Rect& 
                   std::max(destination.x, destination.x + destination.width),
                   std::max(destination.y, destination.y + destination.height)))
         return;
-    const Upload* upload = UploadFor(texture);
-    if (!upload) {
-        FillRect(destination, color);
-        return;
-    }
-    SDL_Texture* uploaded = upload->texture.get();
     const SDL_Color c = ToSdl(color);
-    if (c.a == 0) return;
     const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                         static_cast<int>(std::lround(source.width)),
                         static_cast<int>(std::lround(source.height))};
     const int toWidth = static_cast<int>(std::lround(destination.width));
     const int toHeight = static_cast<int>(std::lround(destination.height));
     const bool plain = toWidth == from.w && toHeight == from.h && c.r == 255 && c.g == 255 && c.b == 255;
+    const PreparedKey key{
+        texture.get(),
+        from.x,
+        from.y,
+        from.w,
+        from.h,
+        toWidth,
+        toHeight,
+        (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b};
+    // An image first drawn tinted at its own size (a scene's tinted background) is tinted on its way up;
+    // its untinted copy waits until it is asked for.
+    if (!plain && texture && c.a > 0) {
+        if (const Prepared* tinted = TintedAsItIs(texture, key)) {
+            if (!unseen_) CopyPrepared(*tinted, c.a, destination, toWidth, toHeight);
+            return;
+        }
+    }
+    const Upload* upload = UploadFor(texture);
+    if (!upload) {
+        FillRect(destination, color);
+        return;
+    }
+    SDL_Texture* uploaded = upload->texture.get();
+    if (c.a == 0) return;
     if (!plain && toWidth > 0 && toHeight > 0) {
-        const PreparedKey key{
-            texture.get(),
-            from.x,
-            from.y,
-            from.w,
-            from.h,
-            toWidth,
-            toHeight,
-            (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b};
         // An image kept ready is kept by the frames that ask for it, seen or not: the frame after an
         // unseen one draws it the way it would have been drawn after a seen one.
         const Prepared* prepared = PreparedFor(texture, *upload, key);
         if (unseen_) return;
         if (prepared) {
-            SDL_Texture* ready = prepared->texture.get();
-            SDL_SetTextureAlphaMod(ready, c.a);
-            SDL_SetTextureBlendMode(
-                ready, prepared->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            const SDL_Rect to{static_cast<int>(std::lround(destination.x)),
-                              static_cast<int>(std::lround(destination.y)), toWidth, toHeight};
-            SDL_RenderCopy(renderer_.get(), ready, nullptr, &to);
+            CopyPrepared(*prepared, c.a, destination, toWidth, toHeight);
             return;
         }
     }
@@ -425,6 +463,40 @@ void SdlGraphicsDevice::DrawImage(const AssetPtr<Texture>& texture, const Rect& 
     const SDL_FRect to = ToSdl(destination);
     SDL_RenderCopyF(renderer_.get(), uploaded, &from, &to);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+}
+
+void SdlGraphicsDevice::CopyPrepared(const Prepared& prepared, std::uint8_t alpha, const Rect& destination,
+                                     int width, int height) {
+    SDL_Texture* ready = prepared.texture.get();
+    SDL_SetTextureAlphaMod(ready, alpha);
+    SDL_SetTextureBlendMode(ready,
+                            prepared.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect to{static_cast<int>(std::lround(destination.x)),
+                      static_cast<int>(std::lround(destination.y)), width, height};
+    SDL_RenderCopy(renderer_.get(), ready, nullptr, &to);
+}
+
+const SdlGraphicsDevice::Prepared* SdlGraphicsDevice::TintedAsItIs(const AssetPtr<Texture>& texture,
+                                                                   const PreparedKey& key) {
+    const bool asItIs = software_ && key.x == 0 && key.y == 0 && key.width == texture->width() &&
+                        key.height == texture->height() && key.toWidth == key.width &&
+                        key.toHeight == key.height;
+    if (!asItIs) return nullptr;
+    const auto found = prepared_.find(key);
+    if (found != prepared_.end() && found->second.texture && found->second.source.lock() == texture) {
+        found->second.lastFrame = frame_;
+        return &found->second;
+    }
+    // Only for an image not uploaded yet: one on the device already is tinted by the renderer, and kept
+    // tinted once it is asked for so in two frames running.
+    const auto upload = uploads_.find(texture.get());
+    if (upload != uploads_.end() && upload->second.source.lock() == texture) return nullptr;
+    Prepared made{texture, nullptr, frame_, false};
+    made.texture = TintedFromPixels(*texture, key.tint, made.opaque);
+    if (!made.texture) return nullptr;
+    Prepared& entry = prepared_[key];
+    entry = std::move(made);
+    return &entry;
 }
 
 void SdlGraphicsDevice::DrawTriangles(const AssetPtr<Texture>& texture,
@@ -477,6 +549,11 @@ _TTF_Font* SdlGraphicsDevice::FontFor(const TextRequest& request) {
     TTF_Font* opened = font.get();
     fonts_[key] = {request.font, std::move(font)};
     return opened;
+}
+
+int SdlGraphicsDevice::LineSkip(const TextRequest& request) {
+    TTF_Font* font = request.pixelSize > 0 ? FontFor(request) : nullptr;
+    return font ? std::max(1, TTF_FontLineSkip(font)) : 0;
 }
 
 TextImage SdlGraphicsDevice::PrepareText(const TextRequest& request) {

@@ -41,6 +41,7 @@ class SdlGraphicsDevice final : public GraphicsDevice {
     void DrawLines(std::span<const Vector2> points, const Color& color) override;
     void DrawPoints(std::span<const Vector2> points, const Color& color) override;
     TextImage PrepareText(const TextRequest& request) override;
+    int LineSkip(const TextRequest& request) override;
     void DrawText(const TextImage& image, const Vector2 (&corners)[4], float alpha) override;
     void EndFrame() override;
     Result<void> SaveScreenshot(const std::filesystem::path& file) override;
@@ -55,7 +56,6 @@ class SdlGraphicsDevice final : public GraphicsDevice {
         SdlPtr<SDL_Texture> texture;
         // No pixel is see-through: drawn at full opacity it is copied, not blended.
         bool opaque = false;
-        std::uint64_t frame = 0;  // the frame it was uploaded in
     };
     // A text broken into the lines it is drawn in, and their size; it is drawn into a texture the first
     // time it lands on the target (a label waiting off screen costs its layout only).
@@ -114,9 +114,15 @@ class SdlGraphicsDevice final : public GraphicsDevice {
 
     // Whether a box on the target lies wholly outside it.
     bool OffTarget(float left, float top, float right, float bottom) const;
-    SdlPtr<SDL_Texture> ConvertedInPlace(const Texture& texture, std::span<const std::uint8_t> pixels);
-    SdlPtr<SDL_Texture> TintedCopy(const Upload& upload, const PreparedKey& key);
-    SdlPtr<SDL_Texture> ConvertedAndUploaded(const Texture& texture, std::span<const std::uint8_t> pixels);
+    // The pixels in a texture of the device's, and whether none of them is see-through.
+    SdlPtr<SDL_Texture> ConvertedInPlace(const Texture& texture, std::span<const std::uint8_t> pixels,
+                                         bool& opaque);
+    SdlPtr<SDL_Texture> TintedFromPixels(const Texture& texture, std::uint32_t tint, bool& opaque);
+    const Prepared* TintedAsItIs(const AssetPtr<Texture>& texture, const PreparedKey& key);
+    void CopyPrepared(const Prepared& prepared, std::uint8_t alpha, const Rect& destination, int width,
+                      int height);
+    SdlPtr<SDL_Texture> ConvertedAndUploaded(const Texture& texture, std::span<const std::uint8_t> pixels,
+                                             bool& opaque);
 
     // Declared in the order they are needed, so that they go in the reverse one: everything made with
     // the renderer before it, the renderer before the image it draws into, the fonts before SDL2_ttf.

@@ -46,6 +46,7 @@ class TextWatchingDevice final : public GraphicsDevice {
         inner_->DrawPoints(points, color);
     }
     TextImage PrepareText(const TextRequest& request) override;
+    int LineSkip(const TextRequest& request) override { return inner_->LineSkip(request); }
     void DrawText(const TextImage& image, const Vector2 (&corners)[4], float alpha) override;
     void EndFrame() override { inner_->EndFrame(); }
     Result<void> SaveScreenshot(const std::filesystem::path& file) override {

@@ -19,9 +19,18 @@ bool GrowsOffTarget(float edge, float growth, float scale, float offset, float s
     return scale * growth > 0.f ? from >= size : from <= 0.f;
 }
 
+// How many characters a UTF-8 text holds: no text breaks into more lines than one more than that.
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text)
+        count += (static_cast<unsigned char>(byte) & 0xc0) != 0x80 ? 1 : 0;
+    return count;
+}
+
 }  // namespace
 
-bool TextLabel::WhollyOffTarget(const UiDrawContext& context, const Rect& area, int column, int row) const {
+bool TextLabel::WhollyOffTarget(const UiDrawContext& context, const Rect& area, int column, int row,
+                                const TextRequest& request) const {
     const Affine2D& toDevice = context.toDevice();
     if (toDevice.b != 0.f || toDevice.c != 0.f) return false;
     // The outline's copies stand off the text by their distance.
@@ -39,7 +48,20 @@ bool TextLabel::WhollyOffTarget(const UiDrawContext& context, const Rect& area, 
         return true;
     if (row == 0 && GrowsOffTarget(area.y + area.height + spread.y, -1.f, toDevice.d, toDevice.ty, height))
         return true;
-    return row == 2 && GrowsOffTarget(area.y - spread.y, 1.f, toDevice.d, toDevice.ty, height);
+    if (row == 2 && GrowsOffTarget(area.y - spread.y, 1.f, toDevice.d, toDevice.ty, height)) return true;
+    // However it breaks, the text is no taller than a line for each of its characters and one more: text
+    // far enough above or below the target cannot reach it, whatever its alignment.
+    const int skip = context.device().LineSkip(request);
+    if (skip <= 0) return false;
+    const float tallest =
+        static_cast<float>(Characters(request.text) + 1) * static_cast<float>(skip) / context.scale() +
+        2.f * spread.y;
+    const float bottom = row == 0   ? area.y + area.height - tallest
+                         : row == 1 ? area.center().y - tallest * 0.5f
+                                    : area.y;
+    const float top = bottom + tallest;
+    const float a = toDevice.d * bottom + toDevice.ty, b = toDevice.d * top + toDevice.ty;
+    return std::max(a, b) <= 0.f || std::min(a, b) >= height;
 }
 
 void TextLabel::Draw(UiDrawContext& context) const {
@@ -56,7 +78,7 @@ void TextLabel::Draw(UiDrawContext& context) const {
     const int row = static_cast<int>(alignment) / 3;
     request.lineAlignment = column;
     // Not even laid out when it could not show: a label of a panel waiting off screen.
-    if (WhollyOffTarget(context, area, column, row)) return;
+    if (WhollyOffTarget(context, area, column, row, request)) return;
     const Color ink = UiDrawContext::Faded(color, tint(), context.alpha());
     request.color = ink;
     const TextImage image = context.device().PrepareText(request);

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+struct TextRequest;
+
 // Where text sits in its rectangle.
 enum class TextAnchor {
     UpperLeft = 0,
@@ -37,7 +39,8 @@ class TextLabel final : public UIGraphic {
     void Draw(UiDrawContext& context) const override;
     // Whether the text, aligned as it is in `area`, lands wholly off the drawing target however it is laid
     // out; false whenever only its layout could tell.
-    bool WhollyOffTarget(const UiDrawContext& context, const Rect& area, int column, int row) const;
+    bool WhollyOffTarget(const UiDrawContext& context, const Rect& area, int column, int row,
+                         const TextRequest& request) const;
 
     static void Describe(TypeBuilder<TextLabel>& type);
 };

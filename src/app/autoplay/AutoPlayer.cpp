@@ -229,11 +229,25 @@ void AutoPlayer::WatchProgress(const GameManager* manager) {
     engine_.Quit();
 }
 
+DebriefPanel* AutoPlayer::Debrief() const {
+    const std::uint64_t shape = engine_.scenes().graph().shapeVersion();
+    if (!debriefLooked_ || shape != debriefLookedFor_) {
+        debriefs_.clear();
+        for (DebriefPanel* panel : engine_.scenes().FindObjectsOfType<DebriefPanel>(true))
+            debriefs_.emplace_back(*panel);
+        debriefLookedFor_ = shape;
+        debriefLooked_ = true;
+    }
+    for (const platform::Ref<DebriefPanel>& panel : debriefs_) {
+        if (DebriefPanel* found = panel.get(); found && found->sceneObject().activeInHierarchy())
+            return found;
+    }
+    return nullptr;
+}
+
 std::string AutoPlayer::Screen(const GameManager* manager) const {
     if (!manager) return "a screen without the game";
-    if (const DebriefPanel* debrief = engine_.scenes().FindObjectOfType<DebriefPanel>();
-        debrief && debrief->isShowing())
-        return "the debrief";
+    if (const DebriefPanel* debrief = Debrief(); debrief && debrief->isShowing()) return "the debrief";
     if (manager->showingHintPanel) return "the hint panel";
     if (Showing(manager->endInfoPanel)) return "the outro";
     if (Showing(manager->endScorePanel)) return "the end screen";
@@ -376,7 +390,7 @@ void AutoPlayer::PlayEnding(GameManager& manager) {
 }
 
 bool AutoPlayer::VisitDebrief(GameManager& manager) {
-    DebriefPanel* debrief = engine_.scenes().FindObjectOfType<DebriefPanel>();
+    DebriefPanel* debrief = Debrief();
     if (!debrief) debriefStep_ = DebriefStep::Done;
     switch (debriefStep_) {
         case DebriefStep::Open: {

@@ -14,6 +14,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Engine;
@@ -21,6 +22,7 @@ class RenderSystem;
 class SceneObject;
 }  // namespace platform
 
+class DebriefPanel;
 class GameManager;
 class OrderedTapsMinigame;
 
@@ -126,4 +128,12 @@ class AutoPlayer final : public platform::FrameSystem {
     std::set<std::string> captured_;
     std::map<std::string, double> momentStart_;
     int shotNumber_ = 0;
+
+    // The first debrief panel on an active object, asked for every frame: the panels, active or not,
+    // are looked for through the scene only when its shape has changed since the last look (the scene
+    // graph's shape version).
+    DebriefPanel* Debrief() const;
+    mutable std::vector<platform::Ref<DebriefPanel>> debriefs_;
+    mutable std::uint64_t debriefLookedFor_ = 0;
+    mutable bool debriefLooked_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/checklayout/LayoutInspector.h"
 
+#include "app/CheckRuns.h"
 #include "app/checklayout/ScreenState.h"
 #include "game/OrderedTapsMinigame.h"
 #include "platform/runtime/Engine.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr float kSlack = 2.f;
 // Wrapped text may stand out of its width by this share of it: glyphs overhang the width they wrap at.
 constexpr float kWrapSlack = 0.006f;
-
-std::string PathOf(const SceneObject& object) {
-    std::string path = object.name();
-    for (const SceneObject* up = object.parent(); up; up = up->parent())
-        path = up->name() + "/" + path;
-    return path;
-}
 
 std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -124,14 +118,14 @@ void LayoutInspector::CheckLabels(const std::string& screen) {
                                            label.box->width * (1 + 2 * kWrapSlack), label.box->height}
                                     : Rect{};
         if (label.box && !Contains(room, text)) {
-            Report(screen, PathOf(*object),
+            Report(screen, ScenePathOf(*object),
                    "text clipped: " + std::to_string(static_cast<int>(text.width)) + "x" +
                        std::to_string(static_cast<int>(text.height)) + " px of text in a " +
                        std::to_string(static_cast<int>(label.box->width)) + "x" +
                        std::to_string(static_cast<int>(label.box->height)) + " px box");
         }
         if (const UiDrawLog::Entry* cover = PartlyCovering(entries, i, text, *object))
-            Report(screen, PathOf(*object), "text covered by " + PathOf(*cover->object));
+            Report(screen, ScenePathOf(*object), "text covered by " + ScenePathOf(*cover->object));
     }
 }
 
@@ -163,7 +157,7 @@ void LayoutInspector::CheckTapTargets(const std::string& screen) {
         if (!reachable) continue;
         const double side = std::min(onScreen->width, onScreen->height) / perMillimetre;
         if (side < kTapMillimetres)
-            Report(screen, PathOf(*object),
+            Report(screen, ScenePathOf(*object),
                    "tap target " + Millimetres(side) + " mm across, under " + Millimetres(kTapMillimetres) +
                        " mm on a 6.5-inch phone");
         // What is drawn over a target after its own drawing (a transparent tap area draws nothing, but
@@ -173,7 +167,7 @@ void LayoutInspector::CheckTapTargets(const std::string& screen) {
             if (entries[e].object.get() == object) own = e;
         if (own == entries.size()) continue;
         if (const UiDrawLog::Entry* cover = PartlyCovering(entries, own, *onScreen, *object))
-            Report(screen, PathOf(*object), "tap target covered by " + PathOf(*cover->object));
+            Report(screen, ScenePathOf(*object), "tap target covered by " + ScenePathOf(*cover->object));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "app/CheckRuns.h"
 
 #include "app/Application.h"
-#include "platform/scene/SceneObject.h"
 
 #include <cstdio>
 
@@ -20,11 +19,4 @@ int PlayCheckRun(Application& game, const std::string& run) {
     if (status == 0) return 0;
     std::printf("(%s): the run ended with status %d\n", run.c_str(), status);
     return 1;
-}
-
-std::string ScenePathOf(const platform::SceneObject& object) {
-    std::string path = object.name();
-    for (const platform::SceneObject* up = object.parent(); up; up = up->parent())
-        path = up->name() + "/" + path;
-    return path;
 }

@@ -6,10 +6,6 @@
 
 class Application;
 
-namespace platform {
-class SceneObject;
-}
-
 // What the program's checks of itself (check-texts, check-layout) share: each plays a won and a failed
 // run of the bot, headless on simulated time, and counts a run that did not end well as a problem.
 
@@ -27,6 +23,3 @@ AppOptions CheckRunOptions();
 
 // Plays the run to its end; 0, or 1 problem when it did not end well (printed, `run` naming it).
 int PlayCheckRun(Application& game, const std::string& run);
-
-// The object's path from its scene's root, as a report names it: "UI/Start/Credits".
-std::string ScenePathOf(const platform::SceneObject& object);

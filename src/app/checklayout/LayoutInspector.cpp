@@ -1,6 +1,5 @@
 #include "app/checklayout/LayoutInspector.h"
 
-#include "app/CheckRuns.h"
 #include "app/checklayout/ScreenState.h"
 #include "game/OrderedTapsMinigame.h"
 #include "platform/runtime/Engine.h"
@@ -37,12 +36,6 @@ bool Contains(const Rect& outer, const Rect& inner) {
            inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
-bool Within(const SceneObject& object, const SceneObject& root) {
-    for (const SceneObject* at = &object; at; at = at->parent())
-        if (at == &root) return true;
-    return false;
-}
-
 // Something drawn later hides part of `box`: it overlaps it and nothing drawn later covers it whole
 // (what is covered whole is hidden on purpose, behind a panel or a blind).
 const UiDrawLog::Entry* PartlyCovering(const std::vector<UiDrawLog::Entry>& entries, std::size_t after,
@@ -51,7 +44,9 @@ const UiDrawLog::Entry* PartlyCovering(const std::vector<UiDrawLog::Entry>& entr
     for (std::size_t j = after + 1; j < entries.size(); ++j) {
         const UiDrawLog::Entry& other = entries[j];
         const SceneObject* object = other.object.get();
-        if (!other.drawn || !object || Within(*object, owner) || !Overlap(box, *other.drawn)) continue;
+        if (!other.drawn || !object || object->transform().IsChildOf(owner.transform()) ||
+            !Overlap(box, *other.drawn))
+            continue;
         if (Contains(*other.drawn, box)) return nullptr;
         if (!partly) partly = &other;
     }
@@ -118,14 +113,14 @@ void LayoutInspector::CheckLabels(const std::string& screen) {
                                            label.box->width * (1 + 2 * kWrapSlack), label.box->height}
                                     : Rect{};
         if (label.box && !Contains(room, text)) {
-            Report(screen, ScenePathOf(*object),
+            Report(screen, object->Path(),
                    "text clipped: " + std::to_string(static_cast<int>(text.width)) + "x" +
                        std::to_string(static_cast<int>(text.height)) + " px of text in a " +
                        std::to_string(static_cast<int>(label.box->width)) + "x" +
                        std::to_string(static_cast<int>(label.box->height)) + " px box");
         }
         if (const UiDrawLog::Entry* cover = PartlyCovering(entries, i, text, *object))
-            Report(screen, ScenePathOf(*object), "text covered by " + ScenePathOf(*cover->object));
+            Report(screen, object->Path(), "text covered by " + cover->object->Path());
     }
 }
 
@@ -148,7 +143,8 @@ void LayoutInspector::CheckTapTargets(const std::string& screen) {
         bool reachable = true;
         for (std::size_t j = i + 1; j < hits.boxes.size() && reachable; ++j) {
             const UiHitBox& above = hits.boxes[j];
-            if (!above.catches || !above.object || Within(*above.object, *object)) continue;
+            if (!above.catches || !above.object || above.object->transform().IsChildOf(object->transform()))
+                continue;
             const Rect box = UiDrawContext::DeviceBoxOf(above.rect, above.toDevice);
             if (middle.x >= box.x && middle.x <= box.x + box.width && middle.y >= box.y &&
                 middle.y <= box.y + box.height)
@@ -157,7 +153,7 @@ void LayoutInspector::CheckTapTargets(const std::string& screen) {
         if (!reachable) continue;
         const double side = std::min(onScreen->width, onScreen->height) / perMillimetre;
         if (side < kTapMillimetres)
-            Report(screen, ScenePathOf(*object),
+            Report(screen, object->Path(),
                    "tap target " + Millimetres(side) + " mm across, under " + Millimetres(kTapMillimetres) +
                        " mm on a 6.5-inch phone");
         // What is drawn over a target after its own drawing (a transparent tap area draws nothing, but
@@ -167,7 +163,7 @@ void LayoutInspector::CheckTapTargets(const std::string& screen) {
             if (entries[e].object.get() == object) own = e;
         if (own == entries.size()) continue;
         if (const UiDrawLog::Entry* cover = PartlyCovering(entries, own, *onScreen, *object))
-            Report(screen, ScenePathOf(*object), "tap target covered by " + ScenePathOf(*cover->object));
+            Report(screen, object->Path(), "tap target covered by " + cover->object->Path());
     }
 }
 

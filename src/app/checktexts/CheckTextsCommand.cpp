@@ -27,7 +27,7 @@ namespace {
 std::string ShownBy(platform::Engine& engine, std::string_view text) {
     std::set<std::string> paths;
     for (const platform::TextLabel* label : engine.scenes().FindObjectsOfType<platform::TextLabel>()) {
-        if (label->text == text) paths.insert(ScenePathOf(label->sceneObject()));
+        if (label->text == text) paths.insert(label->sceneObject().Path());
     }
     std::string where;
     for (const std::string& path : paths)

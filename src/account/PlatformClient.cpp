@@ -16,9 +16,9 @@ const std::vector<std::string>& PlatformClient::KeptPreferences() {
 }
 
 platform::Result<void> PlatformClient::Start(platform::Engine& engine, const PlatformClientOptions& options) {
-    TRY_ASSIGN(const auto settings,
-               Net::DeploymentSettings::Load(options.settingsFile, options.apiBase,
-                                             &Net::DeploymentSettings::ProcessEnvironment));
+    TRY_ASSIGN(const auto settings, Net::DeploymentSettings::Load(
+                                        options.settingsFile, options.apiBase,
+                                        &Net::DeploymentSettings::ProcessEnvironment, options.settingsLinks));
     platform::StorageSettings storage;
     storage.dataFolder = platform::DataFolder::Resolve(options.dataDir, options.appName);
     storage.appName = options.appName;

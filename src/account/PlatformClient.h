@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Result.h"
+#include "platform/storage/CheckedFile.h"
 
 #include <string>
 #include <vector>
@@ -12,9 +13,11 @@ class Engine;
 namespace Orvanne::Brelvox {
 
 struct PlatformClientOptions {
-    std::string settingsFile;  // --settings
-    std::string apiBase;       // --api-base
-    std::string dataDir;       // --data-dir; empty: the usual data folder of `appName`
+    std::string settingsFile;  // --settings, or the one found in the configuration folder
+    // Refuse for a settings file the program found in its own folder rather than one the user named.
+    platform::SymbolicLinks settingsLinks = platform::SymbolicLinks::Follow;
+    std::string apiBase;  // --api-base
+    std::string dataDir;  // --data-dir; empty: the usual data folder of `appName`
     std::string appName = "inspection-game";
 };
 

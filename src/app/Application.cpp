@@ -211,9 +211,13 @@ platform::Result<void> Application::StartPlatformClient() {
     const auto apiBase = Orvanne::Net::DeploymentSettings::ProcessEnvironment(
         Orvanne::Net::DeploymentSettings::kApiBaseVariable);
     // Without --settings, the settings the desktop keeps for the game, when there are some.
+    auto links = platform::SymbolicLinks::Follow;
     if (options_.settings.empty()) {
-        if (const auto found = platform::UserFolders::SettingsFile(platform::StorageSettings{}.appName)) {
+        if (const auto found = platform::UserFolders::SettingsFile(
+                platform::StorageSettings{}.appName, Orvanne::Net::DeploymentSettings::kMaxFileBytes,
+                engine_->log())) {
             options_.settings = found->string();
+            links = platform::SymbolicLinks::Refuse;
             engine_->log().Message("Deployment settings from " + options_.settings);
         }
     }
@@ -230,7 +234,7 @@ platform::Result<void> Application::StartPlatformClient() {
         return {};
     }
     const auto started =
-        Orvanne::Brelvox::PlatformClient::Start(*engine_, {options_.settings, {}, options_.dataDir});
+        Orvanne::Brelvox::PlatformClient::Start(*engine_, {options_.settings, links, {}, options_.dataDir});
     if (!started) return platform::Error("The platform client cannot start: " + started.error().message());
     return {};
 }

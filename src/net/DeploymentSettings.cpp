@@ -52,10 +52,10 @@ std::string WithoutTrailingSlashes(std::string address) {
     return address;
 }
 
-platform::Result<void> ReadFile(const std::string& file, DeploymentSettings& settings) {
-    // The file is named by the user, so a link to it is followed; anything but a regular file is not.
-    const auto text =
-        platform::CheckedFile::Read(file, DeploymentSettings::kMaxFileBytes, platform::SymbolicLinks::Follow);
+platform::Result<void> ReadFile(const std::string& file, platform::SymbolicLinks links,
+                                DeploymentSettings& settings) {
+    // Anything but a regular file is refused, and a link unless the user named the file.
+    const auto text = platform::CheckedFile::Read(file, DeploymentSettings::kMaxFileBytes, links);
     if (!text) return Error("cannot read the settings file " + file + ": " + text.error().message());
     const auto parsed = platform::ParseJson(*text);
     if (!parsed || !parsed->isObject()) {
@@ -104,9 +104,10 @@ std::optional<std::string> DeploymentSettings::ProcessEnvironment(const char* na
 
 platform::Result<DeploymentSettings> DeploymentSettings::Load(const std::string& file,
                                                               const std::string& apiBaseOverride,
-                                                              const Environment& environment) {
+                                                              const Environment& environment,
+                                                              platform::SymbolicLinks links) {
     DeploymentSettings settings;
-    if (!file.empty()) TRY(ReadFile(file, settings));
+    if (!file.empty()) TRY(ReadFile(file, links, settings));
     for (const Field& field : kFields) {
         if (!field.variable || !environment) continue;
         if (auto value = environment(field.variable); value && !value->empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Result.h"
+#include "platform/storage/CheckedFile.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,9 +54,11 @@ struct DeploymentSettings {
     // Reads `file` (when not empty), then the environment, then `apiBaseOverride` (when not empty).
     // Fails for a file that cannot be read or holds a wrong value, or an address that is not http or
     // https.
-    static platform::Result<DeploymentSettings> Load(const std::string& file,
-                                                     const std::string& apiBaseOverride,
-                                                     const Environment& environment);
+    // A file the user names may be a symbolic link; one the program found in its own folder is read only
+    // when it is none (`links`).
+    static platform::Result<DeploymentSettings> Load(
+        const std::string& file, const std::string& apiBaseOverride, const Environment& environment,
+        platform::SymbolicLinks links = platform::SymbolicLinks::Follow);
 
     // Gives the values to the wrapper, the service client and the postal-code lookup of this engine, and
     // keeps them as the engine's settings service.

@@ -83,6 +83,40 @@ TEST_F(UserFolders, WithoutSettingsGivenTheGameAndTheClientTakeThoseInTheConfigu
     EXPECT_EQ(given.out.find("Deployment settings from"), std::string::npos) << given.out;
 }
 
+// The configuration folder is the program's own: what stands there instead of a settings file (a link,
+// even to good settings, or a FIFO that would hang a reader) is passed over with a warning, and the game
+// plays offline; the client, given no other address, says it has none.
+TEST_F(UserFolders, WhatIsNoRegularFileInTheConfigurationFolderIsPassedOver) {
+    const std::filesystem::path kept = home / "config" / "inspection-game" / "settings.json";
+    home.Write("elsewhere.json", R"({"apiBase": "http://127.0.0.1:9"})");
+    const struct {
+        const char* what;
+        void (*put)(const std::filesystem::path& kept, const std::filesystem::path& target);
+        const char* says;
+    } cases[] = {
+        {"a link", [](const auto& at, const auto& target) { std::filesystem::create_symlink(target, at); },
+         "is a symbolic link, not a regular file"},
+        {"a FIFO", [](const auto& at, const auto&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         "is a FIFO, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(kept.parent_path());
+        std::filesystem::create_directories(kept.parent_path());
+        c.put(kept, home / "elsewhere.json");
+        const ProcessResult game = Game({});
+        EXPECT_EQ(game.exitCode, 0) << c.what << ": " << game.err;
+        EXPECT_NE(game.out.find("WARNING The settings in the configuration folder are passed over: " +
+                                kept.string() + " " + c.says),
+                  std::string::npos)
+            << c.what << ": " << game.out;
+        EXPECT_NE(game.out.find("No platform settings: playing offline"), std::string::npos) << c.what;
+        const ProcessResult client = Subprocess::Run(
+            {BRELVOX_BINARY, "--data-dir", (home / "data").string(), "profile"}, {}, Environment());
+        EXPECT_EQ(client.exitCode, 2) << c.what;
+        EXPECT_NE(client.err.find("no API base address"), std::string::npos) << c.what << ": " << client.err;
+    }
+}
+
 TEST_F(UserFolders, TheLogGoesToTheStateFolderWhenAskedAndNobodyElseReadsIt) {
     const std::filesystem::path log = home / "state" / "inspection-game" / "inspection-game.log";
     EXPECT_EQ(Game({}).exitCode, 0);

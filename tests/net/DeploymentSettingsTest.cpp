@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 using namespace Orvanne::Net;
@@ -90,6 +91,20 @@ TEST_F(DeploymentSettingsTest, WrongValuesAreRefusedWithAReason) {
     EXPECT_FALSE(Kept(DeploymentSettings::Load((folder / "missing.json").string(), "", Environment())));
     EXPECT_NE(error.find("cannot read the settings file"), std::string::npos);
     EXPECT_FALSE(Kept(DeploymentSettings::Load("", "javascript:alert(1)", Environment())));
+}
+
+// A settings file the user names may be a link to the real one; one the program found in its own folder
+// is read only when it is no link.
+TEST_F(DeploymentSettingsTest, ALinkIsReadOnlyWhenTheUserNamedIt) {
+    folder.Write("real.json", R"({"apiBase": "https://api.example.com"})");
+    std::filesystem::create_symlink(folder / "real.json", folder / "settings.json");
+    const std::string link = (folder / "settings.json").string();
+    const auto named =
+        Kept(DeploymentSettings::Load(link, "", Environment(), platform::SymbolicLinks::Follow));
+    ASSERT_TRUE(named) << error;
+    EXPECT_EQ(named->apiBase, "https://api.example.com");
+    EXPECT_FALSE(Kept(DeploymentSettings::Load(link, "", Environment(), platform::SymbolicLinks::Refuse)));
+    EXPECT_NE(error.find(link + " is a symbolic link, not a regular file"), std::string::npos) << error;
 }
 
 TEST_F(DeploymentSettingsTest, ApplyingGivesTheValuesToTheWrapperTheClientAndTheLocationLookup) {

@@ -56,10 +56,14 @@ int RunCommand(const ConsoleOptions& options) {
 
     Orvanne::Brelvox::PlatformClientOptions client;
     // Without --settings, the game's settings on this desktop, when there are some.
-    const auto keptSettings = platform::UserFolders::SettingsFile(appName);
-    client.settingsFile = !options.settingsFile.empty() ? options.settingsFile
-                          : keptSettings                ? keptSettings->string()
-                                                        : std::string();
+    client.settingsFile = options.settingsFile;
+    if (client.settingsFile.empty()) {
+        if (const auto kept = platform::UserFolders::SettingsFile(
+                appName, Orvanne::Net::DeploymentSettings::kMaxFileBytes, engine.log())) {
+            client.settingsFile = kept->string();
+            client.settingsLinks = platform::SymbolicLinks::Refuse;
+        }
+    }
     client.apiBase = options.apiBase;
     client.dataDir = options.dataDir;
     if (auto started = Orvanne::Brelvox::PlatformClient::Start(engine, client); !started)

@@ -267,12 +267,16 @@ void RasterCache::Keep(std::string_view drawing, std::uint64_t width, std::uint6
                        std::shared_ptr<const Texture> drawn) {
     if (!drawn) return;
     Job job{KeyOf(drawing, width, height), std::move(drawn)};
+    bool first = false;
     {
         std::lock_guard lock(mutex_);
+        first = jobs_.empty();
         jobs_.push_back(std::move(job));
         lastKeep_ = std::chrono::steady_clock::now();
     }
-    changed_.notify_all();
+    // The writer, once it has a job, waits for the quiet on its own clock: waking it at every drawing of a
+    // burst would only take the processor from the loads for nothing.
+    if (first) changed_.notify_all();
 }
 
 void RasterCache::Flush() {

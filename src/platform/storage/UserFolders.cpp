@@ -1,5 +1,7 @@
 #include "platform/storage/UserFolders.h"
 
+#include "platform/runtime/Log.h"
+#include "platform/storage/CheckedFile.h"
 #include "platform/storage/DataFolder.h"
 
 #include <cstdlib>
@@ -49,13 +51,16 @@ std::optional<std::filesystem::path> UserFolders::Of(Kind kind, std::string_view
     return folder / std::string(appName);
 }
 
-std::optional<std::filesystem::path> UserFolders::SettingsFile(std::string_view appName) {
+std::optional<std::filesystem::path> UserFolders::SettingsFile(std::string_view appName,
+                                                               std::uint64_t maxBytes, Log& log) {
     const std::optional<std::filesystem::path> folder = Of(Kind::Config, appName);
     if (!folder) return std::nullopt;
-    std::error_code error;
     const std::filesystem::path file = *folder / "settings.json";
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    return file;
+    const auto looked = CheckedFile::Open(file, maxBytes, SymbolicLinks::Refuse);
+    if (looked) return file;
+    if (looked.error().problem() != FileProblem::Missing)
+        log.Warning("The settings in the configuration folder are passed over: " + looked.error().message());
+    return std::nullopt;
 }
 
 Result<std::filesystem::path> UserFolders::LogFile(std::string_view appName, std::string_view program,

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -22,8 +23,11 @@ class UserFolders {
     static std::optional<std::filesystem::path> Of(Kind kind, std::string_view appName);
 
     // The deployment settings the application finds on its own: settings.json in its configuration folder,
-    // when a regular file stands there.
-    static std::optional<std::filesystem::path> SettingsFile(std::string_view appName);
+    // when a regular file of at most `maxBytes` stands there. Anything else under that name (a symbolic
+    // link, a FIFO, a file too large) is passed over with a warning: the folder is the program's own, and
+    // nothing in it is read through a link.
+    static std::optional<std::filesystem::path> SettingsFile(std::string_view appName, std::uint64_t maxBytes,
+                                                             Log& log);
 
     // <program>.log in the application's state folder, which is made (private to the user) when missing.
     static Result<std::filesystem::path> LogFile(std::string_view appName, std::string_view program,

@@ -133,14 +133,7 @@ std::string MainScene() {
 }
 
 std::string Minigame() {
-    return R"({"objects": [{"name": "Site", "tag": "Scene", "components": [
-  {"type": "OrderedTapsMinigame", "baseTimeLimit": 10, "minTimeLimit": 5, "delayToStartTimer": 5,
-   "showPlanDuration": 3, "gameCamera": "Camera", "orderType": "AllAvialable_NoOrder",
-   "buttons": ["Taps/A", "Taps/B"], "planTween": {"ref": "Plan", "component": "TweenPosition"},
-   "timerTween": {"ref": "Plan/Clock", "component": "TweenFill"},
-   "timerScaleTween": {"ref": "Plan/Clock", "component": "TweenScale"}, "timerFillImage": "Plan/Clock",
-   "issueParts": ["A", "B"]}], "children": [
-  {"name": "Camera", "components": [{"type": "Camera"}]},
+    return MinigameSite() + R"(
   {"name": "A", "components": [{"type": "IssuePart", "potentialIssueSituations": ["AWrong1", "AWrong2"],
      "potentialMatchSituations": ["ARight1", "ARight2"], "button": "../Taps/A", "partOfPlan": "../Plan/Piece"}],
    "children": [)" +
@@ -175,6 +168,17 @@ std::string Table(const char* language) {
 }
 
 }  // namespace
+
+std::string MinigameSite() {
+    return R"({"objects": [{"name": "Site", "tag": "Scene", "components": [
+  {"type": "OrderedTapsMinigame", "baseTimeLimit": 10, "minTimeLimit": 5, "delayToStartTimer": 5,
+   "showPlanDuration": 3, "gameCamera": "Camera", "orderType": "AllAvialable_NoOrder",
+   "buttons": ["Taps/A", "Taps/B"], "planTween": {"ref": "Plan", "component": "TweenPosition"},
+   "timerTween": {"ref": "Plan/Clock", "component": "TweenFill"},
+   "timerScaleTween": {"ref": "Plan/Clock", "component": "TweenScale"}, "timerFillImage": "Plan/Clock",
+   "issueParts": ["A", "B"]}], "children": [
+  {"name": "Camera", "components": [{"type": "Camera"}]},)";
+}
 
 std::map<std::string, std::string> CleanContent() {
     return {

@@ -54,14 +54,7 @@ std::string Template(const Site& site) {
             : R"(, {"name": "ExtraMark", "active": false, "components": [{"type": "UIImage"},
                  {"type": "ShownElements", "elements": )" +
                   Elements(site.extraPlan) + "}]}";
-    return R"({"objects": [{"name": "Site", "tag": "Scene", "components": [
-  {"type": "OrderedTapsMinigame", "baseTimeLimit": 10, "minTimeLimit": 5, "delayToStartTimer": 5,
-   "showPlanDuration": 3, "gameCamera": "Camera", "orderType": "AllAvialable_NoOrder",
-   "buttons": ["Taps/A", "Taps/B"], "planTween": {"ref": "Plan", "component": "TweenPosition"},
-   "timerTween": {"ref": "Plan/Clock", "component": "TweenFill"},
-   "timerScaleTween": {"ref": "Plan/Clock", "component": "TweenScale"}, "timerFillImage": "Plan/Clock",
-   "issueParts": ["A", "B"]}], "children": [
-  {"name": "Camera", "components": [{"type": "Camera"}]},
+    return validation_testing::MinigameSite() + R"(
   {"name": "A", "components": [{"type": "IssuePart", "potentialIssueSituations": ["ADown1", "ADown2"],
      "potentialMatchSituations": ["AUp1", "AUp2"], "button": "../Taps/A", "partOfPlan": "../Plan/Piece"}],
    "children": [)" +

@@ -2,6 +2,9 @@
 
 #include "platform/math/Vector2.h"
 
+#include <algorithm>
+#include <span>
+
 namespace platform {
 
 // An axis-aligned rectangle given by its lower-left corner and its size.
@@ -23,5 +26,19 @@ struct Rect {
     }
     constexpr bool operator==(const Rect&) const = default;
 };
+
+// The smallest rectangle that holds every point (its corner the one of the smallest coordinates); an
+// empty one at the origin for no points.
+constexpr Rect BoundsOf(std::span<const Vector2> points) {
+    if (points.empty()) return {};
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (const Vector2& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 }  // namespace platform

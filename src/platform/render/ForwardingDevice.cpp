@@ -6,17 +6,11 @@ namespace platform {
 
 std::optional<Rect> ForwardingDevice::ShownBounds(std::span<const Vector2> points) const {
     if (points.empty()) return std::nullopt;
-    float left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-    for (const Vector2& point : points) {
-        left = std::min(left, point.x);
-        right = std::max(right, point.x);
-        top = std::min(top, point.y);
-        bottom = std::max(bottom, point.y);
-    }
-    left = std::max(left, 0.f);
-    top = std::max(top, 0.f);
-    right = std::min(right, static_cast<float>(width()));
-    bottom = std::min(bottom, static_cast<float>(height()));
+    const Rect bounds = BoundsOf(points);
+    float left = std::max(bounds.x, 0.f);
+    float top = std::max(bounds.y, 0.f);
+    float right = std::min(bounds.x + bounds.width, static_cast<float>(width()));
+    float bottom = std::min(bounds.y + bounds.height, static_cast<float>(height()));
     if (clip_) {
         left = std::max(left, clip_->x);
         top = std::max(top, clip_->y);

@@ -29,14 +29,7 @@ Rect DeviceBox(const Rect& local, const Affine2D& toDevice) {
                                 toDevice.Apply({local.x + local.width, local.y}),
                                 toDevice.Apply({local.x + local.width, local.y + local.height}),
                                 toDevice.Apply({local.x, local.y + local.height})};
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vector2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return BoundsOf(corners);
 }
 
 }  // namespace

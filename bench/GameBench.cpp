@@ -3,28 +3,20 @@
 // drawn offscreen; each beside a baseline measured in the same run. The run's peak memory is checked too.
 
 #include "BenchReport.h"
-#include "app/AppTypes.h"
+#include "GameEngines.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "game/GameManager.h"
-#include "game/OrderedTapsMinigame.h"
-#include "localization/Localizer.h"
-#include "net/DeploymentSettings.h"
 #include "platform/assets/Assets.h"
-#include "platform/assets/FileAssetSource.h"
 #include "platform/assets/StandardLoaders.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/ImageDecoder.h"
 #include "platform/render/RasterCache.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/SdlGraphicsDevice.h"
 #include "platform/runtime/Engine.h"
-#include "platform/runtime/FixedStepClock.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/system/Screen.h"
-#include "platform/touch/InputSystem.h"
-#include "platform/touch/PresentationLayer.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -41,33 +33,12 @@ namespace {
 
 constexpr const char* kTemplate = "ScenePrefabs/TRENCH/Phase2/scene";
 
-std::unique_ptr<Engine> MakeEngine() {
-    EngineSettings settings;
-    settings.console = Log::Console::None;
-    settings.clock = std::make_unique<FixedStepClock>(1.0 / 60.0);
-    settings.assetSource = std::make_unique<FileAssetSource>(BRELVOX_ASSETS_DIR);
-    settings.seed = 11;
-    auto engine = std::make_unique<Engine>(std::move(settings));
-    AddPresentationLayer(*engine);
-    engine->AddService<Orvanne::Net::DeploymentSettings>();
-    RegisterAppTypes(engine->types());
-    engine->AddSystem(std::make_unique<InputSystem>(*engine));
-    Localizer::UseLanguage(*engine, "en");
-    return engine;
-}
-
 // The program's --null-renderer: nothing drawn, images read for their size.
 std::unique_ptr<Engine> DrawingNothing() {
-    auto engine = MakeEngine();
+    auto engine = MakeGameEngine();
     engine->Service<Screen>().SetSize(1280, 720);
     RegisterImageLoaders(engine->assets(), &Texture::SizeOnly);
     return engine;
-}
-
-RenderSystem& DrawOffscreen(Engine& engine) {
-    auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
-    if (!device) std::fprintf(stderr, "no offscreen device: %s\n", device.error().message().c_str());
-    return engine.AddSystem(std::make_unique<RenderSystem>(engine, std::move(device).value_or(nullptr)));
 }
 
 // One whole run: 18 minigames found by the bot at 1/60 s a frame; returns the frames it took.
@@ -107,7 +78,7 @@ void Run_Baseline(benchmark::State& state) {
 // From nothing to the main scene's first frame drawn offscreen at 1280x720.
 void Startup_FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        auto engine = MakeEngine();
+        auto engine = MakeGameEngine();
         DrawOffscreen(*engine);
         engine->scenes().LoadScene("Main");
         engine->Step();
@@ -122,7 +93,7 @@ void Startup_FirstFrame(benchmark::State& state) {
 // (writing the cache, tearing down) is not counted.
 double StartWithRasterCache(const std::filesystem::path& folder) {
     const auto start = std::chrono::steady_clock::now();
-    auto engine = MakeEngine();
+    auto engine = MakeGameEngine();
     if (!folder.empty())
         ImageDecoder::RegisterLoaders(engine->assets(), std::make_shared<RasterCache>(folder));
     DrawOffscreen(*engine);
@@ -170,7 +141,7 @@ void Startup_ColdCache(benchmark::State& state) {
 // The same start-up drawing the gallery's engine demo scene, which holds next to nothing.
 void Startup_Baseline(benchmark::State& state) {
     for (auto _ : state) {
-        auto engine = MakeEngine();
+        auto engine = MakeGameEngine();
         DrawOffscreen(*engine);
         engine->scenes().LoadScene("Demo");
         engine->Step();
@@ -203,7 +174,7 @@ void LoadTemplateAs(benchmark::State& state, Engine& engine) {
 // drawings come from the raster cache that an earlier load filled.
 void Load_MinigameTemplate(benchmark::State& state) {
     const auto folder = FreshFolder("brelvox-bench-rasters-load");
-    auto engine = MakeEngine();
+    auto engine = MakeGameEngine();
     auto cache = std::make_shared<RasterCache>(folder);
     ImageDecoder::RegisterLoaders(engine->assets(), cache);
     DrawOffscreen(*engine);
@@ -216,39 +187,27 @@ void Load_MinigameTemplate(benchmark::State& state) {
 
 // The same load in a first run: every drawing rasterised anew.
 void Load_MinigameTemplate_Drawn(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeGameEngine();
     DrawOffscreen(*engine);
     LoadTemplateAs<Template>(state, *engine);
 }
 
 // Reading the same template's file, without compiling it or loading what it names.
 void Load_Baseline(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeGameEngine();
     LoadTemplateAs<TextAsset>(state, *engine);
 }
 
 // Frames of a minigame in play, drawn offscreen at 1280x720: the site, the plan going away, the bar.
 void Minigame_Frame(benchmark::State& state) {
-    auto engine = MakeEngine();
-    DrawOffscreen(*engine);
-    auto& bot = engine->AddSystem(
-        std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}, {}}, nullptr));
-    (void)bot;
-    engine->scenes().LoadScene("Main");
-    // Until the first minigame shows its site and takes taps.
-    for (int i = 0; i < 100000; ++i) {
-        engine->Step();
-        const GameManager* manager = GameManager::instance(*engine);
-        const OrderedTapsMinigame* game = manager ? manager->currentGameScene.get() : nullptr;
-        if (game && !game->dontAllowInteraction) break;
-    }
+    auto engine = MinigameInPlay();
     for (auto _ : state)
         engine->Step();
     state.SetItemsProcessed(state.iterations());
 }
 
 void Frame_Baseline(benchmark::State& state) {
-    auto engine = MakeEngine();
+    auto engine = MakeGameEngine();
     RenderSystem& renderer = DrawOffscreen(*engine);
     auto& device = renderer.device();
     const AssetPtr<Texture> site = engine->assets().Load<Texture>("Inspection/Trench/Phase2/SceneView");

@@ -5,26 +5,15 @@
 
 #include "BenchReport.h"
 #include "ClassResults.h"
+#include "GameEngines.h"
 #include "StandinServer.h"
 #include "StatementReader.h"
-#include "app/AppTypes.h"
-#include "app/autoplay/AutoPlayer.h"
-#include "game/GameManager.h"
-#include "game/OrderedTapsMinigame.h"
-#include "localization/Localizer.h"
-#include "net/DeploymentSettings.h"
-#include "platform/assets/FileAssetSource.h"
 #include "platform/http/Http.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/SdlGraphicsDevice.h"
 #include "platform/runtime/Engine.h"
-#include "platform/runtime/FixedStepClock.h"
 #include "platform/runtime/RealClock.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/SecretBox.h"
 #include "platform/system/ServiceLayer.h"
-#include "platform/touch/InputSystem.h"
-#include "platform/touch/PresentationLayer.h"
 #include "record/RecordTexts.h"
 #include "record/RunRecord.h"
 #include "record/RunRecorder.h"
@@ -247,28 +236,8 @@ void Report_100kStatements(benchmark::State& state) {
 
 // A minigame in play at 1280x720, drawn offscreen, with the main scene's recorder following the run
 // or switched off.
-std::unique_ptr<Engine> MinigameInPlay(bool recorded) {
-    EngineSettings settings;
-    settings.console = Log::Console::None;
-    settings.clock = std::make_unique<FixedStepClock>(1.0 / 60.0);
-    settings.assetSource = std::make_unique<FileAssetSource>(BRELVOX_ASSETS_DIR);
-    settings.seed = 11;
-    auto engine = std::make_unique<Engine>(std::move(settings));
-    AddPresentationLayer(*engine);
-    engine->AddService<Orvanne::Net::DeploymentSettings>();
-    RegisterAppTypes(engine->types());
-    engine->AddSystem(std::make_unique<InputSystem>(*engine));
-    Localizer::UseLanguage(*engine, "en");
-    auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
-    engine->AddSystem(std::make_unique<RenderSystem>(*engine, std::move(device).value_or(nullptr)));
-    engine->AddSystem(std::make_unique<AutoPlayer>(*engine, AutoPlayer::Options{1.f, 7, {}, {}}, nullptr));
-    engine->scenes().LoadScene("Main");
-    for (int i = 0; i < 100000; ++i) {
-        engine->Step();
-        const GameManager* manager = GameManager::instance(*engine);
-        const OrderedTapsMinigame* game = manager ? manager->currentGameScene.get() : nullptr;
-        if (game && !game->dontAllowInteraction) break;
-    }
+std::unique_ptr<Engine> MinigameWithRecorder(bool recorded) {
+    auto engine = MinigameInPlay();
     if (!recorded) {
         if (RunRecorder* recorder = engine->scenes().FindObjectOfType<RunRecorder>())
             recorder->SetEnabled(false);
@@ -277,14 +246,14 @@ std::unique_ptr<Engine> MinigameInPlay(bool recorded) {
 }
 
 void Frame_Recorded(benchmark::State& state) {
-    auto engine = MinigameInPlay(true);
+    auto engine = MinigameWithRecorder(true);
     for (auto _ : state)
         engine->Step();
     state.SetItemsProcessed(state.iterations());
 }
 
 void Frame_NotRecorded(benchmark::State& state) {
-    auto engine = MinigameInPlay(false);
+    auto engine = MinigameWithRecorder(false);
     for (auto _ : state)
         engine->Step();
     state.SetItemsProcessed(state.iterations());
@@ -293,7 +262,7 @@ void Frame_NotRecorded(benchmark::State& state) {
 // The statements of a whole run of 18 minigames, built and written out as text, as the run's last frame
 // does.
 void Record_BuildRunStatements(benchmark::State& state) {
-    auto engine = MinigameInPlay(true);
+    auto engine = MinigameWithRecorder(true);
     RunRecord run;
     run.registration = "3f2504e0-4f89-41d3-9a0c-0305e82c3301";
     run.runStatementId = "6fa459ea-ee8a-4ca4-894e-db77e160355e";

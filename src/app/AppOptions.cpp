@@ -14,13 +14,6 @@ bool ParseSide(std::string_view text, int& side) {
     return error == std::errc() && end == text.data() + text.size() && side >= 16 && side <= 8192;
 }
 
-// "1280x720": both sides from 16 to 8192 pixels.
-bool ParseSize(std::string_view text, int& width, int& height) {
-    const std::size_t x = text.find('x');
-    return x != std::string_view::npos && ParseSide(text.substr(0, x), width) &&
-           ParseSide(text.substr(x + 1), height);
-}
-
 // "en or es": the tags --language takes.
 std::string LanguageTags() {
     const std::vector<std::string> tags = Orvanne::Brelvox::LanguageTable::Tags();
@@ -31,6 +24,18 @@ std::string LanguageTags() {
 }
 
 }  // namespace
+
+platform::Result<std::pair<int, int>> ParseScreenSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    int width = 0;
+    int height = 0;
+    if (x == std::string_view::npos || !ParseSide(text.substr(0, x), width) ||
+        !ParseSide(text.substr(x + 1), height))
+        return platform::Error(
+            "--size: expected WxH with sides from 16 to 8192 pixels, such as 1280x720, not '" +
+            std::string(text) + "'");
+    return std::pair{width, height};
+}
 
 platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** argv) {
     AppOptions options;
@@ -94,9 +99,11 @@ platform::Result<std::optional<AppOptions>> ParseAppOptions(int argc, char** arg
     TRY_ASSIGN(const bool goOn, platform::ParseCommandLine(app, argc, argv));
     if (!goOn) return std::optional<AppOptions>();
     if (options.paced && !options.dt) return platform::Error("--paced needs --dt");
-    if (!size.empty() && !ParseSize(size, options.width, options.height))
-        return platform::Error(
-            "--size: expected WxH with sides from 16 to 8192 pixels, such as 1280x720, not '" + size + "'");
+    if (!size.empty()) {
+        TRY_ASSIGN(const auto screen, ParseScreenSize(size));
+        options.width = screen.first;
+        options.height = screen.second;
+    }
     options.splash = !noSplash;
     if (options.nullRenderer) options.headless = true;
     return std::optional<AppOptions>(std::move(options));

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 // What the command line asks of a run.
 struct AppOptions {
@@ -35,6 +37,10 @@ struct AppOptions {
     bool quiet = false;         // no log on the console (for commands that print findings of their own)
     Cmi5LaunchText cmi5;        // an LMS's launch
 };
+
+// "1280x720": the width and height --size gives, both sides from 16 to 8192 pixels; what is wrong with it
+// otherwise.
+platform::Result<std::pair<int, int>> ParseScreenSize(std::string_view text);
 
 // Parses the arguments: the options of a run, none when --help was asked for (the help is printed), or
 // what is wrong with the arguments.

@@ -2,6 +2,7 @@
 // driven by scripts through the first minigame of seed 1 (traffic control, phase 1).
 
 #include "app/RunProgram.h"
+#include "support/GameScripts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,10 @@
 
 using app_testing::RunGame;
 using app_testing::TempFolder;
+using testing_support::kToTheFirstSite;
 
 namespace {
 
-// From the start screen to the first minigame's site, once it takes taps. Frames are 0.05 s.
-constexpr const char* kToTheFirstSite =
-    "wait 1.5\n"
-    "tap UI/Start/Play\n"
-    "wait 1\n"
-    "tap UI/Intro/Next\n"
-    "wait 1\n"
-    "tap UI/Intro/Next\n"
-    "wait 1\n"
-    "wait-until-active UI/Intro/Next 10\n"
-    "tap UI/Intro/Next\n"
-    "wait-until-log Showing buttons 30\n"
-    "wait 0.5\n";
 constexpr const char* kSign = "TRAFFIC_CONTROL_Phase1/SponsorSign/Board";
 
 struct Case {
@@ -44,7 +33,7 @@ class AdDuringMinigame : public ::testing::TestWithParam<Case> {};
 TEST_P(AdDuringMinigame, PausesTheRunUntilTheAdIsClosed) {
     const Case test = GetParam();
     TempFolder folder;
-    const auto script = folder.Write("ad.script", std::string(kToTheFirstSite) + test.script);
+    const auto script = folder.Write("ad.script", kToTheFirstSite + test.script);
     const auto run = RunGame(
         {"--null-renderer", "--dt", "0.05", "--no-splash", "--seed", "1", "--script", script.string()},
         false);

@@ -2,30 +2,26 @@
 // or tap, screen by screen.
 
 #include "app/RunProgram.h"
+#include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 using app_testing::RunProgram;
 using app_testing::TempFolder;
+using testing_support::ReadFile;
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The project's assets with one text of the main scene changed (found there once).
 std::filesystem::path AssetsWith(const TempFolder& folder, const std::string& from, const std::string& to) {
     const std::filesystem::path copy = folder.File("assets");
     std::filesystem::copy(BRELVOX_ASSETS_DIR, copy, std::filesystem::copy_options::recursive);
     const std::filesystem::path main = copy / "Scenes/Main.json";
-    std::string text = ReadAll(main);
+    std::string text = ReadFile(main);
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from << " is there twice";

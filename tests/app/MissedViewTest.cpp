@@ -2,6 +2,7 @@
 // missed: the real program on seed 1, whose first site (traffic control, phase 1) hides a plans issue.
 
 #include "app/RunProgram.h"
+#include "support/GameScripts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 using app_testing::RunGame;
 using app_testing::TempFolder;
+using testing_support::kToTheFirstSite;
 
 namespace {
 
@@ -31,18 +33,7 @@ class MissedView : public ::testing::TestWithParam<Miss> {};
 TEST_P(MissedView, NamesTheIssueTypeAndHowItWasMissed) {
     const Miss miss = GetParam();
     TempFolder folder;
-    const auto script = folder.Write("miss.script", std::string("wait 1.5\n"
-                                                                "tap UI/Start/Play\n"
-                                                                "wait 1\n"
-                                                                "tap UI/Intro/Next\n"
-                                                                "wait 1\n"
-                                                                "tap UI/Intro/Next\n"
-                                                                "wait 1\n"
-                                                                "wait-until-active UI/Intro/Next 10\n"
-                                                                "tap UI/Intro/Next\n"
-                                                                "wait-until-log Showing buttons 30\n"
-                                                                "wait 0.5\n") +
-                                                        miss.play +
+    const auto script = folder.Write("miss.script", kToTheFirstSite + miss.play +
                                                         "wait-until-log Failed game with 30\n"
                                                         "wait 0.6\n"
                                                         "expect-active UI/Score/Wrong\n"

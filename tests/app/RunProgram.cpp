@@ -1,5 +1,7 @@
 #include "app/RunProgram.h"
 
+#include "support/ReadFile.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,21 +9,17 @@
 
 #include <atomic>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 extern char** environ;
+
+using testing_support::ReadFile;
 
 namespace app_testing {
 
 namespace {
 
 std::atomic<int> folders{0};
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 
@@ -90,7 +88,7 @@ RunResult RunProgram(const std::vector<std::string>& arguments) {
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    result.output = ReadAll(output);
+    result.output = ReadFile(output);
     return result;
 }
 

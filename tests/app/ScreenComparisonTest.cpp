@@ -3,6 +3,7 @@
 
 #include "app/RunProgram.h"
 #include "platform/assets/Texture.h"
+#include "support/GameScripts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,11 @@
 
 using app_testing::RunGame;
 using app_testing::TempFolder;
+using testing_support::kThroughTheIntro;
+using testing_support::kToTheSite;
 
 namespace {
 
-constexpr const char* kThroughTheIntro =
-    "tap UI/Start/Play\n"
-    "wait 1\n"
-    "tap UI/Intro/Next\n"
-    "wait 1\n"
-    "tap UI/Intro/Next\n"
-    "wait 1\n"
-    "wait-until-active UI/Intro/Next 10\n"
-    "tap UI/Intro/Next\n";
-// The first minigame's site, once it takes taps.
-constexpr const char* kToTheSite = "wait-until-log Showing buttons 30\nwait 0.5\n";
 // Opens the pause menu. Game time stands still while paused, so what follows counts frames.
 constexpr const char* kPause = "tap UI/GameUI/Pause\nframes 60\n";
 

@@ -1,21 +1,16 @@
 #include "app/RunProgram.h"
+#include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
 using app_testing::RunGame;
 using app_testing::TempFolder;
+using testing_support::ReadFile;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // What a run said, without what differs between two runs of the same frames: where it wrote, the
 // device identity of its fresh data folder and how long it took.

@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/ImageDecoder.h"
+#include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -21,6 +21,7 @@ using content::PieceKind;
 using content::Situation;
 using Orvanne::Brelvox::Language;
 using Orvanne::Brelvox::LanguageTable;
+using testing_support::ReadFile;
 
 const std::filesystem::path kAssets = BRELVOX_ASSET_ROOT;
 
@@ -28,13 +29,6 @@ const std::filesystem::path kAssets = BRELVOX_ASSET_ROOT;
 bool Translated(const content::Text& text) {
     const std::string& fallback = text.In(LanguageTable::Fallback().language);
     return std::count(text.byLanguage.begin(), text.byLanguage.end(), fallback) == 1;
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 // Whether any pixel of the texture shows.
@@ -104,7 +98,7 @@ TEST_F(Catalogue, EverySpriteExistsDecodesAndUsesOnlyWhatTheLoaderDraws) {
                 ADD_FAILURE() << game.file.filename() << " names the missing sprite " << sprite;
                 continue;
             }
-            const std::string bytes = ReadAll(*file);
+            const std::string bytes = ReadFile(*file);
             const auto decoded = platform::ImageDecoder::Decode(sprite, bytes);
             ASSERT_TRUE(decoded) << sprite << ": " << decoded.error().message();
             EXPECT_TRUE(DrawsSomething(**decoded)) << sprite << " is fully transparent";
@@ -119,7 +113,7 @@ TEST_F(Catalogue, SpritesHaveTheSizeTheirPlaceInTheViewSays) {
     auto size = [](const std::string& sprite) {
         auto file = content::SpriteFile(kAssets, sprite);
         if (!file) return std::pair{0, 0};
-        auto texture = platform::ImageDecoder::Decode(sprite, ReadAll(*file)).value_or(nullptr);
+        auto texture = platform::ImageDecoder::Decode(sprite, ReadFile(*file)).value_or(nullptr);
         return texture ? std::pair{texture->width(), texture->height()} : std::pair{0, 0};
     };
     for (const Minigame& game : games_) {
@@ -323,7 +317,7 @@ TEST(GeneralContent, HasHintsIntroPagesTalkBubbleAndScreenArtInBothLanguages) {
     for (const std::string& sprite : sprites) {
         auto file = content::SpriteFile(kAssets, sprite);
         ASSERT_TRUE(file) << sprite;
-        EXPECT_TRUE(platform::ImageDecoder::Decode(sprite, ReadAll(*file))) << sprite;
+        EXPECT_TRUE(platform::ImageDecoder::Decode(sprite, ReadFile(*file))) << sprite;
     }
 }
 

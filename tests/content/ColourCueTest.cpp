@@ -5,15 +5,14 @@
 #include "Catalogue.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/ImageDecoder.h"
+#include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,7 @@ constexpr double kClearDifference = 20.0;
 constexpr int kApartPixels = 150;
 
 using Matrix = std::array<std::array<double, 3>, 3>;
+using testing_support::ReadFile;
 
 struct Vision {
     const char* name;
@@ -112,19 +112,12 @@ double DeltaE2000(const Lab& one, const Lab& two) {
                      rt * (dC / sc) * (dH / sh));
 }
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 std::shared_ptr<platform::Texture> Raster(const std::string& sprite) {
     static std::map<std::string, std::shared_ptr<platform::Texture>> drawn;
     auto& texture = drawn[sprite];
     if (!texture) {
         const auto file = content::SpriteFile(kAssets, sprite);
-        if (file) texture = platform::ImageDecoder::Decode(sprite, ReadAll(*file)).value_or(nullptr);
+        if (file) texture = platform::ImageDecoder::Decode(sprite, ReadFile(*file)).value_or(nullptr);
     }
     return texture;
 }

@@ -8,27 +8,20 @@
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/EncryptedFileCredentialStore.h"
 #include "support/FullDisk.h"
+#include "support/ReadFile.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 using e2e::ProcessResult;
 using e2e::StandinProcess;
 using e2e::Subprocess;
+using testing_support::ReadFile;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The text at a path of members ("context", "registration"); empty when there is none.
 std::string TextAt(const platform::Json& json, std::initializer_list<const char*> path) {

@@ -4,26 +4,19 @@
 #include "Standin.h"
 #include "Subprocess.h"
 #include "platform/data/Json.h"
+#include "support/ReadFile.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using e2e::ProcessResult;
 using e2e::StandinProcess;
 using e2e::Subprocess;
+using testing_support::ReadFile;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ResultsReport : public ::testing::Test {
   protected:

@@ -5,17 +5,18 @@
 #include "NodeStore.h"
 #include "Subprocess.h"
 #include "platform/data/Json.h"
+#include "support/ReadFile.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 using e2e::ProcessResult;
 using e2e::Subprocess;
 using platform::Json;
+using testing_support::ReadFile;
 
 namespace {
 
@@ -23,13 +24,6 @@ constexpr const char* kCmi5 = "https://w3id.org/xapi/cmi5/context/categories/cmi
 constexpr const char* kMoveOn = "https://w3id.org/xapi/cmi5/context/categories/moveon";
 constexpr const char* kSessionId = "https://w3id.org/xapi/cmi5/context/extensions/sessionid";
 constexpr const char* kMastery = "https://w3id.org/xapi/cmi5/context/extensions/masteryscore";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A JSON request with curl; the answer's JSON, null when there is none.
 Json Curl(const std::vector<std::string>& arguments) {
@@ -90,6 +84,28 @@ class Cmi5Launch : public ::testing::Test {
         lms = std::make_unique<e2e_node::NodeLms>(store.endpoint());
         ASSERT_TRUE(lms->ready());
     }
+    // The bot's run (seed 3) as the LMS launches the game, with the data folder and log on `device`.
+    static ProcessResult PlayLaunched(const testing_support::TemporaryFolder& device, const char* accuracy,
+                                      const std::vector<std::string>& launch) {
+        std::vector<std::string> argv = {INSPECTION_GAME,
+                                         "--assets",
+                                         BRELVOX_ASSETS_DIR,
+                                         "--null-renderer",
+                                         "--no-splash",
+                                         "--dt",
+                                         "0.0166667",
+                                         "--seed",
+                                         "3",
+                                         "--autoplay",
+                                         "--accuracy",
+                                         accuracy,
+                                         "--data-dir",
+                                         device.path().string(),
+                                         "--log-file",
+                                         (device / "game.log").string()};
+        argv.insert(argv.end(), launch.begin(), launch.end());
+        return Subprocess::Run(argv, {}, {}, std::chrono::seconds(180));
+    }
     // The statements of the registration in the store, in the order they were stored.
     std::vector<Json> Stored(const std::string& registration) {
         const Json listed =
@@ -127,25 +143,8 @@ TEST_P(Cmi5Runs, FollowTheRulesOfAnAssignableUnitsStatements) {
     const Json& actor = *launched.Find("actor");
 
     testing_support::TemporaryFolder device;
-    std::vector<std::string> argv = {INSPECTION_GAME,
-                                     "--assets",
-                                     BRELVOX_ASSETS_DIR,
-                                     "--null-renderer",
-                                     "--no-splash",
-                                     "--dt",
-                                     "0.0166667",
-                                     "--seed",
-                                     "3",
-                                     "--autoplay",
-                                     "--accuracy",
-                                     c.accuracy,
-                                     "--data-dir",
-                                     device.path().string(),
-                                     "--log-file",
-                                     (device / "game.log").string()};
-    const auto options = LaunchOptions(launched.Find("url")->AsString());
-    argv.insert(argv.end(), options.begin(), options.end());
-    const ProcessResult run = Subprocess::Run(argv, {}, {}, std::chrono::seconds(180));
+    const ProcessResult run =
+        PlayLaunched(device, c.accuracy, LaunchOptions(launched.Find("url")->AsString()));
     const std::string log = ReadFile(device / "game.log");
     ASSERT_EQ(run.exitCode, 0) << log;
     EXPECT_NE(log.find("Back to the LMS at " + lms->baseUrl() + "/returned?registration=" + registration),
@@ -191,7 +190,6 @@ TEST_P(Cmi5Runs, FollowTheRulesOfAnAssignableUnitsStatements) {
     EXPECT_GT(allowed, 2);
 
     // Under cmi5 nothing secret is kept: the session's token is in no file of the device's folder.
-    std::string token;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(device.path())) {
         if (!entry.is_regular_file()) continue;
         const std::string text = ReadFile(entry.path());
@@ -218,24 +216,7 @@ TEST_F(Cmi5Launch, ATokenIsGivenOnceAndALaunchWithoutOneSendsNothing) {
         if (options[i] == "--fetch") fetch = options[i + 1];
     ASSERT_TRUE(Curl({"-X", "POST", fetch}).Find("auth-token"));
     testing_support::TemporaryFolder device;
-    std::vector<std::string> argv = {INSPECTION_GAME,
-                                     "--assets",
-                                     BRELVOX_ASSETS_DIR,
-                                     "--null-renderer",
-                                     "--no-splash",
-                                     "--dt",
-                                     "0.0166667",
-                                     "--seed",
-                                     "3",
-                                     "--autoplay",
-                                     "--accuracy",
-                                     "0",
-                                     "--data-dir",
-                                     device.path().string(),
-                                     "--log-file",
-                                     (device / "game.log").string()};
-    argv.insert(argv.end(), options.begin(), options.end());
-    const ProcessResult run = Subprocess::Run(argv, {}, {}, std::chrono::seconds(180));
+    const ProcessResult run = PlayLaunched(device, "0", options);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(ReadFile(device / "game.log")
                   .find("The cmi5 launch cannot go on: the fetch address gave no session token"),

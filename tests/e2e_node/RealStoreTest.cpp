@@ -6,6 +6,8 @@
 #include "NodeStore.h"
 #include "Subprocess.h"
 #include "platform/data/Json.h"
+#include "support/GameScripts.h"
+#include "support/ReadFile.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +16,16 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 using e2e::ProcessResult;
 using e2e::Subprocess;
 using e2e_node::NodeStore;
 using platform::Json;
+using testing_support::kToTheFirstSite;
+using testing_support::ReadFile;
 using testing_support::TemporaryFolder;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The rows of a CSV file (RFC 4180), the heading first.
 std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
@@ -77,20 +73,6 @@ std::vector<std::map<std::string, std::string>> CsvRecords(const std::string& te
     }
     return records;
 }
-
-// From the start screen to the first minigame's site of seed 1 (traffic control), once it takes taps.
-constexpr const char* kToTheFirstSite =
-    "wait 1.5\n"
-    "tap UI/Start/Play\n"
-    "wait 1\n"
-    "tap UI/Intro/Next\n"
-    "wait 1\n"
-    "tap UI/Intro/Next\n"
-    "wait 1\n"
-    "wait-until-active UI/Intro/Next 10\n"
-    "tap UI/Intro/Next\n"
-    "wait-until-log Showing buttons 30\n"
-    "wait 0.5\n";
 
 // One device of the class: its data folder, with the store's write key kept in it.
 struct Device {
@@ -180,7 +162,7 @@ TEST_F(RealStore, RunsOfTheRealGameComeBackInTheReportNothingLostNorCountedTwice
 
     // Ben: a run held by an ad and by the pause menu, then ended by three time-outs; a run restarted from
     // the pause menu after one minigame, with the store down; then the bot's run, which sends the rest.
-    const std::string paused = std::string(kToTheFirstSite) +
+    const std::string paused = kToTheFirstSite +
                                "tap TRAFFIC_CONTROL_Phase1/SponsorSign/Board\n"
                                "frames 100\n"
                                "tap BrelvoxShell/Windows/AdPopup/Close\n"
@@ -193,7 +175,7 @@ TEST_F(RealStore, RunsOfTheRealGameComeBackInTheReportNothingLostNorCountedTwice
                                "quit\n";
     const ProcessResult pausedRun = Play(ben, true, Script(ben, "paused.script", paused));
     ASSERT_EQ(pausedRun.exitCode, 0) << pausedRun.err << ReadFile(ben.data / "game.log");
-    const std::string restarted = std::string(kToTheFirstSite) +
+    const std::string restarted = kToTheFirstSite +
                                   "wait-until-log Failed game with: TIMEOUT 60\n"
                                   "wait 3\n"
                                   "tap UI/GameUI/Pause\n"

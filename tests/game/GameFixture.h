@@ -1,15 +1,8 @@
 #pragma once
 
-#include "game/GameTypes.h"
-#include "motion/MotionTypes.h"
-#include "platform/animation/AnimationTypes.h"
-#include "platform/render/RenderTypes.h"
+#include "game/GameHarness.h"
 #include "platform/runtime/LogCapture.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TypeRegistry.h"
-#include "platform/toolkit/ToolkitTypes.h"
-#include "platform/ui/UiTypes.h"
-#include "score/ScoreTypes.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +16,7 @@ namespace game_testing {
 // An engine with every type the game's scene data names, frames of 0.1 s, scripted draws when asked.
 class GameFixture : public ::testing::Test {
   protected:
-    GameFixture() {
-        platform::TypeRegistry& types = test->types();
-        platform::RegisterAnimationTypes(types);
-        platform::RegisterRenderTypes(types);
-        platform::RegisterUiTypes(types);
-        platform::RegisterToolkitTypes(types);
-        RegisterMotionTypes(types);
-        RegisterScoreTypes(types);
-        RegisterGameTypes(types);
-    }
+    GameFixture() { RegisterGameSceneTypes(test->types()); }
 
     // A new object made inactive, so that fields can be set before its components are created.
     platform::SceneObject& Dormant(const std::string& name) {

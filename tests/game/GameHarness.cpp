@@ -1,13 +1,21 @@
 #include "game/GameHarness.h"
 
+#include "game/GameTypes.h"
 #include "game/IntroText.h"
 #include "game/IssuePart.h"
 #include "game/OrderedButtonBase.h"
 #include "game/OrderedTapsMinigame.h"
+#include "motion/MotionTypes.h"
+#include "platform/animation/AnimationTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UiTypes.h"
 #include "score/ScorePanelController.h"
+#include "score/ScoreTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +25,16 @@
 using namespace platform;
 
 namespace game_testing {
+
+void RegisterGameSceneTypes(TypeRegistry& types) {
+    RegisterAnimationTypes(types);
+    RegisterRenderTypes(types);
+    RegisterUiTypes(types);
+    RegisterToolkitTypes(types);
+    RegisterMotionTypes(types);
+    RegisterScoreTypes(types);
+    RegisterGameTypes(types);
+}
 
 namespace {
 

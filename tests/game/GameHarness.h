@@ -11,7 +11,15 @@ class IntroText;
 class OrderedTapsMinigame;
 class ScorePanelController;
 
+namespace platform {
+class TypeRegistry;
+}
+
 namespace game_testing {
+
+// Registers every type the game's scene data names: the engine's animation, rendering, UI and toolkit
+// types, the tweeners, the score panel's and the game's own.
+void RegisterGameSceneTypes(platform::TypeRegistry& types);
 
 // A small game scene with every screen the controller refers to and nine tiny minigame templates
 // ("ScenePrefabs/<kind>/Phase<n>/scene", two issue parts each, root named "<kind>-<n>"). Loads finish

@@ -1,23 +1,15 @@
 #include "record/RecordFixture.h"
 
 #include "StatementRules.h"
-#include "game/GameTypes.h"
-#include "motion/MotionTypes.h"
 #include "net/DeploymentSettings.h"
-#include "platform/animation/AnimationTypes.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TypeRegistry.h"
 #include "platform/storage/Storage.h"
-#include "platform/toolkit/ToolkitTypes.h"
-#include "platform/ui/UiTypes.h"
 #include "record/RecordTypes.h"
-#include "score/ScoreTypes.h"
+#include "support/ReadFile.h"
 
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <thread>
 
 using namespace platform;
@@ -25,10 +17,7 @@ using namespace platform;
 namespace record_testing {
 
 std::string ReadAsset(const std::string& path) {
-    std::ifstream in(std::string(BRELVOX_ASSETS_DIR) + "/" + path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testing_support::ReadFile(std::filesystem::path(BRELVOX_ASSETS_DIR) / path);
 }
 
 std::chrono::system_clock::time_point StartTime() {
@@ -37,15 +26,8 @@ std::chrono::system_clock::time_point StartTime() {
 
 RecordSession::RecordSession(const std::filesystem::path& dataFolder,
                              const std::function<void(Engine&)>& prepare) {
-    TypeRegistry& types = test->types();
-    RegisterAnimationTypes(types);
-    RegisterRenderTypes(types);
-    RegisterUiTypes(types);
-    RegisterToolkitTypes(types);
-    RegisterMotionTypes(types);
-    RegisterScoreTypes(types);
-    RegisterGameTypes(types);
-    RegisterRecordTypes(types);
+    game_testing::RegisterGameSceneTypes(test->types());
+    RegisterRecordTypes(test->types());
     for (const char* language : {"en", "es"}) {
         for (const char* folder : {"Strings/", "Strings/Record/"}) {
             const std::string path = folder + std::string(language) + ".xml";

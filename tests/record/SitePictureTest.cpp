@@ -2,26 +2,18 @@
 // advance sign as the issue, drawn again through the offscreen device with the issue part ringed and a
 // wrong tap on the work crew crossed.
 
-#include "game/GameTypes.h"
 #include "game/Issue.h"
 #include "game/IssuePart.h"
 #include "game/OrderedTapsMinigame.h"
-#include "motion/MotionTypes.h"
-#include "platform/animation/AnimationTypes.h"
 #include "platform/render/ImageDecoder.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
-#include "platform/scene/TypeRegistry.h"
-#include "platform/toolkit/ToolkitTypes.h"
 #include "platform/ui/RawImage.h"
-#include "platform/ui/UiTypes.h"
 #include "record/DebriefRow.h"
 #include "record/MinigameRecord.h"
 #include "record/RecordFixture.h"
 #include "record/RecordTypes.h"
 #include "record/SitePicture.h"
-#include "score/ScoreTypes.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -41,15 +33,8 @@ constexpr float kScale = 384.f / 1280.f;
 class SitePictureTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        TypeRegistry& types = test->types();
-        RegisterAnimationTypes(types);
-        RegisterRenderTypes(types);
-        RegisterUiTypes(types);
-        RegisterToolkitTypes(types);
-        RegisterMotionTypes(types);
-        RegisterScoreTypes(types);
-        RegisterGameTypes(types);
-        RegisterRecordTypes(types);
+        game_testing::RegisterGameSceneTypes(test->types());
+        RegisterRecordTypes(test->types());
         ImageDecoder::RegisterLoaders(test->assets());
         const std::filesystem::path root(BRELVOX_ASSETS_DIR);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Sprites")) {

@@ -16,22 +16,17 @@
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiRegistry.h"
 #include "platform/ui/WidgetGroup.h"
+#include "support/ReadFile.h"
 #include "ui/UiFixture.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace platform;
+using testing_support::ReadFile;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 constexpr const char* kRedSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#ff0000"/></svg>)";

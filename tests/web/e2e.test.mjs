@@ -153,6 +153,16 @@ describe('the game in a phone\'s browser', {timeout: 600000}, () => {
     await context.close();
   });
 
+  test('an address with an option the game refuses ends it with status 2 and says why', async () => {
+    const page = await openPage(browser);
+    await page.goto(`${site.url}index.html?seed=abc&frames=10`);
+    await page.waitForLine(/The program ended with status 2/, 60);
+    assert.ok(page.lines.some(line => /--seed/.test(line)), page.lines.slice(-10).join('\n'));
+    const message = await page.$eval('#status-text', node => node.textContent);
+    assert.match(message, /status 2/);
+    await page.close();
+  });
+
   test('held upright, the page asks to turn the phone and the game waits', async () => {
     const page = await openPage(browser, upright);
     await page.goto(`${site.url}index.html`);

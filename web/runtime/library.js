@@ -3,6 +3,15 @@
 // folder's flush to IndexedDB after a durable write). Linked into the program with --js-library.
 
 var BrowserSide = {
+  // A copy of the text in the program's memory, NUL-ended, for the program to free.
+  $HeapText__deps: ['malloc'],
+  $HeapText: function(text) {
+    var size = lengthBytesUTF8(text) + 1;
+    var into = _malloc(size);
+    stringToUTF8(text, into, size);
+    return into;
+  },
+
   $BrowserFetch: {
     // By id. (A library object is written out as its source: a Map would come out as {}.)
     transfers: {},
@@ -93,13 +102,9 @@ var BrowserSide = {
     return transfer && transfer.done ? 1 : 0;
   },
 
-  brelvox_fetch_outcome__deps: ['$BrowserFetch', 'malloc'],
+  brelvox_fetch_outcome__deps: ['$BrowserFetch', '$HeapText'],
   brelvox_fetch_outcome: function(id) {
-    var text = JSON.stringify(BrowserFetch.transfers[id].outcome);
-    var size = lengthBytesUTF8(text) + 1;
-    var into = _malloc(size);
-    stringToUTF8(text, into, size);
-    return into;
+    return HeapText(JSON.stringify(BrowserFetch.transfers[id].outcome));
   },
 
   brelvox_fetch_body_size__deps: ['$BrowserFetch'],
@@ -140,25 +145,17 @@ var BrowserSide = {
   brelvox_keyboard_hide: function() {
     if (Module.keyboard) Module.keyboard.hide();
   },
-  brelvox_keyboard_take__deps: ['malloc'],
+  brelvox_keyboard_take__deps: ['$HeapText'],
   brelvox_keyboard_take: function() {
     var typed = Module.keyboard ? Module.keyboard.take() : '';
-    if (!typed) return 0;
-    var size = lengthBytesUTF8(typed) + 1;
-    var into = _malloc(size);
-    stringToUTF8(typed, into, size);
-    return into;
+    return typed ? HeapText(typed) : 0;
   },
 
   // The credentials, read and opened before the program started (web/site/page.js).
-  brelvox_credential_get__deps: ['malloc'],
+  brelvox_credential_get__deps: ['$HeapText'],
   brelvox_credential_get: function(key) {
     var value = Module.credentials.get(UTF8ToString(key));
-    if (value === undefined) return 0;
-    var size = lengthBytesUTF8(value) + 1;
-    var into = _malloc(size);
-    stringToUTF8(value, into, size);
-    return into;
+    return value === undefined ? 0 : HeapText(value);
   },
   brelvox_credential_set: function(key, value) {
     return Module.credentials.set(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0;

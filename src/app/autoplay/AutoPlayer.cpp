@@ -67,12 +67,6 @@ bool Closes(const UIButton& button) {
     return false;
 }
 
-bool IsWithin(const SceneObject& object, const SceneObject& root) {
-    for (const SceneObject* at = &object; at; at = at->parent())
-        if (at == &root) return true;
-    return false;
-}
-
 bool Showing(const Ref<GamePanel>& panel) {
     return panel && panel->isActive;
 }
@@ -149,7 +143,7 @@ bool AutoPlayer::Tap(const SceneObject& object) {
 const SceneObject* AutoPlayer::CloserOver(const SceneObject& target, Vector2 point) {
     const PointerHit hit = hits_.Test(point);
     const SceneObject* over = hit.object.get();
-    if (!over || IsWithin(*over, target)) {
+    if (!over || over->transform().IsChildOf(target.transform())) {
         coveredBy_.clear();
         return nullptr;
     }
@@ -162,7 +156,7 @@ const SceneObject* AutoPlayer::CloserOver(const SceneObject& target, Vector2 poi
             const SceneObject& candidate = button->sceneObject();
             const std::optional<Vector2> at = ScreenLocator::CentreOf(engine_, candidate);
             const PointerHit reached = at ? hits_.Test(*at) : PointerHit{};
-            if (!reached.object || !IsWithin(*reached.object, candidate)) continue;
+            if (!reached.object || !reached.object->transform().IsChildOf(candidate.transform())) continue;
             coveredBy_ = around == over ? over->name() : around->name();
             return &candidate;
         }

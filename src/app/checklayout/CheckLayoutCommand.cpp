@@ -2,17 +2,17 @@
 
 #include "app/AppOptions.h"
 #include "app/Application.h"
+#include "app/CheckRuns.h"
 #include "app/ReportFailure.h"
+#include "app/ScratchFolder.h"
 #include "app/checklayout/LayoutInspector.h"
 #include "localization/LanguageTable.h"
+#include "platform/runtime/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,46 +21,9 @@
 
 namespace {
 
-struct Walk {
-    const char* name;
-    float accuracy;
-};
-
-constexpr Walk kWalks[] = {{"won run", 1.f}, {"failed run", 0.f}};
-
 // The landscape screens the game is made for: a desktop window, full HD, a 20:9 phone, and a phone's
 // 844 x 390 points at a pixel ratio of 3.
 const std::vector<std::string> kSizes{"1280x720", "1920x1080", "2400x1080", "2532x1170"};
-
-std::optional<std::pair<int, int>> ParseSize(const std::string& size) {
-    const std::size_t x = size.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    const int width = std::atoi(size.substr(0, x).c_str());
-    const int height = std::atoi(size.substr(x + 1).c_str());
-    if (width < 16 || height < 16 || width > 8192 || height > 8192) return std::nullopt;
-    return std::pair{width, height};
-}
-
-// A data folder of the check's own, removed when it is done.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "inspection-game-layout-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 }  // namespace
 
@@ -85,38 +48,28 @@ int CheckLayoutCommand::Run(int argc, char** argv) {
         ->check(CLI::IsMember(Orvanne::Brelvox::LanguageTable::Tags()));
     app.add_option("--assets", assets, "Asset folder (default: the project's assets)");
     app.add_option("--seed", seed, "Seed of the runs' draws: the order of the sites, the issues (default 1)");
-    try {
-        app.parse(argc - 1, argv + 1);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return ReportFailure(platform::Error(error.what()), 2);
-    }
+    const auto goOn = platform::ParseCommandLine(app, argc - 1, argv + 1);
+    if (!goOn) return ReportFailure(goOn.error(), 2);
+    if (!*goOn) return 0;
     if (sizes.empty()) sizes = kSizes;
     if (languages.empty())
         for (const auto& tag : Orvanne::Brelvox::LanguageTable::Tags())
             languages.push_back(tag);
     std::vector<std::pair<int, int>> screens;
     for (const std::string& size : sizes) {
-        const auto parsed = ParseSize(size);
-        if (!parsed)
-            return ReportFailure(platform::Error("--size: " + size + " is not WxH with sides of 16 to 8192"),
-                                 2);
+        const auto parsed = ParseScreenSize(size);
+        if (!parsed) return ReportFailure(parsed.error(), 2);
         screens.push_back(*parsed);
     }
 
-    ScratchFolder scratch;
+    ScratchFolder scratch("inspection-game-layout");
     std::set<std::string> reported;
     int problems = 0;
     int runs = 0;
     for (const auto& [width, height] : screens) {
         for (const std::string& language : languages) {
-            for (const Walk& walk : kWalks) {
-                AppOptions options;
-                options.headless = true;
-                options.dt = 1.0 / 60.0;
-                options.autoplay = true;
-                options.quiet = true;
+            for (const CheckWalk& walk : kCheckWalks) {
+                AppOptions options = CheckRunOptions();
                 options.seed = seed;
                 options.splash = false;
                 options.assets = assets;
@@ -130,12 +83,8 @@ int CheckLayoutCommand::Run(int argc, char** argv) {
                 Application game(options);
                 LayoutInspector inspector(game.engine(), run, reported);
                 game.InspectFrames(inspector.log(), [&inspector] { inspector.Inspect(); });
-                const int status = game.Run();
+                problems += PlayCheckRun(game, run);
                 problems += inspector.problems();
-                if (status != 0) {
-                    std::printf("(%s): the run ended with status %d\n", run.c_str(), status);
-                    ++problems;
-                }
             }
         }
     }

@@ -23,13 +23,6 @@ constexpr float kSlack = 2.f;
 // Wrapped text may stand out of its width by this share of it: glyphs overhang the width they wrap at.
 constexpr float kWrapSlack = 0.006f;
 
-std::string PathOf(const SceneObject& object) {
-    std::string path = object.name();
-    for (const SceneObject* up = object.parent(); up; up = up->parent())
-        path = up->name() + "/" + path;
-    return path;
-}
-
 std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -43,12 +36,6 @@ bool Contains(const Rect& outer, const Rect& inner) {
            inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
-bool Within(const SceneObject& object, const SceneObject& root) {
-    for (const SceneObject* at = &object; at; at = at->parent())
-        if (at == &root) return true;
-    return false;
-}
-
 // Something drawn later hides part of `box`: it overlaps it and nothing drawn later covers it whole
 // (what is covered whole is hidden on purpose, behind a panel or a blind).
 const UiDrawLog::Entry* PartlyCovering(const std::vector<UiDrawLog::Entry>& entries, std::size_t after,
@@ -57,7 +44,9 @@ const UiDrawLog::Entry* PartlyCovering(const std::vector<UiDrawLog::Entry>& entr
     for (std::size_t j = after + 1; j < entries.size(); ++j) {
         const UiDrawLog::Entry& other = entries[j];
         const SceneObject* object = other.object.get();
-        if (!other.drawn || !object || Within(*object, owner) || !Overlap(box, *other.drawn)) continue;
+        if (!other.drawn || !object || object->transform().IsChildOf(owner.transform()) ||
+            !Overlap(box, *other.drawn))
+            continue;
         if (Contains(*other.drawn, box)) return nullptr;
         if (!partly) partly = &other;
     }
@@ -124,14 +113,14 @@ void LayoutInspector::CheckLabels(const std::string& screen) {
                                            label.box->width * (1 + 2 * kWrapSlack), label.box->height}
                                     : Rect{};
         if (label.box && !Contains(room, text)) {
-            Report(screen, PathOf(*object),
+            Report(screen, object->Path(),
                    "text clipped: " + std::to_string(static_cast<int>(text.width)) + "x" +
                        std::to_string(static_cast<int>(text.height)) + " px of text in a " +
                        std::to_string(static_cast<int>(label.box->width)) + "x" +
                        std::to_string(static_cast<int>(label.box->height)) + " px box");
         }
         if (const UiDrawLog::Entry* cover = PartlyCovering(entries, i, text, *object))
-            Report(screen, PathOf(*object), "text covered by " + PathOf(*cover->object));
+            Report(screen, object->Path(), "text covered by " + cover->object->Path());
     }
 }
 
@@ -154,7 +143,8 @@ void LayoutInspector::CheckTapTargets(const std::string& screen) {
         bool reachable = true;
         for (std::size_t j = i + 1; j < hits.boxes.size() && reachable; ++j) {
             const UiHitBox& above = hits.boxes[j];
-            if (!above.catches || !above.object || Within(*above.object, *object)) continue;
+            if (!above.catches || !above.object || above.object->transform().IsChildOf(object->transform()))
+                continue;
             const Rect box = UiDrawContext::DeviceBoxOf(above.rect, above.toDevice);
             if (middle.x >= box.x && middle.x <= box.x + box.width && middle.y >= box.y &&
                 middle.y <= box.y + box.height)
@@ -163,7 +153,7 @@ void LayoutInspector::CheckTapTargets(const std::string& screen) {
         if (!reachable) continue;
         const double side = std::min(onScreen->width, onScreen->height) / perMillimetre;
         if (side < kTapMillimetres)
-            Report(screen, PathOf(*object),
+            Report(screen, object->Path(),
                    "tap target " + Millimetres(side) + " mm across, under " + Millimetres(kTapMillimetres) +
                        " mm on a 6.5-inch phone");
         // What is drawn over a target after its own drawing (a transparent tap area draws nothing, but
@@ -173,7 +163,7 @@ void LayoutInspector::CheckTapTargets(const std::string& screen) {
             if (entries[e].object.get() == object) own = e;
         if (own == entries.size()) continue;
         if (const UiDrawLog::Entry* cover = PartlyCovering(entries, own, *onScreen, *object))
-            Report(screen, PathOf(*object), "tap target covered by " + PathOf(*cover->object));
+            Report(screen, object->Path(), "tap target covered by " + cover->object->Path());
     }
 }
 

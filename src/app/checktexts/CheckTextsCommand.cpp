@@ -2,7 +2,9 @@
 
 #include "app/AppOptions.h"
 #include "app/Application.h"
+#include "app/CheckRuns.h"
 #include "app/ReportFailure.h"
+#include "app/ScratchFolder.h"
 #include "app/checktexts/TableTexts.h"
 #include "localization/LanguageTable.h"
 #include "platform/runtime/CommandLine.h"
@@ -14,9 +16,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,26 +23,11 @@
 
 namespace {
 
-struct Walk {
-    const char* name;
-    float accuracy;
-    const char* folder;
-};
-
-constexpr Walk kWalks[] = {{"won run", 1.f, "won"}, {"failed run", 0.f, "failed"}};
-
-std::string PathOf(const platform::SceneObject& object) {
-    std::string path = object.name();
-    for (const platform::SceneObject* up = object.parent(); up; up = up->parent())
-        path = up->name() + "/" + path;
-    return path;
-}
-
 // The objects whose labels show `text` now, for the report; the engine's own drawing when none does.
 std::string ShownBy(platform::Engine& engine, std::string_view text) {
     std::set<std::string> paths;
     for (const platform::TextLabel* label : engine.scenes().FindObjectsOfType<platform::TextLabel>()) {
-        if (label->text == text) paths.insert(PathOf(label->sceneObject()));
+        if (label->text == text) paths.insert(label->sceneObject().Path());
     }
     std::string where;
     for (const std::string& path : paths)
@@ -51,33 +35,12 @@ std::string ShownBy(platform::Engine& engine, std::string_view text) {
     return where.empty() ? std::string("(drawn by the engine)") : where;
 }
 
-// A data folder of the check's own, removed when it is done.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "inspection-game-check-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 class TextCheck {
   public:
     explicit TextCheck(bool everyText) : everyText_(everyText) {}
 
-    // Plays one walk; false when the run did not end well.
-    bool Play(const AppOptions& options, const Walk& walk) {
+    // Plays one walk.
+    void Play(const AppOptions& options, const CheckWalk& walk) {
         Application run(options);
         platform::Engine& engine = run.engine();
         TableTexts tables(engine);
@@ -94,12 +57,7 @@ class TextCheck {
             std::fflush(stdout);
             ++problems_;
         });
-        const int status = run.Run();
-        if (status != 0) {
-            std::printf("(%s): the run ended with status %d\n", walk.name, status);
-            ++problems_;
-        }
-        return status == 0;
+        problems_ += PlayCheckRun(run, walk.name);
     }
 
     int problems() const { return problems_; }
@@ -118,12 +76,7 @@ bool CheckTextsCommand::Requested(int argc, char** argv) {
 }
 
 int CheckTextsCommand::Run(int argc, char** argv) {
-    AppOptions options;
-    options.headless = true;
-    options.dt = 1.0 / 60.0;
-    options.autoplay = true;
-    options.quiet = true;
-    options.seed = 1;
+    AppOptions options = CheckRunOptions();
     std::string size;
     bool everyText = false;
     CLI::App app{
@@ -144,21 +97,16 @@ int CheckTextsCommand::Run(int argc, char** argv) {
     if (!goOn) return ReportFailure(goOn.error(), 2);
     if (!*goOn) return 0;
     if (!size.empty()) {
-        const std::size_t x = size.find('x');
-        const auto side = [](const std::string& text) {
-            return std::atoi(text.c_str());
-        };
-        options.width = x == std::string::npos ? 0 : side(size.substr(0, x));
-        options.height = x == std::string::npos ? 0 : side(size.substr(x + 1));
-        if (options.width < 16 || options.height < 16 || options.width > 8192 || options.height > 8192)
-            return ReportFailure(platform::Error("--size: " + size + " is not WxH with sides of 16 to 8192"),
-                                 2);
+        const auto screen = ParseScreenSize(size);
+        if (!screen) return ReportFailure(screen.error(), 2);
+        options.width = screen->first;
+        options.height = screen->second;
     }
     // Each run starts on a device of its own, unless a data folder is given.
-    ScratchFolder scratch;
+    ScratchFolder scratch("inspection-game-check");
 
     TextCheck check(everyText);
-    for (const Walk& walk : kWalks) {
+    for (const CheckWalk& walk : kCheckWalks) {
         AppOptions played = options;
         played.accuracy = walk.accuracy;
         if (played.dataDir.empty()) played.dataDir = (scratch.path() / walk.folder).string();

@@ -1,5 +1,6 @@
 #include "motion/MotionTypes.h"
 #include "motion/TweenScale_BX.h"
+#include "platform/animation/TweenClock.h"
 #include "platform/animation/TweenerDriver.h"
 #include "platform/scene/Callback.h"
 #include "platform/scene/SceneManager.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,5 +86,97 @@ TEST(TweenerDriver, TweenersOfAKindRunInTheOrderTheyCameLiveAndOneThatRejoinsGoe
     EXPECT_EQ(order.names, (std::vector<std::string>{"A", "C", "D", "B"}));
     EXPECT_EQ(test->Service<TweenerDriver::LiveTweeners>().live.size(), 0u);
 }
+
+// The driver takes a short way for the common update; whatever the tweener's settings, and whatever is
+// changed while it runs, each frame must sample exactly what the whole update gives.
+struct DriverCase {
+    const char* name;
+    TweenMethod method;
+    TweenStyle style;
+    std::optional<AnimationCurve> curve;
+    float duration;
+    float delay;
+    bool ignoreTimeScale;
+    // From frame 4 on: a new duration, then the factor set back into the middle.
+    std::optional<float> laterDuration;
+};
+
+void PrintTo(const DriverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DriverSamples : public ::testing::TestWithParam<DriverCase> {};
+
+const AnimationCurve kBulge({{0.f, 0.f, 0.f, 0.f}, {0.5f, 0.8f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}});
+
+TEST_P(DriverSamples, AsTheWholeUpdateWould) {
+    const DriverCase& c = GetParam();
+    TestEngine test(0.1);
+    RegisterToolkitTypes(test->types());
+    test->time().SetTimeScale(0.5f);
+    SceneObject& object = test->scenes().CreateObject("Grows");
+    auto& tween = object.AddComponent<TweenScale>();
+    tween.SetEnabled(false);
+    tween.from = {0.f, 0.f, 0.f};
+    tween.to = {1.f, 1.f, 1.f};
+    tween.method = c.method;
+    tween.style = c.style;
+    tween.animationCurve = c.curve;
+    tween.duration = c.duration;
+    tween.delay = c.delay;
+    tween.ignoreTimeScale = c.ignoreTimeScale;
+    tween.SetEnabled(true);
+    test.Step();
+    for (int frame = 1; frame < 40 && tween.enabled(); ++frame) {
+        if (c.laterDuration && frame == 4) {
+            tween.duration = *c.laterDuration;
+            tween.SetTweenFactor(0.5f);
+        }
+        TweenCore expected;
+        expected.mFactor = tween.mFactor;
+        expected.mAmountPerDelta = tween.mAmountPerDelta;
+        expected.mDuration = tween.mDuration;
+        expected.duration = tween.duration;
+        expected.mStartTime = tween.mStartTime;
+        expected.delay = tween.delay;
+        expected.method = tween.method;
+        expected.style = tween.style;
+        expected.mStarted = tween.mStarted;
+        expected.ignoreTimeScale = tween.ignoreTimeScale;
+        expected.steeperCurves = tween.steeperCurves;
+        expected.animationCurve = tween.animationCurve.value();
+        // Every frame is as long as the last, so the clock before the frame is the one it runs on.
+        const TweenClock clock = TweenClock::Of(test->time());
+        test.Step();
+        const TweenCore::Step step = c.ignoreTimeScale ? expected.Advance(clock.realDelta, clock.realTime)
+                                                       : expected.Advance(clock.delta, clock.time);
+        EXPECT_EQ(tween.mFactor.value(), expected.mFactor) << "frame " << frame;
+        EXPECT_EQ(tween.mAmountPerDelta.value(), expected.mAmountPerDelta) << "frame " << frame;
+        if (step == TweenCore::Step::Waiting) continue;
+        EXPECT_EQ(object.transform().localScale().x, expected.Shape(expected.mFactor)) << "frame " << frame;
+        EXPECT_EQ(tween.enabled(), step != TweenCore::Step::Finish) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySetting, DriverSamples,
+    ::testing::Values(DriverCase{"LinearPingPong", TweenMethod::Linear, TweenStyle::PingPong,
+                                 AnimationCurve::Default(), 0.35f, 0.f, true, std::nullopt},
+                      DriverCase{"LinearLoopWithoutCurve", TweenMethod::Linear, TweenStyle::Loop,
+                                 std::nullopt, 0.35f, 0.f, true, std::nullopt},
+                      DriverCase{"LinearOnceOnScaledTime", TweenMethod::Linear, TweenStyle::Once,
+                                 AnimationCurve::Default(), 1.3f, 0.f, false, std::nullopt},
+                      DriverCase{"KeyedCurve", TweenMethod::Linear, TweenStyle::PingPong, kBulge, 0.35f, 0.f,
+                                 true, std::nullopt},
+                      DriverCase{"EaseIn", TweenMethod::EaseIn, TweenStyle::PingPong,
+                                 AnimationCurve::Default(), 0.35f, 0.f, true, std::nullopt},
+                      DriverCase{"BounceOut", TweenMethod::BounceOut, TweenStyle::Loop,
+                                 AnimationCurve::Default(), 0.45f, 0.f, true, std::nullopt},
+                      DriverCase{"Delayed", TweenMethod::Linear, TweenStyle::PingPong,
+                                 AnimationCurve::Default(), 0.35f, 0.55f, true, std::nullopt},
+                      DriverCase{"DurationChangedWhileRunning", TweenMethod::Linear, TweenStyle::PingPong,
+                                 AnimationCurve::Default(), 0.35f, 0.f, true, 2.5f},
+                      DriverCase{"DurationSetToNothingWhileRunning", TweenMethod::Linear, TweenStyle::Loop,
+                                 AnimationCurve::Default(), 2.f, 0.f, true, 0.f}));
 
 }  // namespace

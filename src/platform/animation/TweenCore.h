@@ -78,6 +78,20 @@ class TweenCore {
         return Step::Sample;
     }
 
+    // The update of nearly every tweener in nearly every frame, or false (having changed nothing) for one
+    // that needs the whole of Advance and Shape: started, its delay over, its duration unchanged and not
+    // 0, linear and without a keyed curve, with a factor that lands strictly inside (0, 1). There every
+    // style and every curve leave the factor as it is, so `sample` is what Advance and Shape would give.
+    [[gnu::always_inline]] bool PlainStep(float delta, float time, float& sample) {
+        if (!mStarted || time < mStartTime || mDuration != duration || duration == 0.f) return false;
+        if (method != TweenMethod::Linear || animationCurve.keyed()) return false;
+        const float factor = mFactor + delta * mAmountPerDelta;
+        if (!(factor > 0.f && factor < 1.f)) return false;
+        mFactor = factor;
+        sample = factor;
+        return true;
+    }
+
     // The factor as the property sees it: clamped, eased, then through the value curve.
     [[gnu::always_inline]] float Shape(float factor) const {
         const float eased = TweenMath::Ease(method, steeperCurves, factor);

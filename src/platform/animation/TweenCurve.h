@@ -33,6 +33,7 @@ class TweenCurve {
     void ResetToDefault() { shape_ = Shape::Default; }
 
     explicit operator bool() const { return shape_ != Shape::Absent; }
+    bool keyed() const { return shape_ == Shape::Keyed; }
     // The curve at `time`; only for a curve that is present.
     float Evaluate(float time) const {
         if (shape_ == Shape::Default) return time <= 0.f ? 0.f : (time >= 1.f ? 1.f : time);

@@ -66,9 +66,14 @@ class TweenLane final : public TweenLaneBase {
                 Kind* owner = block.owners[i];
                 if (!owner) continue;
                 TweenCore& core = block.cores[i];
-                const TweenCore::Step step = core.ignoreTimeScale
-                                                 ? core.Advance(clock.realDelta, clock.realTime)
-                                                 : core.Advance(clock.delta, clock.time);
+                const float delta = core.ignoreTimeScale ? clock.realDelta : clock.delta;
+                const float time = core.ignoreTimeScale ? clock.realTime : clock.time;
+                float sample;
+                if (core.PlainStep(delta, time, sample)) [[likely]] {
+                    Kind::Apply(*owner, block.states[i], sample, false);
+                    continue;
+                }
+                const TweenCore::Step step = core.Advance(delta, time);
                 if (step == TweenCore::Step::Sample) {
                     Kind::Apply(*owner, block.states[i], core.Shape(core.mFactor), false);
                 } else if (step == TweenCore::Step::Finish) {
